@@ -1,0 +1,96 @@
+// The game's entry point: reads the command line, opens a window or runs headless, and
+// runs the frame loop until the game quits or the frame budget is spent.
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "content/game_content.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/renderer.h"
+#include "platform/window.h"
+
+namespace {
+
+int Run(const app::Options& options) {
+  bool windowed = !options.headless && (platform::DisplayAvailable() || !options.screenshot.empty());
+  bool offscreen = windowed && (!platform::DisplayAvailable() || !options.screenshot.empty());
+
+  platform::EngineConfig config;
+  config.dataDir = options.dataDir;
+  config.seed = options.seed;
+  config.fixedStep = !windowed || options.fixedDt.has_value() || !options.screenshot.empty();
+  if (options.fixedDt) config.fixedDeltaTime = *options.fixedDt;
+  platform::Engine engine(config);
+  platform::Log::SetFrameSource([&engine] { return static_cast<long long>(engine.clock().frameCount); });
+  if (windowed && !engine.dataDir().empty())
+    platform::Log::SetFile((std::filesystem::path(engine.dataDir()) / "kitbash.log").string());
+
+  content::RegisterScenes(engine);
+  std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
+  if (!engine.HasScene(first)) {
+    std::fprintf(stderr, "kitbash: unknown scene \"%s\"\n", first.c_str());
+    return 2;
+  }
+
+  std::unique_ptr<platform::Window> window;
+  std::unique_ptr<platform::Renderer> renderer;
+  platform::EventInput* liveInput = nullptr;
+  if (windowed) {
+    platform::WindowConfig windowConfig;
+    windowConfig.width = options.width;
+    windowConfig.height = options.height;
+    windowConfig.offscreen = offscreen;
+    std::string error;
+    window = platform::Window::Open(windowConfig, &error);
+    if (!window) {
+      std::fprintf(stderr, "kitbash: %s\n", error.c_str());
+      return 1;
+    }
+    renderer = platform::CreateGlRenderer();
+    if (!options.autotap) {
+      auto input = std::make_unique<platform::EventInput>();
+      liveInput = input.get();
+      engine.SetInput(std::move(input));
+    }
+  }
+  if (options.autotap) {
+    glm::vec2 centre(options.width * 0.5f, options.height * 0.5f);
+    engine.scriptedInput()->SetAutoTap(*options.autotap, centre);
+  }
+
+  engine.LoadSceneNow(first);
+  int frames = 0;
+  while (!engine.quitRequested()) {
+    if (window) window->PumpEvents(engine, liveInput);
+    if (engine.quitRequested()) break;
+    engine.Step(window ? window->TakeRealDelta() : 0.0f);
+    if (window) {
+      renderer->RenderFrame(engine, window->drawableSize());
+      window->Present();
+    }
+    if (options.frames && ++frames >= *options.frames) break;
+  }
+  engine.Shutdown();
+  platform::Log::SetFile("");
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
+  if (!options) {
+    std::fprintf(stderr, "kitbash: %s\n%s", error.c_str(), app::Usage().c_str());
+    return 2;
+  }
+  if (options->help) {
+    std::printf("%s", app::Usage().c_str());
+    return 0;
+  }
+  return Run(*options);
+}

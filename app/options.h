@@ -1,0 +1,29 @@
+#pragma once
+// The command line of the game.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+  bool headless = false;
+  std::optional<int> frames;       // run this many frames, then quit cleanly
+  unsigned long long seed = 0;
+  std::string dataDir;             // "" is the per-user data directory
+  std::optional<float> fixedDt;    // fixed step in seconds (headless runs always use one)
+  std::string scene;               // first scene, "" is the game's own
+  std::string screenshot;          // write the last frame as PNG
+  std::string font;                // TrueType font to draw text with
+  std::optional<float> autotap;    // the scripted pointer taps this many times a second
+  std::optional<int> autoplay;     // the bot plays this many levels, then quits
+  int width = 540;
+  int height = 960;
+  bool help = false;
+};
+
+// Parses argv. On a bad option or value returns nothing and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error);
+std::string Usage();
+
+}  // namespace app

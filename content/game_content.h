@@ -1,0 +1,14 @@
+#pragma once
+// The authored game: registers every scene of the game with the engine.
+namespace platform {
+class Engine;
+}
+
+namespace content {
+
+// The scene the game starts in.
+inline constexpr const char* kFirstScene = "Init";
+
+void RegisterScenes(platform::Engine& engine);
+
+}  // namespace content

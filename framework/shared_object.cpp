@@ -1,0 +1,39 @@
+#include "framework/shared_object.h"
+
+#include <stdexcept>
+
+void IInjector::ThrowNotFound(const std::string& type, const std::string& name) {
+  throw std::runtime_error("SharedObject.GetInternalLink(NotFoundLink, Type=" + type + ", Name=" + name + ")");
+}
+
+void SharedObject::AddInterLink(platform::Object*) {
+  throw std::logic_error("SharedObject.AddInterLink(NotImplemention)");
+}
+
+platform::Object* SharedObject::FindInternalLink(Matcher matches, const std::string& name) {
+  bool anyName = name.empty();
+  // Engine references first, then plain values; array order decides among equals.
+  for (auto& ref : _referenceVars) {
+    platform::Object* var = ref.var.get();
+    if (var && matches(var) && (anyName || ref.name == name)) return var;
+  }
+  for (auto& value : _valueVars) {
+    platform::Object* var = value.var.get();
+    if (var && matches(var) && (anyName || value.name == name)) return var;
+  }
+  return nullptr;
+}
+
+SharedObject& SharedObject::Own(const platform::Component& component) {
+  auto* injector = component.sceneObject()->GetComponent<SharedObject>();
+  if (!injector)
+    throw std::runtime_error("SharedObject.Own(NotFoundInjector, Object=" + component.sceneObject()->name() + ")");
+  return *injector;
+}
+
+SharedObject& SharedObject::Nearest(const platform::Component& component) {
+  auto* injector = component.sceneObject()->GetComponentInParent<SharedObject>();
+  if (!injector)
+    throw std::runtime_error("SharedObject.Nearest(NotFoundInjector, Object=" + component.sceneObject()->name() + ")");
+  return *injector;
+}

@@ -1,0 +1,57 @@
+#include "platform/analytics.h"
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace platform {
+
+namespace {
+struct CurrentClient {
+  Ref<AnalyticsClient> client;
+};
+}  // namespace
+
+const char* ToString(ProgressionStatus status) {
+  switch (status) {
+    case ProgressionStatus::Start: return "Start";
+    case ProgressionStatus::Complete: return "Complete";
+    case ProgressionStatus::Fail: return "Fail";
+  }
+  return "";
+}
+
+void AnalyticsClient::Initialize() {
+  if (_initialized) return;
+  _initialized = true;
+  if (_filePath == "<data-dir>") {
+    const std::string& dir = Engine::Current().dataDir();
+    _filePath = dir.empty() ? "" : (std::filesystem::path(dir) / "analytics.jsonl").string();
+  }
+  Engine::Current().Local<CurrentClient>().client.reset(this);
+}
+
+AnalyticsClient* AnalyticsClient::Current() { return Engine::Current().Local<CurrentClient>().client.get(); }
+
+void AnalyticsClient::OnDestroy() {
+  auto& current = Engine::Current().Local<CurrentClient>().client;
+  if (current.get() == this) current.reset();
+}
+
+void AnalyticsClient::ProgressionEvent(ProgressionStatus status, const std::string& progression) {
+  double time = Engine::Current().clock().time;
+  _events.push_back({time, status, progression});
+  if (_filePath.empty()) return;
+  std::ofstream out(_filePath, std::ios::app);
+  if (!out) {
+    Log::Error("Analytics could not write to " + _filePath);
+    return;
+  }
+  nlohmann::json line = {{"time", time}, {"status", ToString(status)}, {"progression", progression}};
+  out << line.dump() << '\n';
+}
+
+}  // namespace platform

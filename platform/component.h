@@ -1,0 +1,67 @@
+#pragma once
+// A behaviour attached to a scene object. The engine calls its moments in this order:
+// Awake (creation, ascending creationPriority), OnEnable, Start (before its first Update),
+// Update every frame, LateUpdate after every frame's updates, OnDisable, OnDestroy.
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/object.h"
+#include "platform/routine.h"
+#include "platform/scene_object.h"
+
+namespace platform {
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+
+  SceneObject* sceneObject() const { return _owner; }
+
+  // Lower runs first within one scene load or instantiation. Default 0.
+  virtual int creationPriority() const { return 0; }
+
+  bool enabled() const { return _enabled; }
+  void setEnabled(bool enabled);
+  bool isActiveAndEnabled() const { return _enabled && _owner && _owner->activeInHierarchy() && _awake; }
+
+  // Timed routines owned by this component; they stop when it is disabled, its object
+  // is deactivated, or it is destroyed. A routine runs at once up to its first wait.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+
+  // Delayed call by name: `call` runs `delay` seconds of game time from now.
+  void Invoke(std::string name, float delay, std::function<void()> call);
+  void CancelInvoke(std::string_view name);
+  void CancelInvoke();
+  bool IsInvoking(std::string_view name) const;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  // A message delivered by name (SceneObject::SendMessage). Return true when handled.
+  virtual bool OnMessage(std::string_view /*message*/) { return false; }
+
+ private:
+  friend class Engine;
+  friend class SceneObject;
+
+  SceneObject* _owner = nullptr;
+  bool _enabled = true;
+  bool _awake = false;
+  bool _started = false;
+  bool _callbacksOn = false;  // OnEnable ran and OnDisable has not yet
+  bool _destroyPending = false;
+};
+
+}  // namespace platform

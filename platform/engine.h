@@ -1,0 +1,233 @@
+#pragma once
+// The engine: owns scenes, time, randomness, stored settings and input, and runs the frame.
+//
+// One frame, in this order (tests depend on it):
+//   1. input: the input source takes this frame's events
+//   2. Start of components enabled since the last frame
+//   3. Update of every active, enabled component
+//   4. timed routines, then delayed calls
+//   5. registered systems of the Animation phase (state updates, events, root motion)
+//   6. LateUpdate
+//   7. deferred destroys, then a pending scene load (old scene out, new scene built)
+//   8. registered systems of the Render phase
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/input.h"
+#include "platform/random.h"
+#include "platform/routine.h"
+#include "platform/scene.h"
+#include "platform/settings.h"
+#include "platform/time.h"
+
+namespace platform {
+
+struct EngineConfig {
+  std::string dataDir;        // "" uses the per-user data directory; created when missing
+  bool persistSettings = true;  // false keeps stored settings in memory (unit tests)
+  uint64_t seed = 0;
+  bool fixedStep = true;      // advance time by fixedDeltaTime each frame
+  float fixedDeltaTime = 1.0f / 60.0f;
+};
+
+enum class FramePhase { Animation, Render };
+
+// A back-end service stepped once per frame in its phase.
+class FrameSystem {
+ public:
+  virtual ~FrameSystem() = default;
+  virtual void Step(FramePhase phase) = 0;
+};
+
+class Engine {
+ public:
+  explicit Engine(EngineConfig config = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  // The engine of this process (the newest one alive).
+  static Engine& Current();
+  static bool HasCurrent();
+
+  // Runs one frame. `realDeltaTime` is used when the config has no fixed step.
+  void Step(float realDeltaTime = 0.0f);
+  void RunFrames(int count);
+  void Quit() { _quitRequested = true; }
+  bool quitRequested() const { return _quitRequested; }
+  // Focus change of the application; every active component hears it.
+  void SetFocus(bool hasFocus);
+  // What a clean exit does: focus lost, then the stored settings flushed.
+  void Shutdown();
+
+  const EngineConfig& config() const { return _config; }
+  const std::string& dataDir() const { return _dataDir; }
+  Clock& clock() { return _clock; }
+  RandomSource& random() { return _random; }
+  SettingsStore& settings() { return _settings; }
+  InputSource& input() { return *_input; }
+  ScriptedInput* scriptedInput() { return dynamic_cast<ScriptedInput*>(_input.get()); }
+  void SetInput(std::unique_ptr<InputSource> input) { _input = std::move(input); }
+
+  // Scenes.
+  void RegisterScene(const std::string& name, SceneBuilder builder);
+  bool HasScene(const std::string& name) const { return _sceneBuilders.count(name) != 0; }
+  // Replaces the current scene at the end of this frame. Unknown names log an error.
+  void LoadScene(const std::string& name);
+  // Builds a scene now (tests and start-up), replacing the current one.
+  void LoadSceneNow(const std::string& name);
+  Scene* activeScene() const { return _activeScene.get(); }
+  Scene& persistentScene() { return *_persistentScene; }
+  std::vector<Scene*> loadedScenes() const;
+
+  // Objects.
+  SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+  SceneObject* Instantiate(const Template& source, SceneObject* parent = nullptr);
+  SceneObject* Instantiate(const Template& source, const glm::vec3& position, const glm::quat& rotation,
+                           SceneObject* parent = nullptr);
+  void Destroy(SceneObject* object, float delay = 0.0f);
+  void Destroy(Component* component);
+  void DontDestroyOnLoad(SceneObject* object);
+
+  // While a build scope is open, creation and enable steps wait; they run in ascending
+  // creation priority when the outermost scope closes.
+  void BeginBuild() { ++_buildDepth; }
+  void EndBuild();
+
+  // Back-end systems (animation, rendering) stepped in their frame phase.
+  void AddSystem(FramePhase phase, FrameSystem* system);
+  void RemoveSystem(FrameSystem* system);
+
+  // Process-wide state of a type, created on first use and destroyed with the engine.
+  template <class T>
+  T& Local() {
+    auto it = _locals.find(std::type_index(typeid(T)));
+    if (it == _locals.end()) {
+      auto holder = std::make_unique<LocalHolder<T>>();
+      T& value = holder->value;
+      _locals.emplace(std::type_index(typeid(T)), std::move(holder));
+      _localOrder.push_back(std::type_index(typeid(T)));
+      return value;
+    }
+    return static_cast<LocalHolder<T>*>(it->second.get())->value;
+  }
+
+ private:
+  friend class SceneObject;
+  friend class Component;
+
+  struct LocalBase {
+    virtual ~LocalBase() = default;
+  };
+  template <class T>
+  struct LocalHolder : LocalBase {
+    T value;
+  };
+
+  struct RunningRoutine {
+    Ref<Component> owner;
+    Component* ownerKey;
+    std::vector<Routine::Handle> stack;  // innermost last
+    std::shared_ptr<RoutineState> state;
+    bool stopped = false;
+  };
+  struct DelayedCall {
+    Ref<Component> owner;
+    Component* ownerKey;
+    std::string name;
+    double dueTime;
+    std::function<void()> call;
+    bool cancelled = false;
+  };
+  struct TimedDestroy {
+    Ref<SceneObject> object;
+    double dueTime;
+  };
+
+  // Lifecycle plumbing used by SceneObject and Component.
+  void OnComponentAttached(Component* component);
+  void ActivateSubtree(SceneObject* root);
+  void DeactivateSubtree(SceneObject* root);
+  void RunCreationSteps(std::vector<Component*>& components);
+  void EnableComponent(Component* component);
+  void DisableComponent(Component* component);
+  void DestroyNow(SceneObject* object);
+  void ProcessDestroys();
+  void ProcessSceneLoad();
+  void ReplaceScene(const std::string& name);
+  void AddRoot(Scene& scene, std::unique_ptr<SceneObject> object);
+  void ForEachComponent(const std::function<void(Component*)>& visit);
+
+  RoutineHandle StartRoutine(Component* owner, Routine routine);
+  void AdvanceRoutine(RunningRoutine& running);
+  bool RoutineReady(const Routine::promise_type& promise) const;
+  void StopRoutine(const RoutineHandle& handle);
+  void StopRoutinesOf(Component* owner);
+  void TickRoutines();
+  void TickDelayedCalls();
+  void DestroyRoutineFrames(RunningRoutine& running);
+
+  void GuardedCall(Component* component, const char* moment, void (Component::*method)());
+
+  EngineConfig _config;
+  std::string _dataDir;
+  Clock _clock;
+  RandomSource _random;
+  SettingsStore _settings;
+  std::unique_ptr<InputSource> _input;
+  bool _quitRequested = false;
+  Engine* _previous = nullptr;
+
+  std::map<std::string, SceneBuilder> _sceneBuilders;
+  std::unique_ptr<Scene> _activeScene;
+  std::unique_ptr<Scene> _persistentScene;
+  std::string _pendingScene;
+
+  int _buildDepth = 0;
+  std::vector<Ref<Component>> _pendingCreation;
+  std::vector<Component*> _components;  // every attached component, in attach order
+  std::vector<Ref<Component>> _startQueue;
+  std::vector<Ref<SceneObject>> _destroyQueue;
+  std::vector<Ref<Component>> _componentDestroyQueue;
+  std::vector<TimedDestroy> _timedDestroys;
+
+  std::vector<std::unique_ptr<RunningRoutine>> _routines;
+  std::vector<DelayedCall> _delayedCalls;
+  bool _tickingRoutines = false;
+
+  std::vector<std::pair<FramePhase, FrameSystem*>> _systems;
+
+  std::map<std::type_index, std::unique_ptr<LocalBase>> _locals;
+  std::vector<std::type_index> _localOrder;
+};
+
+// RAII build scope: components added inside get their creation steps when it closes.
+class BuildScope {
+ public:
+  BuildScope() { Engine::Current().BeginBuild(); }
+  ~BuildScope() { Engine::Current().EndBuild(); }
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+};
+
+// Short forms for game code, on the current engine.
+inline SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr) {
+  return Engine::Current().CreateObject(std::move(name), parent);
+}
+inline SceneObject* Instantiate(const Template& source, SceneObject* parent = nullptr) {
+  return Engine::Current().Instantiate(source, parent);
+}
+inline SceneObject* Instantiate(const Template& source, const glm::vec3& position, const glm::quat& rotation,
+                                SceneObject* parent = nullptr) {
+  return Engine::Current().Instantiate(source, position, rotation, parent);
+}
+inline void Destroy(SceneObject* object, float delay = 0.0f) { Engine::Current().Destroy(object, delay); }
+inline void DontDestroyOnLoad(SceneObject* object) { Engine::Current().DontDestroyOnLoad(object); }
+inline void LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
+
+}  // namespace platform

@@ -1,0 +1,110 @@
+#include "platform/input.h"
+
+#include <cmath>
+
+#include "platform/engine.h"
+
+namespace platform {
+
+void EventInput::PointerDown(glm::vec2 position) { _events.push_back({Event::Down, position}); }
+void EventInput::PointerUp(glm::vec2 position) { _events.push_back({Event::Up, position}); }
+void EventInput::PointerMove(glm::vec2 position) { _events.push_back({Event::Move, position}); }
+void EventInput::KeyDown(Key key) { _events.push_back({Event::KeyDown, {}, key}); }
+void EventInput::KeyUp(Key key) { _events.push_back({Event::KeyUp, {}, key}); }
+
+void EventInput::BeginFrame(int64_t, double) {
+  glm::vec2 previous = _pointer.position;
+  _pointer.pressed = false;
+  _pointer.released = false;
+  _pressed.fill(false);
+  for (const Event& e : _events) {
+    switch (e.kind) {
+      case Event::Down:
+        _pointer.position = e.position;
+        if (!_pointer.down) _pointer.pressed = true;
+        _pointer.down = true;
+        break;
+      case Event::Up:
+        _pointer.position = e.position;
+        if (_pointer.down) _pointer.released = true;
+        _pointer.down = false;
+        break;
+      case Event::Move:
+        _pointer.position = e.position;
+        break;
+      case Event::KeyDown:
+        if (!_held[Index(e.key)]) _pressed[Index(e.key)] = true;
+        _held[Index(e.key)] = true;
+        break;
+      case Event::KeyUp:
+        _held[Index(e.key)] = false;
+        break;
+    }
+  }
+  _events.clear();
+  _pointer.delta = _pointer.position - previous;
+}
+
+void ScriptedInput::PressAt(int64_t frame, glm::vec2 position) { _steps.insert({frame, {Step::Press, position}}); }
+void ScriptedInput::ReleaseAt(int64_t frame, glm::vec2 position) {
+  _steps.insert({frame, {Step::Release, position}});
+}
+void ScriptedInput::MoveAt(int64_t frame, glm::vec2 position) { _steps.insert({frame, {Step::Move, position}}); }
+void ScriptedInput::TapAt(int64_t frame, glm::vec2 position) {
+  PressAt(frame, position);
+  ReleaseAt(frame + 1, position);
+}
+void ScriptedInput::KeyDownAt(int64_t frame, Key key) { _steps.insert({frame, {Step::KeyDown, {}, key}}); }
+void ScriptedInput::KeyUpAt(int64_t frame, Key key) { _steps.insert({frame, {Step::KeyUp, {}, key}}); }
+void ScriptedInput::KeyTapAt(int64_t frame, Key key) {
+  KeyDownAt(frame, key);
+  KeyUpAt(frame + 1, key);
+}
+
+void ScriptedInput::SetAutoTap(float rate, glm::vec2 position) {
+  _autoTapRate = rate;
+  _autoTapPosition = position;
+  _autoTapCount = -1;
+}
+
+void ScriptedInput::BeginFrame(int64_t frame, double time) {
+  // Steps of this frame become events of the live source, so both share one set of rules.
+  auto [first, last] = _steps.equal_range(frame);
+  for (auto it = first; it != last; ++it) {
+    const Step& s = it->second;
+    switch (s.kind) {
+      case Step::Press: _live.PointerDown(s.position); break;
+      case Step::Release: _live.PointerUp(s.position); break;
+      case Step::Move: _live.PointerMove(s.position); break;
+      case Step::KeyDown: _live.KeyDown(s.key); break;
+      case Step::KeyUp: _live.KeyUp(s.key); break;
+    }
+  }
+  _steps.erase(_steps.begin(), last);
+
+  if (_autoTapDown) {
+    _live.PointerUp(_autoTapPosition);
+    _autoTapDown = false;
+  } else if (_autoTapRate > 0.0f) {
+    long long count = static_cast<long long>(std::floor(time * _autoTapRate));
+    if (_autoTapCount < 0) _autoTapCount = count;
+    if (count > _autoTapCount) {
+      _autoTapCount = count;
+      _live.PointerDown(_autoTapPosition);
+      _autoTapDown = true;
+    }
+  }
+
+  _live.BeginFrame(frame, time);
+  _pointer = _live.pointer();
+  for (size_t k = 0; k < _held.size(); ++k) {
+    _held[k] = _live.keyHeld(static_cast<Key>(k));
+    _pressed[k] = _live.keyPressed(static_cast<Key>(k));
+  }
+}
+
+namespace Input {
+InputSource& Source() { return Engine::Current().input(); }
+}  // namespace Input
+
+}  // namespace platform

@@ -1,0 +1,101 @@
+#pragma once
+// Input behind one interface: the primary pointer (mouse and one finger are the same
+// pointer) and a few keys. Positions are window pixels, origin at the top left, y down.
+#include <glm/vec2.hpp>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace platform {
+
+enum class Key { F1, F2, F3, Space, Escape, Count };
+
+struct PointerState {
+  bool down = false;      // held
+  bool pressed = false;   // went down this frame
+  bool released = false;  // went up this frame
+  glm::vec2 position{0.0f};
+  glm::vec2 delta{0.0f};  // movement since the previous frame
+};
+
+class InputSource {
+ public:
+  virtual ~InputSource() = default;
+  // Called once at the start of every frame, before anything reads the state.
+  virtual void BeginFrame(int64_t frame, double time) = 0;
+
+  const PointerState& pointer() const { return _pointer; }
+  bool keyHeld(Key key) const { return _held[Index(key)]; }
+  bool keyPressed(Key key) const { return _pressed[Index(key)]; }
+
+ protected:
+  static size_t Index(Key key) { return static_cast<size_t>(key); }
+  PointerState _pointer;
+  std::array<bool, static_cast<size_t>(Key::Count)> _held{};
+  std::array<bool, static_cast<size_t>(Key::Count)> _pressed{};
+};
+
+// Events gathered between frames (from the window), applied at the next BeginFrame.
+class EventInput : public InputSource {
+ public:
+  void PointerDown(glm::vec2 position);
+  void PointerUp(glm::vec2 position);
+  void PointerMove(glm::vec2 position);
+  void KeyDown(Key key);
+  void KeyUp(Key key);
+  void BeginFrame(int64_t frame, double time) override;
+
+ private:
+  struct Event {
+    enum Kind { Down, Up, Move, KeyDown, KeyUp } kind;
+    glm::vec2 position{0.0f};
+    Key key = Key::Count;
+  };
+  std::vector<Event> _events;
+};
+
+// Input written ahead of time, frame by frame: for tests, replays and the autoplay bot.
+class ScriptedInput : public InputSource {
+ public:
+  void PressAt(int64_t frame, glm::vec2 position);
+  void ReleaseAt(int64_t frame, glm::vec2 position);
+  void MoveAt(int64_t frame, glm::vec2 position);
+  // Down at `frame`, up at the next frame, same place.
+  void TapAt(int64_t frame, glm::vec2 position);
+  void KeyDownAt(int64_t frame, Key key);
+  void KeyUpAt(int64_t frame, Key key);
+  void KeyTapAt(int64_t frame, Key key);
+  // Taps `rate` times a second of game time from now on (0 stops), at `position`.
+  void SetAutoTap(float rate, glm::vec2 position);
+  // Pushed by code that drives the pointer live (the autoplay bot).
+  EventInput& live() { return _live; }
+  void BeginFrame(int64_t frame, double time) override;
+
+ private:
+  struct Step {
+    enum Kind { Press, Release, Move, KeyDown, KeyUp } kind;
+    glm::vec2 position{0.0f};
+    Key key = Key::Count;
+  };
+  std::multimap<int64_t, Step> _steps;
+  EventInput _live;
+  float _autoTapRate = 0.0f;
+  glm::vec2 _autoTapPosition{0.0f};
+  long long _autoTapCount = -1;
+  bool _autoTapDown = false;
+};
+
+namespace Input {
+InputSource& Source();
+inline const PointerState& Pointer() { return Source().pointer(); }
+inline bool PointerPressed() { return Source().pointer().pressed; }
+inline bool PointerDown() { return Source().pointer().down; }
+inline bool PointerReleased() { return Source().pointer().released; }
+inline glm::vec2 PointerPosition() { return Source().pointer().position; }
+inline bool KeyPressed(Key key) { return Source().keyPressed(key); }
+inline bool KeyHeld(Key key) { return Source().keyHeld(key); }
+}  // namespace Input
+
+}  // namespace platform

@@ -1,0 +1,72 @@
+#include "platform/log.h"
+
+#include <cstdio>
+#include <fstream>
+
+namespace platform {
+
+namespace {
+LogCapture* g_capture = nullptr;
+LogLevel g_printLevel = LogLevel::Info;
+std::function<long long()> g_frameSource;
+std::ofstream g_file;
+
+const char* LevelName(LogLevel level) {
+  switch (level) {
+    case LogLevel::Info: return "info";
+    case LogLevel::Dev: return "dev";
+    case LogLevel::Warning: return "warning";
+    case LogLevel::Error: return "error";
+  }
+  return "";
+}
+}  // namespace
+
+namespace Log {
+
+void Write(LogLevel level, std::string_view text) {
+  if (g_capture) g_capture->_lines.push_back({level, std::string(text)});
+  if (level < g_printLevel) return;
+  char prefix[64];
+  if (g_frameSource)
+    std::snprintf(prefix, sizeof prefix, "[frame %lld] %s: ", g_frameSource(), LevelName(level));
+  else
+    std::snprintf(prefix, sizeof prefix, "%s: ", LevelName(level));
+  std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+  if (g_file.is_open()) {
+    g_file << prefix << text << '\n';
+    g_file.flush();
+  }
+}
+
+void Info(std::string_view text) { Write(LogLevel::Info, text); }
+void Dev(std::string_view text) { Write(LogLevel::Dev, text); }
+void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
+void Error(std::string_view text) { Write(LogLevel::Error, text); }
+
+void SetFile(const std::string& path) {
+  if (g_file.is_open()) g_file.close();
+  if (!path.empty()) g_file.open(path, std::ios::app);
+}
+
+void SetPrintLevel(LogLevel level) { g_printLevel = level; }
+void SetFrameSource(std::function<long long()> source) { g_frameSource = std::move(source); }
+
+}  // namespace Log
+
+LogCapture::LogCapture() : _previous(g_capture) { g_capture = this; }
+LogCapture::~LogCapture() { g_capture = _previous; }
+
+int LogCapture::Count(LogLevel level) const {
+  int n = 0;
+  for (auto& line : _lines) n += line.level == level;
+  return n;
+}
+
+bool LogCapture::Contains(std::string_view fragment) const {
+  for (auto& line : _lines)
+    if (line.text.find(fragment) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace platform

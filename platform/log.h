@@ -1,0 +1,50 @@
+#pragma once
+// One small logger: warnings, errors and development lines. Lines go to stderr (and to a
+// file when one is set); tests can capture them.
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+enum class LogLevel { Info, Dev, Warning, Error };
+
+struct LogLine {
+  LogLevel level;
+  std::string text;
+};
+
+namespace Log {
+void Info(std::string_view text);
+void Dev(std::string_view text);
+void Warning(std::string_view text);
+void Error(std::string_view text);
+void Write(LogLevel level, std::string_view text);
+
+// Also append every line to this file ("" stops it).
+void SetFile(const std::string& path);
+// Lines below this level are not printed (they are still captured).
+void SetPrintLevel(LogLevel level);
+// The frame number that prefixes printed lines.
+void SetFrameSource(std::function<long long()> source);
+}  // namespace Log
+
+// Records every line written while it lives (for tests).
+class LogCapture {
+ public:
+  LogCapture();
+  ~LogCapture();
+  LogCapture(const LogCapture&) = delete;
+  LogCapture& operator=(const LogCapture&) = delete;
+  const std::vector<LogLine>& lines() const { return _lines; }
+  int Count(LogLevel level) const;
+  bool Contains(std::string_view fragment) const;
+
+ private:
+  friend void Log::Write(LogLevel, std::string_view);
+  std::vector<LogLine> _lines;
+  LogCapture* _previous;
+};
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#pragma once
+// Base of everything that can be named, registered and looked up, and the weak
+// handle that reads as null once its object is gone.
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Object {
+ public:
+  Object();
+  explicit Object(std::string name);
+  virtual ~Object();
+  Object(const Object& other);
+  Object& operator=(const Object& other);
+
+  const std::string& name() const { return _name; }
+  void setName(std::string name) { _name = std::move(name); }
+  int instanceId() const { return _instanceId; }
+
+ private:
+  template <class T> friend class Ref;
+  struct Lifeline { bool alive = true; };
+
+  std::string _name;
+  int _instanceId;
+  std::shared_ptr<Lifeline> _life;
+};
+
+// A weak reference to an Object: get() returns nullptr after the object was destroyed.
+template <class T>
+class Ref {
+ public:
+  Ref() = default;
+  Ref(std::nullptr_t) {}
+  Ref(T* object) { reset(object); }
+
+  void reset(T* object = nullptr) {
+    _ptr = object;
+    _life = object ? static_cast<const Object*>(object)->_life : nullptr;
+  }
+  T* get() const { return _life && _life->alive ? _ptr : nullptr; }
+  T* operator->() const { return get(); }
+  T& operator*() const { return *get(); }
+  explicit operator bool() const { return get() != nullptr; }
+  bool operator==(const Ref& other) const { return get() == other.get(); }
+  bool operator==(const T* other) const { return get() == other; }
+
+ private:
+  T* _ptr = nullptr;
+  std::shared_ptr<Object::Lifeline> _life;
+};
+
+// The short class name of a type, without namespaces ("IntVariable").
+std::string ShortTypeName(const std::type_info& type);
+template <class T>
+std::string ShortTypeName() { return ShortTypeName(typeid(T)); }
+
+}  // namespace platform

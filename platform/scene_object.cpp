@@ -1,0 +1,240 @@
+#include "platform/scene_object.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtx/matrix_decompose.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/scene.h"
+
+namespace platform {
+
+SceneObject::SceneObject(std::string name) : Object(std::move(name)) {}
+
+SceneObject::~SceneObject() {
+  // Children and components go first, so their weak handles die before ours.
+  _children.clear();
+  _components.clear();
+}
+
+SceneObject* SceneObject::FindChild(std::string_view name) const {
+  for (auto& c : _children)
+    if (c->name() == name) return c.get();
+  return nullptr;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) const {
+  const SceneObject* current = this;
+  while (current && !path.empty()) {
+    size_t slash = path.find('/');
+    std::string_view head = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (head.empty()) continue;
+    current = current->FindChild(head);
+  }
+  return const_cast<SceneObject*>(current);
+}
+
+bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
+  for (const SceneObject* o = this; o; o = o->_parent)
+    if (o == ancestor) return true;
+  return false;
+}
+
+int SceneObject::siblingIndex() const {
+  if (_parent) {
+    for (int i = 0; i < _parent->childCount(); ++i)
+      if (_parent->_children[i].get() == this) return i;
+  } else if (_scene) {
+    for (int i = 0; i < _scene->rootCount(); ++i)
+      if (_scene->_roots[i].get() == this) return i;
+  }
+  return 0;
+}
+
+void SceneObject::SetSiblingIndex(int index) {
+  auto& list = _parent ? _parent->_children : _scene->_roots;
+  int from = siblingIndex();
+  index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+  if (from == index) return;
+  auto moving = std::move(list[from]);
+  list.erase(list.begin() + from);
+  list.insert(list.begin() + index, std::move(moving));
+}
+
+void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
+  auto& list = _parent ? _parent->_children : _scene->_roots;
+  for (auto it = list.begin(); it != list.end(); ++it) {
+    if (it->get() != this) continue;
+    std::unique_ptr<SceneObject> self = std::move(*it);
+    list.erase(it);
+    _parent = nullptr;
+    return self;
+  }
+  return nullptr;
+}
+
+void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
+  child->_parent = this;
+  child->SetSceneRecursive(_scene);
+  _children.push_back(std::move(child));
+}
+
+void SceneObject::SetSceneRecursive(Scene* scene) {
+  _scene = scene;
+  for (auto& c : _children) c->SetSceneRecursive(scene);
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
+  if (parent == _parent || (parent && parent->IsChildOf(this))) return;
+  glm::vec3 worldPosition = position();
+  glm::quat worldRotation = rotation();
+  glm::vec3 worldScale = lossyScale();
+  bool wasActive = _activeInHierarchy;
+
+  std::unique_ptr<SceneObject> self = DetachFromParent();
+  if (parent) {
+    parent->AdoptChild(std::move(self));
+  } else {
+    _scene->_roots.push_back(std::move(self));
+  }
+  if (keepWorldPlacement) {
+    setPosition(worldPosition);
+    setRotation(worldRotation);
+    glm::vec3 parentScale = _parent ? _parent->lossyScale() : glm::vec3(1.0f);
+    _localScale = worldScale / parentScale;
+  }
+
+  bool nowActive = _activeSelf && (!_parent || _parent->_activeInHierarchy);
+  if (nowActive == wasActive) return;
+  Engine& engine = Engine::Current();
+  if (nowActive) {
+    RefreshActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
+    engine.ActivateSubtree(this);
+  } else {
+    RefreshActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
+    engine.DeactivateSubtree(this);
+  }
+}
+
+void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
+  _activeInHierarchy = parentActive && _activeSelf;
+  for (auto& c : _children) c->RefreshActiveInHierarchy(_activeInHierarchy);
+}
+
+void SceneObject::CollectSubtree(std::vector<SceneObject*>& out) {
+  out.push_back(this);
+  for (auto& c : _children) c->CollectSubtree(out);
+}
+
+void SceneObject::SetActive(bool active) {
+  if (_activeSelf == active) return;
+  _activeSelf = active;
+  bool parentActive = _parent ? _parent->_activeInHierarchy : _scene != nullptr;
+  if (!parentActive) return;  // nothing changes below an inactive parent
+  RefreshActiveInHierarchy(parentActive);
+  Engine& engine = Engine::Current();
+  if (active)
+    engine.ActivateSubtree(this);
+  else
+    engine.DeactivateSubtree(this);
+}
+
+void SceneObject::Attach(std::unique_ptr<Component> component) {
+  Component* raw = component.get();
+  raw->_owner = this;
+  _components.push_back(std::move(component));
+  Engine::Current().OnComponentAttached(raw);
+}
+
+bool SceneObject::SendMessage(std::string_view message) {
+  bool handled = false;
+  for (size_t i = 0; i < _components.size(); ++i) {
+    Component* c = _components[i].get();
+    if (c->isActiveAndEnabled()) handled |= c->OnMessage(message);
+  }
+  return handled;
+}
+
+// ---- placement ----
+
+glm::mat4 SceneObject::localToWorldMatrix() const {
+  glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                    glm::scale(glm::mat4(1.0f), _localScale);
+  return _parent ? _parent->localToWorldMatrix() * local : local;
+}
+
+glm::mat4 SceneObject::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+
+glm::vec3 SceneObject::position() const {
+  return _parent ? glm::vec3(_parent->localToWorldMatrix() * glm::vec4(_localPosition, 1.0f)) : _localPosition;
+}
+
+void SceneObject::setPosition(const glm::vec3& worldPosition) {
+  _localPosition = _parent ? glm::vec3(_parent->worldToLocalMatrix() * glm::vec4(worldPosition, 1.0f)) : worldPosition;
+}
+
+glm::quat SceneObject::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
+
+void SceneObject::setRotation(const glm::quat& worldRotation) {
+  _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * worldRotation) : worldRotation;
+}
+
+glm::vec3 SceneObject::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+
+glm::vec3 SceneObject::TransformPoint(const glm::vec3& local) const {
+  return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+glm::vec3 SceneObject::InverseTransformPoint(const glm::vec3& world) const {
+  return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 SceneObject::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+
+glm::vec3 SceneObject::InverseTransformDirection(const glm::vec3& world) const {
+  return glm::inverse(rotation()) * world;
+}
+
+void SceneObject::setForward(const glm::vec3& direction) { setRotation(LookRotation(direction)); }
+
+void SceneObject::setUp(const glm::vec3& direction) { setRotation(FromToRotation(glm::vec3(0, 1, 0), direction)); }
+
+glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
+  float length = glm::length(forward);
+  if (length < 1e-6f) return glm::quat(1, 0, 0, 0);
+  glm::vec3 f = forward / length;
+  glm::vec3 r = glm::cross(up, f);
+  if (glm::length(r) < 1e-6f) r = glm::cross(glm::vec3(0, 0, 1) == f ? glm::vec3(1, 0, 0) : glm::vec3(0, 0, 1), f);
+  r = glm::normalize(r);
+  glm::vec3 u = glm::cross(f, r);
+  glm::mat3 basis(r, u, f);  // columns: right, up, forward
+  return glm::normalize(glm::quat_cast(basis));
+}
+
+glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees) {
+  float d = std::min(std::fabs(glm::dot(from, to)), 1.0f);
+  float angle = glm::degrees(2.0f * std::acos(d));
+  if (angle <= 1e-4f) return to;
+  float t = std::min(1.0f, maxDegrees / angle);
+  return glm::normalize(glm::slerp(from, to, t));
+}
+
+glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to) {
+  glm::vec3 a = glm::normalize(from), b = glm::normalize(to);
+  float cosine = glm::dot(a, b);
+  if (cosine < -0.99999f) {
+    glm::vec3 axis = glm::cross(glm::vec3(1, 0, 0), a);
+    if (glm::length(axis) < 1e-4f) axis = glm::cross(glm::vec3(0, 1, 0), a);
+    return glm::angleAxis(glm::pi<float>(), glm::normalize(axis));
+  }
+  return glm::rotation(a, b);
+}
+
+}  // namespace platform

@@ -1,0 +1,156 @@
+#pragma once
+// A node of a scene: name, activation, parent and children, placement and components.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace platform {
+
+class Component;
+class Scene;
+
+class SceneObject : public Object {
+ public:
+  explicit SceneObject(std::string name = "Object");
+  ~SceneObject() override;
+  SceneObject(const SceneObject&) = delete;
+  SceneObject& operator=(const SceneObject&) = delete;
+
+  Scene* scene() const { return _scene; }
+
+  // Hierarchy. Children are owned by their parent, roots by their scene.
+  SceneObject* parent() const { return _parent; }
+  int childCount() const { return static_cast<int>(_children.size()); }
+  SceneObject* child(int index) const { return _children[index].get(); }
+  SceneObject* FindChild(std::string_view name) const;
+  // A path of child names separated by '/', below this object ("Parts/Hulk/Head").
+  SceneObject* Find(std::string_view path) const;
+  void SetParent(SceneObject* parent, bool keepWorldPlacement = true);
+  int siblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  bool IsChildOf(const SceneObject* ancestor) const;
+
+  // Activation: activeSelf is this object's own switch; activeInHierarchy also needs every ancestor on.
+  bool activeSelf() const { return _activeSelf; }
+  bool activeInHierarchy() const { return _activeInHierarchy; }
+  void SetActive(bool active);
+
+  // Placement in the parent's space, and conversions to and from world space.
+  // Axes: x right, y up, z forward (left-handed, as in most game engines).
+  const glm::vec3& localPosition() const { return _localPosition; }
+  const glm::quat& localRotation() const { return _localRotation; }
+  const glm::vec3& localScale() const { return _localScale; }
+  void setLocalPosition(const glm::vec3& p) { _localPosition = p; }
+  void setLocalRotation(const glm::quat& r) { _localRotation = r; }
+  void setLocalScale(const glm::vec3& s) { _localScale = s; }
+
+  glm::mat4 localToWorldMatrix() const;
+  glm::mat4 worldToLocalMatrix() const;
+  glm::vec3 position() const;
+  void setPosition(const glm::vec3& worldPosition);
+  glm::quat rotation() const;
+  void setRotation(const glm::quat& worldRotation);
+  glm::vec3 lossyScale() const;
+  void SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) { setPosition(p); setRotation(r); }
+
+  glm::vec3 TransformPoint(const glm::vec3& local) const;
+  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
+  glm::vec3 TransformDirection(const glm::vec3& local) const;
+  glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+  glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
+  glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
+  glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
+  // Turn so that the forward axis points along `direction`, keeping the world's up.
+  void setForward(const glm::vec3& direction);
+  // Turn by the shortest arc that brings the up axis onto `direction`.
+  void setUp(const glm::vec3& direction);
+
+  // Components. Creation and enable steps of a component added while a scene or template
+  // is being built run when the build ends; otherwise at once (when the object is active).
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = component.get();
+    Attach(std::move(component));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (auto& c : _components)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> found;
+    for (auto& c : _components)
+      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+    return found;
+  }
+  // This object first, then its ancestors.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const SceneObject* o = this; o; o = o->_parent)
+      if (auto* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  // This object first, then its descendants, depth first.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !_activeInHierarchy) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& c : _children)
+      if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !_activeInHierarchy) return;
+    for (auto& c : _components)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    for (auto& c : _children) c->GetComponentsInChildren<T>(out, includeInactive);
+  }
+  int componentCount() const { return static_cast<int>(_components.size()); }
+  Component* component(int index) const { return _components[index].get(); }
+
+  // Calls OnMessage(message) on every awake, enabled component of this object.
+  // Returns whether any of them handled it; nothing handling it is not an error.
+  bool SendMessage(std::string_view message);
+
+ private:
+  friend class Engine;
+  friend class Scene;
+  friend class Component;
+
+  void Attach(std::unique_ptr<Component> component);
+  void RefreshActiveInHierarchy(bool parentActive);
+  void CollectSubtree(std::vector<SceneObject*>& out);
+  std::unique_ptr<SceneObject> DetachFromParent();
+  void AdoptChild(std::unique_ptr<SceneObject> child);
+  void SetSceneRecursive(Scene* scene);
+
+  Scene* _scene = nullptr;
+  SceneObject* _parent = nullptr;
+  std::vector<std::unique_ptr<SceneObject>> _children;
+  std::vector<std::unique_ptr<Component>> _components;
+  bool _activeSelf = true;
+  bool _activeInHierarchy = false;  // true once placed in a scene under active ancestors
+  bool _destroyPending = false;
+  glm::vec3 _localPosition{0.0f};
+  glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 _localScale{1.0f};
+};
+
+// Rotation whose forward (+z) looks along `forward`, with `up` as the up hint.
+glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
+// Turns `from` toward `to` by at most `maxDegrees`.
+glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
+glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to);
+
+}  // namespace platform

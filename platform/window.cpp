@@ -1,0 +1,143 @@
+#include "platform/window.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace platform {
+
+namespace {
+
+bool MapKey(SDL_Keycode code, Key* key) {
+  switch (code) {
+    case SDLK_F1: *key = Key::F1; return true;
+    case SDLK_F2: *key = Key::F2; return true;
+    case SDLK_F3: *key = Key::F3; return true;
+    case SDLK_SPACE: *key = Key::Space; return true;
+    case SDLK_ESCAPE: *key = Key::Escape; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool DisplayAvailable() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string* error) {
+  if (config.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  // Touch and mouse are one pointer: let SDL turn touches into mouse events, not both.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (error) *error = std::string("SDL could not start its video: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+
+  std::unique_ptr<Window> window(new Window());
+  window->_offscreen = config.offscreen;
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window->_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     config.width, config.height, flags);
+  if (!window->_window) {
+    if (error) *error = std::string("SDL could not open a window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  window->_context = SDL_GL_CreateContext(window->_window);
+  if (!window->_context) {
+    if (error) *error = std::string("SDL could not create an OpenGL 3.3 context: ") + SDL_GetError();
+    SDL_DestroyWindow(window->_window);
+    window->_window = nullptr;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
+  }
+  SDL_GL_MakeCurrent(window->_window, window->_context);
+  SDL_GL_SetSwapInterval(config.vsync && !config.offscreen ? 1 : 0);
+  Log::Info(std::string("Window ") + std::to_string(config.width) + "x" + std::to_string(config.height) +
+            (config.offscreen ? " (offscreen)" : "") + ", OpenGL " +
+            reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+  window->_lastCounter = SDL_GetPerformanceCounter();
+  return window;
+}
+
+Window::~Window() {
+  if (_context) SDL_GL_DeleteContext(_context);
+  if (_window) SDL_DestroyWindow(_window);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+glm::ivec2 Window::drawableSize() const {
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(_window, &w, &h);
+  return {w, h};
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_window); }
+
+float Window::TakeRealDelta() {
+  unsigned long long now = SDL_GetPerformanceCounter();
+  double seconds = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+  _lastCounter = now;
+  return static_cast<float>(std::clamp(seconds, 0.0, 0.1));  // a stall never becomes a leap
+}
+
+void Window::PumpEvents(Engine& engine, EventInput* input) {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    switch (event.type) {
+      case SDL_QUIT:
+        if (_focused) engine.SetFocus(false);
+        _focused = false;
+        engine.Quit();
+        break;
+      case SDL_WINDOWEVENT:
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && _focused) {
+          _focused = false;
+          engine.SetFocus(false);
+        } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !_focused) {
+          _focused = true;
+          engine.SetFocus(true);
+        }
+        break;
+      case SDL_MOUSEBUTTONDOWN:
+        if (input && event.button.button == SDL_BUTTON_LEFT)
+          input->PointerDown({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+        break;
+      case SDL_MOUSEBUTTONUP:
+        if (input && event.button.button == SDL_BUTTON_LEFT)
+          input->PointerUp({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+        break;
+      case SDL_MOUSEMOTION:
+        if (input) input->PointerMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        break;
+      case SDL_KEYDOWN:
+      case SDL_KEYUP: {
+        Key key;
+        if (!input || event.key.repeat || !MapKey(event.key.keysym.sym, &key)) break;
+        if (event.type == SDL_KEYDOWN)
+          input->KeyDown(key);
+        else
+          input->KeyUp(key);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,56 @@
+#pragma once
+// The desktop window: an SDL2 window with an OpenGL 3.3 core context. With `offscreen`
+// it uses SDL's offscreen video driver, so frames can be drawn and read back with no display.
+#include <glm/vec2.hpp>
+
+#include <memory>
+#include <string>
+
+#include "platform/input.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+class Engine;
+
+struct WindowConfig {
+  int width = 540;
+  int height = 960;
+  std::string title = "Kitbash Heroes";
+  bool offscreen = false;
+  bool vsync = true;
+};
+
+class Window {
+ public:
+  // Opens the window, or returns null with the reason in `error`.
+  static std::unique_ptr<Window> Open(const WindowConfig& config, std::string* error);
+  ~Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  // Takes SDL's events: pointer and keys into `input` (when given), focus changes into the
+  // engine; closing the window counts as losing focus first, then asks the engine to quit.
+  void PumpEvents(Engine& engine, EventInput* input);
+  void Present();
+  glm::ivec2 drawableSize() const;
+  bool offscreen() const { return _offscreen; }
+  SDL_Window* sdlWindow() const { return _window; }
+  void* glContext() const { return _context; }
+  // Seconds since the previous call, for windowed runs without a fixed step.
+  float TakeRealDelta();
+
+ private:
+  Window() = default;
+  SDL_Window* _window = nullptr;
+  void* _context = nullptr;
+  bool _offscreen = false;
+  bool _focused = true;
+  unsigned long long _lastCounter = 0;
+};
+
+// True when a desktop display is reachable (X11 or Wayland).
+bool DisplayAvailable();
+
+}  // namespace platform

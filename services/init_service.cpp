@@ -1,0 +1,114 @@
+#include "services/init_service.h"
+
+#include <memory>
+#include <stdexcept>
+
+#include "framework/scene_link_registrator.h"
+#include "framework/shared_object.h"
+#include "model/player_model.h"
+#include "platform/analytics.h"
+#include "platform/engine.h"
+#include "platform/settings.h"
+#include "services/level_loop_system.h"
+#include "services/money.h"
+#include "services/save.h"
+
+namespace Client {
+
+namespace {
+
+constexpr const char* kMoneyKey = "money";
+
+// What the bootstrap creates once per process.
+struct Bootstrap {
+  bool isInit = false;
+  std::unique_ptr<Money> money;
+  Players::PlayerModel* playerModel = nullptr;
+  platform::Ref<Services::LevelLoopSystem> levelSystem;
+};
+
+Bootstrap& State() { return platform::Engine::Current().Local<Bootstrap>(); }
+
+}  // namespace
+
+Money* InitService::money() { return State().money.get(); }
+Services::LevelLoopSystem* InitService::levelSystem() { return State().levelSystem.get(); }
+
+void InitService::OnEnable() {
+  Bootstrap& state = State();
+  if (state.isInit) return;
+  state.isInit = true;
+  Money_Init();
+  PlayerModel_Init();
+  LevelSystem_Init();
+  SaveObjects_Load();
+  Analytics_Init();
+}
+
+void InitService::Money_Init() {
+  Bootstrap& state = State();
+  state.money = std::make_unique<Money>(0);
+  state.money->setAmount(platform::Settings::GetInt(kMoneyKey, 0));
+  Vantel::SceneLinkRegistrator::AddLink(state.money.get());
+}
+
+void InitService::PlayerModel_Init() {
+  if (!_playerModelSo) throw std::runtime_error("InitService.PlayerModel_Init(NoPlayerModel)");
+  State().playerModel = _playerModelSo;
+  _playerModelSo->Load();
+  Vantel::SceneLinkRegistrator::AddLink(_playerModelSo);
+}
+
+void InitService::LevelSystem_Init() {
+  if (!_levelSystemTemplate) throw std::runtime_error("InitService.LevelSystem_Init(NoLevelSystemTemplate)");
+  platform::SceneObject* object = platform::Instantiate(*_levelSystemTemplate);
+  platform::DontDestroyOnLoad(object);
+  auto* levelSystem = object->GetComponent<Services::LevelLoopSystem>();
+  if (!levelSystem) throw std::runtime_error("InitService.LevelSystem_Init(TemplateHasNoLevelLoopSystem)");
+  State().levelSystem.reset(levelSystem);
+  Vantel::SceneLinkRegistrator::AddLink(levelSystem);
+}
+
+void InitService::SaveObjects_Load() {
+  for (platform::Object* object : _saveObjects)
+    if (auto* saveable = dynamic_cast<ISave*>(object)) saveable->Load();
+}
+
+void InitService::Analytics_Init() {
+  if (!_analyticsClientTemplate) return;
+  platform::SceneObject* object = platform::Instantiate(*_analyticsClientTemplate);
+  platform::DontDestroyOnLoad(object);
+  if (auto* client = object->GetComponentInChildren<platform::AnalyticsClient>()) client->Initialize();
+}
+
+void InitService::OnApplicationFocus(bool hasFocus) {
+  if (hasFocus) return;
+  Money_Save();
+  PlayerModel_Save();
+  SaveObjects_Save();
+  platform::Settings::Save();
+}
+
+void InitService::Money_Save() {
+  if (Money* wallet = money()) platform::Settings::SetInt(kMoneyKey, wallet->amount());
+}
+
+void InitService::PlayerModel_Save() {
+  if (Players::PlayerModel* model = State().playerModel) model->Save();
+}
+
+void InitService::SaveObjects_Save() {
+  for (platform::Object* object : _saveObjects)
+    if (auto* saveable = dynamic_cast<ISave*>(object)) saveable->Save();
+}
+
+void AppInitStartup::Awake() { _levelLoader = SharedObject::Own(*this).GetExternalLink<Services::ILevelLoader>(); }
+
+void AppInitStartup::Start() { StartRoutine(LoadCurrentLevel()); }
+
+platform::Routine AppInitStartup::LoadCurrentLevel() {
+  co_await platform::Wait::Seconds(1.0f);
+  if (_levelLoader) _levelLoader->Reload();
+}
+
+}  // namespace Client

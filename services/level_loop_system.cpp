@@ -1,0 +1,52 @@
+#include "services/level_loop_system.h"
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+
+namespace Client::Services {
+
+namespace {
+constexpr const char* kLevelKey = "level";
+}
+
+int LevelLoopSystem::ValidateLevel(int lvl, int count, int ignoreLoopLevelsCount) {
+  if (count <= 0) return -1;
+  if (lvl + 1 <= count) return lvl;
+  int loopStart = ignoreLoopLevelsCount < count ? ignoreLoopLevelsCount : 0;
+  return loopStart + (lvl - loopStart) % (count - loopStart);
+}
+
+void LevelLoopSystem::OnEnable() {
+  _currentLevel = platform::Settings::GetInt(kLevelKey, 0);
+  if (_currentLevel < 0) {
+    platform::Log::Warning("LevelLoopSystem.OnEnable(stored level " + std::to_string(_currentLevel) +
+                           " is below 0; starting from level 1)");
+    _currentLevel = 0;
+  }
+  int count = static_cast<int>(_levelsName.size());
+  if (count > 0 && _tutorialLevelsCount >= count) {
+    platform::Log::Warning("LevelLoopSystem.OnEnable(InvalidConfig, tutorial levels=" +
+                           std::to_string(_tutorialLevelsCount) + ", scenes=" + std::to_string(count) +
+                           "): looping over the whole list");
+  }
+}
+
+void LevelLoopSystem::LoadLevel(int id) {
+  int index = ValidateLevel(id, static_cast<int>(_levelsName.size()), _tutorialLevelsCount);
+  if (index < 0) {
+    platform::Log::Error("LevelLoopSystem.LoadLevel(NoLevels)");
+    return;
+  }
+  platform::LoadScene(_levelsName[index]);
+}
+
+void LevelLoopSystem::LoadNextLevel() {
+  ++_currentLevel;
+  LoadLevel(_currentLevel);
+  platform::Settings::SetInt(kLevelKey, _currentLevel);
+}
+
+void LevelLoopSystem::ReloadLevel() { LoadLevel(_currentLevel); }
+
+}  // namespace Client::Services

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine.h"
+#include "test_support.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string>* g_trace = nullptr;
+void Trace(const std::string& line) {
+  if (g_trace) g_trace->push_back(line);
+}
+
+// Records every moment it is given, under its name.
+class Probe : public Component {
+ public:
+  explicit Probe(int priority = 0) : _priority(priority) {}
+  int creationPriority() const override { return _priority; }
+  std::string tag;
+
+ protected:
+  void Awake() override { Trace(tag + ".Awake"); }
+  void OnEnable() override { Trace(tag + ".OnEnable"); }
+  void Start() override { Trace(tag + ".Start"); }
+  void Update() override { Trace(tag + ".Update"); }
+  void LateUpdate() override { Trace(tag + ".LateUpdate"); }
+  void OnDisable() override { Trace(tag + ".OnDisable"); }
+  void OnDestroy() override { Trace(tag + ".OnDestroy"); }
+
+ private:
+  int _priority;
+};
+
+Probe* AddProbe(SceneObject* object, const std::string& tag, int priority = 0) {
+  auto* probe = object->AddComponent<Probe>(priority);
+  probe->tag = tag;
+  return probe;
+}
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest() : engine(test::MemoryEngine()) { g_trace = &trace; }
+  ~EngineTest() override { g_trace = nullptr; }
+  Engine engine;
+  std::vector<std::string> trace;
+};
+
+TEST_F(EngineTest, SceneLoadRunsCreationStepsInPriorityOrderThenStartBeforeUpdate) {
+  engine.RegisterScene("S", [](Scene&) {
+    SceneObject* a = CreateObject("a");
+    AddProbe(a, "zero");
+    AddProbe(a, "late", 1);
+    SceneObject* b = CreateObject("b", a);
+    AddProbe(b, "first", -10000);
+    AddProbe(b, "mid", -100);
+  });
+  engine.LoadSceneNow("S");
+  EXPECT_EQ(trace, (std::vector<std::string>{"first.Awake", "first.OnEnable", "mid.Awake", "mid.OnEnable", "zero.Awake",
+                                             "zero.OnEnable", "late.Awake", "late.OnEnable"}));
+  trace.clear();
+  engine.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"first.Start", "mid.Start", "zero.Start", "late.Start", "zero.Update",
+                                             "late.Update", "first.Update", "mid.Update", "zero.LateUpdate",
+                                             "late.LateUpdate", "first.LateUpdate", "mid.LateUpdate"}));
+}
+
+TEST_F(EngineTest, ComponentsOfInactiveObjectsAwakeWhenFirstActivated) {
+  SceneObject* holder;
+  {
+    BuildScope build;
+    holder = CreateObject("holder");
+    holder->SetActive(false);
+    AddProbe(holder, "sleeper");
+  }
+  EXPECT_TRUE(trace.empty());
+  holder->SetActive(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"sleeper.Awake", "sleeper.OnEnable"}));
+  trace.clear();
+  holder->SetActive(false);
+  holder->SetActive(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"sleeper.OnDisable", "sleeper.OnEnable"}));
+}
+
+TEST_F(EngineTest, SceneLoadHappensAtEndOfFrameAndKeepsSurvivors) {
+  engine.RegisterScene("A", [](Scene&) {
+    AddProbe(CreateObject("stays"), "stays");
+    AddProbe(CreateObject("goes"), "goes");
+  });
+  engine.RegisterScene("B", [](Scene&) { AddProbe(CreateObject("fresh"), "fresh"); });
+  engine.LoadSceneNow("A");
+  DontDestroyOnLoad(engine.activeScene()->Find("stays"));
+  Ref<SceneObject> goes(engine.activeScene()->Find("goes"));
+  engine.Step();
+  trace.clear();
+
+  engine.LoadScene("B");
+  EXPECT_TRUE(goes) << "the load waits for the end of the frame";
+  engine.Step();
+  EXPECT_FALSE(goes);
+  EXPECT_EQ(engine.activeScene()->name(), "B");
+  EXPECT_NE(engine.persistentScene().Find("stays"), nullptr);
+  auto at = [&](const std::string& line) { return std::find(trace.begin(), trace.end(), line) - trace.begin(); };
+  EXPECT_LT(at("goes.LateUpdate"), at("goes.OnDestroy"));
+  EXPECT_LT(at("goes.OnDestroy"), at("fresh.Awake"));
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "stays.OnDestroy"), 0);
+}
+
+TEST_F(EngineTest, DestroyIsDeferredAndWeakHandlesReadNullAfterwards) {
+  SceneObject* object = CreateObject("temp");
+  AddProbe(object, "temp");
+  SceneObject* child = CreateObject("child", object);
+  Ref<SceneObject> childRef(child);
+  Destroy(object);
+  EXPECT_TRUE(childRef);
+  engine.Step();
+  EXPECT_FALSE(childRef);
+
+  SceneObject* later = CreateObject("later");
+  Ref<SceneObject> laterRef(later);
+  Destroy(later, 0.5f);
+  engine.RunFrames(29);
+  EXPECT_TRUE(laterRef);
+  engine.RunFrames(1);
+  EXPECT_FALSE(laterRef);
+}
+
+class Runner : public Component {};
+
+Routine WaitThenMark(float seconds, int64_t* resumedAt) {
+  co_await Wait::Seconds(seconds);
+  *resumedAt = Engine::Current().clock().frameCount;
+}
+
+Routine CountFrames(int frames, std::vector<int64_t>* seen) {
+  for (int i = 0; i < frames; ++i) {
+    seen->push_back(Engine::Current().clock().frameCount);
+    co_await Wait::NextFrame();
+  }
+}
+
+Routine Outer(std::vector<std::string>* steps) {
+  steps->push_back("outer begins");
+  co_await [](std::vector<std::string>* s) -> Routine {
+    s->push_back("inner begins");
+    co_await Wait::NextFrame();
+    s->push_back("inner ends");
+  }(steps);
+  steps->push_back("outer goes on");
+}
+
+TEST_F(EngineTest, RoutinesWaitGameSecondsAtTheFixedStep) {
+  auto* runner = CreateObject("runner")->AddComponent<Runner>();
+  engine.Step();  // frame 1 ends at 1/60 s
+  int64_t resumedAt = -1;
+  runner->StartRoutine(WaitThenMark(1.0f, &resumedAt));
+  engine.RunFrames(59);
+  EXPECT_EQ(resumedAt, -1);
+  engine.Step();
+  EXPECT_EQ(resumedAt, 61);
+}
+
+TEST_F(EngineTest, RoutinesNestAndAwaitEachOther) {
+  auto* runner = CreateObject("runner")->AddComponent<Runner>();
+  std::vector<std::string> steps;
+  RoutineHandle outer = runner->StartRoutine(Outer(&steps));
+  EXPECT_EQ(steps, (std::vector<std::string>{"outer begins", "inner begins"}));
+  std::vector<int64_t> frames;
+  bool waited = false;
+  runner->StartRoutine([](RoutineHandle other, bool* done) -> Routine {
+    co_await other;
+    *done = true;
+  }(outer, &waited));
+  engine.Step();
+  EXPECT_EQ(steps.back(), "outer goes on");
+  EXPECT_TRUE(outer.done());
+  engine.Step();
+  EXPECT_TRUE(waited);
+  runner->StartRoutine(CountFrames(3, &frames));
+  engine.RunFrames(3);
+  EXPECT_EQ(frames, (std::vector<int64_t>{2, 3, 4}));
+}
+
+TEST_F(EngineTest, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyed) {
+  SceneObject* object = CreateObject("runner");
+  auto* runner = object->AddComponent<Runner>();
+  std::vector<int64_t> frames;
+  RoutineHandle handle = runner->StartRoutine(CountFrames(100, &frames));
+  engine.RunFrames(2);
+  object->SetActive(false);
+  EXPECT_TRUE(handle.done());
+  engine.RunFrames(2);
+  EXPECT_EQ(frames.size(), 3u);
+
+  object->SetActive(true);
+  handle = runner->StartRoutine(CountFrames(100, &frames));
+  Destroy(object);
+  engine.RunFrames(2);
+  EXPECT_TRUE(handle.done());
+}
+
+TEST_F(EngineTest, DelayedCallsRunAfterTheirDelayUnlessCancelled) {
+  auto* runner = CreateObject("runner")->AddComponent<Runner>();
+  int calls = 0;
+  runner->Invoke("Count", 0.5f, [&] { ++calls; });
+  runner->Invoke("Cancelled", 0.1f, [&] { calls += 100; });
+  runner->CancelInvoke("Cancelled");
+  EXPECT_TRUE(runner->IsInvoking("Count"));
+  engine.RunFrames(29);
+  EXPECT_EQ(calls, 0);
+  engine.RunFrames(1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(runner->IsInvoking("Count"));
+}
+
+TEST_F(EngineTest, PlacementConvertsBetweenLocalAndWorld) {
+  SceneObject* parent = CreateObject("parent");
+  parent->setLocalPosition({1, 2, 3});
+  parent->setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  parent->setLocalScale(glm::vec3(2.0f));
+  SceneObject* child = CreateObject("child", parent);
+  child->setLocalPosition({0, 0, 1});
+  glm::vec3 world = child->position();
+  EXPECT_NEAR(world.x, 3.0f, 1e-5f);  // +z turned by 90 degrees about y is +x, times 2
+  EXPECT_NEAR(world.z, 3.0f, 1e-5f);
+  glm::vec3 back = parent->InverseTransformPoint(world);
+  EXPECT_NEAR(back.z, 1.0f, 1e-5f);
+  child->SetParent(nullptr);
+  EXPECT_NEAR(glm::distance(child->position(), world), 0.0f, 1e-5f);
+  EXPECT_EQ(engine.activeScene()->Find("parent/child"), nullptr);
+}
+
+TEST(RandomSourceTest, SameSeedSameSequenceAndValuesInRange) {
+  RandomSource a(7), b(7);
+  for (int i = 0; i < 1000; ++i) {
+    float v = a.Value();
+    EXPECT_EQ(v, b.Value());
+    EXPECT_GE(v, 0.0f);
+    EXPECT_LE(v, 1.0f);
+    int r = a.Range(-2, 3);
+    b.Range(-2, 3);
+    EXPECT_GE(r, -2);
+    EXPECT_LT(r, 3);
+    EXPECT_LE(glm::length(a.InsideUnitCircle()), 1.0f);
+    b.InsideUnitCircle();
+  }
+  EXPECT_EQ(a.Range(5, 5), 5);
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// Small helpers shared by the test suites.
+#include <filesystem>
+#include <string>
+
+#include "platform/engine.h"
+
+namespace test {
+
+// A fresh folder below the system temp dir, removed at the end of the test.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return _path; }
+  std::string str() const { return _path.string(); }
+
+ private:
+  std::filesystem::path _path;
+};
+
+// An engine for one test: stored settings in memory only, fixed step, seed 1.
+platform::EngineConfig MemoryEngine(uint64_t seed = 1);
+
+std::string ReadFile(const std::filesystem::path& path);
+void WriteFile(const std::filesystem::path& path, const std::string& text);
+
+// Runs the game binary with `args`; returns its exit code, with stdout+stderr in `output`.
+int RunGame(const std::string& args, std::string* output);
+
+}  // namespace test
