@@ -1,0 +1,91 @@
+#include <gtest/gtest.h>
+
+#include "content/game_content.h"
+#include "platform/log.h"
+#include "services/init_service.h"
+#include "services/money.h"
+#include "test_support.h"
+
+using namespace platform;
+
+namespace {
+
+// Runs the game in-process from its first scene, as `kitbash --headless` does.
+struct Game {
+  explicit Game(const test::TempDir& dir) : engine(Config(dir)) {
+    content::RegisterScenes(engine);
+    engine.LoadSceneNow(content::kFirstScene);
+  }
+  static EngineConfig Config(const test::TempDir& dir) {
+    EngineConfig config;
+    config.dataDir = dir.str();
+    return config;
+  }
+  std::string scene() const { return engine.activeScene()->name(); }
+  Engine engine;
+};
+
+TEST(StartupScenario, FirstSceneThenTheStoredLevelOneSecondAfterTheFirstFrame) {
+  test::TempDir dir;
+  {
+    Game game(dir);
+    EXPECT_EQ(game.scene(), "Init");
+    game.engine.RunFrames(60);
+    EXPECT_EQ(game.scene(), "Init") << "not before one second of game time";
+    game.engine.RunFrames(60);
+    EXPECT_EQ(game.scene(), "Level1");
+    game.engine.Shutdown();
+  }
+  std::string stored = test::ReadFile(dir.path() / "settings.json");
+  EXPECT_NE(stored.find("\"money\": 0"), std::string::npos) << stored;
+
+  test::WriteFile(dir.path() / "settings.json", "{\"level\": 6, \"money\": 40}");
+  Game again(dir);
+  again.engine.RunFrames(120);
+  EXPECT_EQ(again.scene(), "Level4") << "counter 6 of five scenes after two tutorial levels";
+  ASSERT_NE(Client::InitService::money(), nullptr);
+  EXPECT_EQ(Client::InitService::money()->amount(), 40);
+}
+
+TEST(StartupScenario, UnwritableDataDirectoryKeepsTheGameRunning) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "settings.json.tmp");  // every flush fails
+  LogCapture log;
+  Game game(dir);
+  game.engine.RunFrames(120);
+  game.engine.Shutdown();
+  EXPECT_EQ(game.scene(), "Level1");
+  EXPECT_GE(log.Count(LogLevel::Error), 1);
+}
+
+TEST(CommandLine, BadOptionsAndValuesExitWithCodeTwo) {
+  for (const char* args : {"--bogus", "--frames", "--frames 0", "--frames ten", "--seed -1", "--fixed-dt 0",
+                           "--fixed-dt abc", "--autotap -2", "--size 10x10", "--headless --scene Nowhere"}) {
+    std::string output;
+    EXPECT_EQ(test::RunGame(args, &output), 2) << args << "\n" << output;
+    EXPECT_NE(output.find("kitbash:"), std::string::npos) << args;
+  }
+}
+
+TEST(CommandLine, HeadlessRunLoadsTheLevelAndWritesSettings) {
+  test::TempDir dir;
+  std::string output;
+  ASSERT_EQ(test::RunGame("--headless --frames 120 --data-dir " + dir.str(), &output), 0) << output;
+  EXPECT_NE(output.find("Scene \"Level1\" loaded"), std::string::npos) << output;
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "settings.json"));
+}
+
+TEST(CommandLine, SameSeedAndInputGiveTheSameLogFrameForFrame) {
+  test::TempDir a, b;
+  std::string first, second;
+  ASSERT_EQ(test::RunGame("--headless --frames 240 --seed 5 --autotap 3 --data-dir " + a.str(), &first), 0);
+  ASSERT_EQ(test::RunGame("--headless --frames 240 --seed 5 --autotap 3 --data-dir " + b.str(), &second), 0);
+  auto withoutPaths = [](std::string text, const std::string& dir) {
+    for (size_t at; (at = text.find(dir)) != std::string::npos;) text.erase(at, dir.size());
+    return text;
+  };
+  EXPECT_EQ(withoutPaths(first, a.str()), withoutPaths(second, b.str()));
+  EXPECT_NE(first.find("[frame"), std::string::npos);
+}
+
+}  // namespace
