@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "platform/engine.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/screen.h"
 
@@ -51,6 +52,16 @@ float PixelsPerUnit(float fieldOfView, float screenHeight, float depth) {
 Camera* Camera::main() {
   for (Camera* camera : RenderRegistry::Current().cameras)
     if (camera->isMain) return camera;
+  // While a scene is being built, components that take the main camera at creation may run
+  // before the camera's own enable step: look for it in the scenes.
+  for (Scene* scene : Engine::Current().loadedScenes()) {
+    for (int i = 0; i < scene->rootCount(); ++i) {
+      std::vector<Camera*> found;
+      scene->root(i)->GetComponentsInChildren<Camera>(found);
+      for (Camera* camera : found)
+        if (camera->isMain && camera->enabled()) return camera;
+    }
+  }
   return nullptr;
 }
 

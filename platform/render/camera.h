@@ -44,7 +44,7 @@ class Camera : public Component {
   bool isMain = true;
   uint32_t cullingMask = RenderLayer::kEverything & ~RenderLayer::Bit(RenderLayer::UiModel);
 
-  // The first enabled camera marked main, or null.
+  // The first enabled camera marked main (also while its scene is still being built), or null.
   static Camera* main();
 
   CameraPose pose() const;

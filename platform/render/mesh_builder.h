@@ -13,12 +13,12 @@ namespace Meshes {
 std::shared_ptr<Mesh> Box(const glm::vec3& size, const glm::vec4& color = glm::vec4(1.0f));
 // A box whose edges and corners are rounded off by `bevel` (clamped to half the smallest side).
 std::shared_ptr<Mesh> BevelledBox(const glm::vec3& size, float bevel, const glm::vec4& color = glm::vec4(1.0f),
-                                  int bevelSegments = 3);
-std::shared_ptr<Mesh> Sphere(float radius, const glm::vec4& color = glm::vec4(1.0f), int segments = 24, int rings = 16);
+                                  int bevelSegments = 2);
+std::shared_ptr<Mesh> Sphere(float radius, const glm::vec4& color = glm::vec4(1.0f), int segments = 20, int rings = 12);
 // `height` is the full height, caps included (at least 2 * radius).
-std::shared_ptr<Mesh> Capsule(float radius, float height, const glm::vec4& color = glm::vec4(1.0f), int segments = 20,
-                              int capRings = 6);
-std::shared_ptr<Mesh> Cylinder(float radius, float height, const glm::vec4& color = glm::vec4(1.0f), int segments = 24);
+std::shared_ptr<Mesh> Capsule(float radius, float height, const glm::vec4& color = glm::vec4(1.0f), int segments = 16,
+                              int capRings = 4);
+std::shared_ptr<Mesh> Cylinder(float radius, float height, const glm::vec4& color = glm::vec4(1.0f), int segments = 20);
 // Base at y = -height/2, tip at +height/2.
 std::shared_ptr<Mesh> Cone(float radius, float height, const glm::vec4& color = glm::vec4(1.0f), int segments = 24);
 // Flat on the xz plane, facing +y.

@@ -72,6 +72,8 @@ class GlRenderer : public Renderer {
     glClearColor(c.r, c.g, c.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!_ready) return;
+    _scene.BeginFrame();
+    _ui.BeginFrame();
 
     glm::vec2 screen(size);
     auto drawModel = [this](const UiCommand& command, const std::optional<UiRect>& clip) { DrawModel(command, clip); };

@@ -58,7 +58,7 @@ void SpriteUvs(const Sprite& s, glm::vec2 out[4]) {
 }  // namespace
 
 ScenePass::~ScenePass() {
-  FreeBuffers(_stream);
+  for (Buffers& b : _streams) FreeBuffers(b);
   for (auto& [material, entry] : _static) FreeBuffers(entry.buffers);
 }
 
@@ -92,7 +92,6 @@ void ScenePass::FreeBuffers(Buffers& b) {
 
 bool ScenePass::Init() {
   if (!_program.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment)) return false;
-  _stream = MakeBuffers();
   _program.Use();
   glUniform1i(_program.Uniform("uTexture"), 0);
   return true;
@@ -100,7 +99,7 @@ bool ScenePass::Init() {
 
 void ScenePass::AddStreamItem(Stage stage, const Material* material, BlendMode blend, size_t firstIndex) {
   int count = static_cast<int>(_indices.size() - firstIndex);
-  if (count > 0) _items.push_back({stage, material, blend, &_stream, static_cast<int>(firstIndex), count});
+  if (count > 0) _items.push_back({stage, material, blend, _stream, static_cast<int>(firstIndex), count});
 }
 
 void ScenePass::AddBatches(const SceneView& view, RenderStats& stats) {
@@ -197,6 +196,7 @@ void ScenePass::SetMaterial(const Material* material, TextureCache& textures) {
     glUniform1i(_program.Uniform("uMode"), shaders::kModeUnlit);
     glUniform4f(_program.Uniform("uColor"), 1, 1, 1, 1);
     glUniform4f(_program.Uniform("uUvRect"), 0, 0, 1, 1);
+    glUniform1i(_program.Uniform("uTextured"), 1);
     textures.Bind(&ArtKit::Get().texture(), 0);
     return;
   }
@@ -204,7 +204,8 @@ void ScenePass::SetMaterial(const Material* material, TextureCache& textures) {
   glUniform4fv(_program.Uniform("uColor"), 1, glm::value_ptr(material->color));
   glUniform4fv(_program.Uniform("uUvRect"), 1, glm::value_ptr(material->uvRect));
   glUniform4fv(_program.Uniform("uRimColor"), 1, glm::value_ptr(material->outlineColor));
-  textures.Bind(material->texture.get(), 0);
+  glUniform1i(_program.Uniform("uTextured"), material->texture ? 1 : 0);
+  if (material->texture) textures.Bind(material->texture.get(), 0);
 }
 
 void ScenePass::DrawItem(const Item& item, RenderStats& stats) {
@@ -219,6 +220,8 @@ void ScenePass::Draw(const SceneView& view, TextureCache& textures, RenderStats&
   _vertices.clear();
   _indices.clear();
   _items.clear();
+  if (_nextStream == _streams.size()) _streams.push_back(MakeBuffers());
+  _stream = &_streams[_nextStream++];
   for (auto& [material, entry] : _static) entry.used = false;
 
   AddBatches(view, stats);
@@ -238,11 +241,11 @@ void ScenePass::Draw(const SceneView& view, TextureCache& textures, RenderStats&
   }
   if (_items.empty()) return;
 
-  glBindVertexArray(_stream.vao);
-  glBindBuffer(GL_ARRAY_BUFFER, _stream.vbo);
+  glBindVertexArray(_stream->vao);
+  glBindBuffer(GL_ARRAY_BUFFER, _stream->vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(BatchVertex)), _vertices.data(),
                GL_STREAM_DRAW);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _stream.ibo);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _stream->ibo);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(uint32_t)), _indices.data(),
                GL_STREAM_DRAW);
 

@@ -35,6 +35,8 @@ class ScenePass {
   ScenePass& operator=(const ScenePass&) = delete;
 
   bool Init();
+  // Called once per frame before the first Draw: stream buffers are reused from here on.
+  void BeginFrame() { _nextStream = 0; }
   // Draws into the current viewport; depth must be cleared by the caller.
   void Draw(const SceneView& view, TextureCache& textures, RenderStats& stats);
 
@@ -68,7 +70,10 @@ class ScenePass {
   void DrawItem(const Item& item, RenderStats& stats);
 
   Program _program;
-  Buffers _stream;
+  // One stream buffer per Draw of a frame: refilling a buffer the GPU still reads would stall.
+  std::vector<Buffers> _streams;
+  size_t _nextStream = 0;
+  Buffers* _stream = nullptr;
   std::vector<BatchVertex> _vertices;
   std::vector<uint32_t> _indices;
   std::vector<Item> _items;

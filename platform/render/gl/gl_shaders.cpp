@@ -31,6 +31,7 @@ in vec2 vUv;
 uniform int uMode;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
+uniform bool uTextured;
 uniform vec4 uUvRect;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -44,7 +45,8 @@ void main() {
     fragColor = uColor;
     return;
   }
-  vec4 base = uColor * vColor * texture(uTexture, uUvRect.xy + vUv * uUvRect.zw);
+  vec4 base = uColor * vColor;
+  if (uTextured) base *= texture(uTexture, uUvRect.xy + vUv * uUvRect.zw);
   if (uMode == 3) {
     fragColor = base;
     return;
@@ -55,7 +57,11 @@ void main() {
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
   vec3 halfway = normalize(toEye - uLightDir);
-  lit += uLightColor * pow(max(dot(n, halfway), 0.0), 24.0) * 0.12;
+  float gloss = max(dot(n, halfway), 0.0);
+  gloss *= gloss;
+  gloss *= gloss;
+  gloss *= gloss;  // a power of 8 without pow(): cheap on software renderers
+  lit += uLightColor * (gloss * gloss * gloss) * 0.12;
   if (uMode == 1) {
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 2.0);
     lit = mix(lit, uRimColor.rgb, clamp(rim * 1.2, 0.0, 1.0) * uRimColor.a) + uRimColor.rgb * 0.12;

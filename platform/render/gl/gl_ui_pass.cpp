@@ -16,16 +16,26 @@ constexpr float kTextMode = 2.0f;
 }  // namespace
 
 UiPass::~UiPass() {
-  if (_vbo) glDeleteBuffers(1, &_vbo);
-  if (_vao) glDeleteVertexArrays(1, &_vao);
+  for (Buffer& b : _buffers) {
+    glDeleteBuffers(1, &b.vbo);
+    glDeleteVertexArrays(1, &b.vao);
+  }
 }
 
 bool UiPass::Init() {
   if (!_program.Build("ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
-  glGenVertexArrays(1, &_vao);
-  glGenBuffers(1, &_vbo);
-  glBindVertexArray(_vao);
-  glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+  _program.Use();
+  glUniform1i(_program.Uniform("uImage"), 0);
+  glUniform1i(_program.Uniform("uFont"), 1);
+  return true;
+}
+
+UiPass::Buffer UiPass::MakeBuffer() {
+  Buffer b;
+  glGenVertexArrays(1, &b.vao);
+  glGenBuffers(1, &b.vbo);
+  glBindVertexArray(b.vao);
+  glBindBuffer(GL_ARRAY_BUFFER, b.vbo);
   auto stride = static_cast<GLsizei>(sizeof(Vertex));
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
@@ -38,10 +48,7 @@ bool UiPass::Init() {
   glEnableVertexAttribArray(4);
   glVertexAttribPointer(4, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, mode)));
   glBindVertexArray(0);
-  _program.Use();
-  glUniform1i(_program.Uniform("uImage"), 0);
-  glUniform1i(_program.Uniform("uFont"), 1);
-  return true;
+  return b;
 }
 
 UiPass::Batch& UiPass::Current(const Texture* image, const Texture* font) {
@@ -164,7 +171,9 @@ void UiPass::Draw(const UiDrawList& list, glm::ivec2 fb, TextureCache& textures,
   stats.uiCommands += static_cast<int>(list.commands().size());
   Build(list);
   if (_batches.empty()) return;
-  glBindBuffer(GL_ARRAY_BUFFER, _vbo);
+  if (_nextBuffer == _buffers.size()) _buffers.push_back(MakeBuffer());
+  const Buffer& buffer = _buffers[_nextBuffer++];
+  glBindBuffer(GL_ARRAY_BUFFER, buffer.vbo);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
   if (!_vertices.empty())
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data());
@@ -177,7 +186,7 @@ void UiPass::Draw(const UiDrawList& list, glm::ivec2 fb, TextureCache& textures,
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _program.Use();
     glUniform2f(_program.Uniform("uScreenSize"), static_cast<float>(fb.x), static_cast<float>(fb.y));
-    glBindVertexArray(_vao);
+    glBindVertexArray(buffer.vao);
   };
   prepare();
   for (const Batch& batch : _batches) {

@@ -24,6 +24,8 @@ class UiPass {
   UiPass& operator=(const UiPass&) = delete;
 
   bool Init();
+  // Called once per frame before the first Draw: vertex buffers are reused from here on.
+  void BeginFrame() { _nextBuffer = 0; }
   void Draw(const UiDrawList& list, glm::ivec2 framebufferSize, TextureCache& textures, const ModelDrawer& drawModel,
             RenderStats& stats);
 
@@ -51,9 +53,15 @@ class UiPass {
   void AddText(const UiCommand& c);
   void SetScissor(const std::optional<UiRect>& clip, glm::ivec2 framebufferSize) const;
 
+  struct Buffer {
+    GLuint vao = 0, vbo = 0;
+  };
+  Buffer MakeBuffer();
+
   Program _program;
-  GLuint _vao = 0;
-  GLuint _vbo = 0;
+  // One buffer per Draw of a frame, so no draw waits for the one before.
+  std::vector<Buffer> _buffers;
+  size_t _nextBuffer = 0;
   std::vector<Vertex> _vertices;
   std::vector<Batch> _batches;
   std::vector<UiRect> _clipStack;

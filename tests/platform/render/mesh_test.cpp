@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <functional>
+
+#include "platform/engine.h"
+#include "platform/render/mesh_batcher.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
+#include "test_support.h"
+
+using namespace platform;
+
+namespace {
+
+struct Kind {
+  const char* name;
+  std::function<std::shared_ptr<Mesh>()> build;
+  glm::vec3 extent;  // expected half size of the bounds
+  bool closed;
+};
+
+const Kind kKinds[] = {
+    {"box", [] { return Meshes::Box({1, 2, 3}); }, {0.5f, 1, 1.5f}, true},
+    {"bevelled box", [] { return Meshes::BevelledBox({1, 2, 3}, 0.2f); }, {0.5f, 1, 1.5f}, true},
+    {"sphere", [] { return Meshes::Sphere(0.5f); }, {0.5f, 0.5f, 0.5f}, true},
+    {"capsule", [] { return Meshes::Capsule(0.25f, 2.0f); }, {0.25f, 1, 0.25f}, true},
+    {"cylinder", [] { return Meshes::Cylinder(0.5f, 1.0f); }, {0.5f, 0.5f, 0.5f}, true},
+    {"cone", [] { return Meshes::Cone(0.5f, 1.0f); }, {0.5f, 0.5f, 0.5f}, true},
+    {"plane", [] { return Meshes::Plane({2, 4}, glm::vec4(1), 3); }, {1, 0, 2}, false},
+};
+
+TEST(Meshes, EveryKindHasItsSizeUnitNormalsAndTrianglesFacingOut) {
+  for (const Kind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    std::shared_ptr<Mesh> mesh = kind.build();
+    ASSERT_GT(mesh->triangleCount(), 0);
+    EXPECT_NEAR(glm::distance(mesh->boundsMax(), kind.extent), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(mesh->boundsMin(), -kind.extent), 0.0f, 1e-4f);
+    for (const MeshVertex& v : mesh->vertices) ASSERT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
+    for (uint32_t i : mesh->indices) ASSERT_LT(i, mesh->vertices.size());
+    // The winding agrees with the normals, and for closed shapes they point away from the middle.
+    for (size_t i = 0; i < mesh->indices.size(); i += 3) {
+      const MeshVertex& a = mesh->vertices[mesh->indices[i]];
+      const MeshVertex& b = mesh->vertices[mesh->indices[i + 1]];
+      const MeshVertex& c = mesh->vertices[mesh->indices[i + 2]];
+      glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+      if (glm::length(face) < 1e-9f) continue;
+      ASSERT_GE(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "triangle " << i / 3;
+      glm::vec3 centre = (a.position + b.position + c.position) / 3.0f;
+      if (kind.closed) {
+        ASSERT_GT(glm::dot(face, centre), 0.0f) << "triangle " << i / 3;
+      }
+    }
+  }
+}
+
+TEST(Meshes, AppendPlacesAndTintsAndKeepsMirroredPartsFacingOut) {
+  Mesh combined;
+  combined.Append(*Meshes::Box({1, 1, 1}, {1, 1, 1, 1}), glm::translate(glm::mat4(1), glm::vec3(3, 0, 0)), {1, 0, 0, 1});
+  combined.Append(*Meshes::Box({1, 1, 1}), glm::scale(glm::mat4(1), glm::vec3(-1, 1, 1)));
+  EXPECT_NEAR(combined.boundsMax().x, 3.5f, 1e-5f);
+  EXPECT_EQ(combined.vertices.front().color, glm::vec4(1, 0, 0, 1));
+  for (size_t i = 0; i < combined.indices.size(); i += 3) {
+    const MeshVertex& a = combined.vertices[combined.indices[i]];
+    const MeshVertex& b = combined.vertices[combined.indices[i + 1]];
+    const MeshVertex& c = combined.vertices[combined.indices[i + 2]];
+    ASSERT_GT(glm::dot(glm::cross(b.position - a.position, c.position - a.position), a.normal), 0.0f);
+  }
+}
+
+class BatcherTest : public ::testing::Test {
+ protected:
+  BatcherTest() : engine(test::MemoryEngine()) {}
+  MeshRenderer* Add(MeshPtr mesh, MaterialPtr material, glm::vec3 at, bool isStatic = false) {
+    SceneObject* o = engine.CreateObject("Mesh");
+    o->setPosition(at);
+    auto* r = o->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    r->isStatic = isStatic;
+    renderers.push_back(r);
+    return r;
+  }
+  Engine engine;
+  std::vector<MeshRenderer*> renderers;
+};
+
+TEST_F(BatcherTest, OneBatchPerMaterialAndStaticFlagAndOnePerTransparentMesh) {
+  MeshPtr box = Meshes::Box({1, 1, 1});
+  MaterialPtr red = Material::Lit({1, 0, 0, 1}), blue = Material::Lit({0, 0, 1, 1});
+  MaterialPtr glass = Material::Unlit({1, 1, 1, 0.5f}, BlendMode::Alpha);
+  for (int i = 0; i < 20; ++i) Add(box, i % 2 ? red : blue, {static_cast<float>(i), 0, 0});
+  for (int i = 0; i < 5; ++i) Add(box, red, {0, 0, static_cast<float>(i)}, true);
+  Add(box, glass, {0, 2, 0});
+  Add(box, glass, {0, 3, 0});
+  Add(box, nullptr, {0, 4, 0});
+  std::vector<MeshBatch> batches = MeshBatcher::Group(renderers, RenderLayer::kEverything);
+  ASSERT_EQ(batches.size(), 6u);  // red, blue, static red, two glass, default
+  EXPECT_EQ(batches[0].members.size(), 10u);
+  EXPECT_TRUE(batches[2].isStatic);
+  EXPECT_EQ(batches[5].material, Material::Default().get());
+
+  // World-space vertices, indices offset past what was already there.
+  std::vector<BatchVertex> vertices(7);
+  std::vector<uint32_t> indices;
+  MeshBatcher::Fill(batches[0], vertices, indices);
+  EXPECT_EQ(vertices.size(), 7 + 10 * box->vertices.size());
+  EXPECT_EQ(*std::min_element(indices.begin(), indices.end()), 7u);
+  float right = -1e9f;
+  for (const BatchVertex& v : vertices) right = std::max(right, v.position.x);
+  EXPECT_NEAR(right, 18.5f, 1e-5f) << "the last blue box stands at x = 18";
+}
+
+TEST_F(BatcherTest, TheSignatureChangesWithPlacementMeshAndTintOnly) {
+  MeshPtr box = Meshes::Box({1, 1, 1});
+  MaterialPtr stone = Material::Lit();
+  MeshRenderer* a = Add(box, stone, {0, 0, 0}, true);
+  Add(box, stone, {2, 0, 0}, true);
+  auto signature = [&] { return MeshBatcher::Group(renderers, RenderLayer::kEverything).front().signature; };
+  uint64_t before = signature();
+  EXPECT_EQ(signature(), before);
+  a->sceneObject()->setPosition({0, 1, 0});
+  uint64_t moved = signature();
+  EXPECT_NE(moved, before);
+  a->tint = {1, 0, 0, 1};
+  EXPECT_NE(signature(), moved);
+}
+
+TEST_F(BatcherTest, LayersOutsideTheMaskAndEmptyRenderersAreLeftOut) {
+  MeshRenderer* card = Add(Meshes::Sphere(1), nullptr, {0, 0, 0});
+  card->layer = RenderLayer::UiModel;
+  Add(nullptr, nullptr, {0, 0, 0});
+  Add(Meshes::Box({1, 1, 1}), nullptr, {0, 0, 0});
+  uint32_t mainMask = RenderLayer::kEverything & ~RenderLayer::Bit(RenderLayer::UiModel);
+  std::vector<MeshBatch> batches = MeshBatcher::Group(renderers, mainMask);
+  ASSERT_EQ(batches.size(), 1u);
+  EXPECT_EQ(batches[0].members.size(), 1u);
+  EXPECT_EQ(MeshBatcher::Group(renderers, RenderLayer::kEverything)[0].members.size(), 2u);
+}
+
+TEST_F(BatcherTest, PartsFollowTheirBonesThroughTheHierarchy) {
+  // Rigid skinning: a part mesh parented to a bone moves with it, with nothing else to do.
+  SceneObject* rig = engine.CreateObject("Rig");
+  SceneObject* bone = engine.CreateObject("Arm", rig);
+  bone->setLocalPosition({1, 2, 0});
+  SceneObject* part = engine.CreateObject("Part", bone);
+  part->setLocalPosition({0, -0.5f, 0});
+  auto* r = part->AddComponent<MeshRenderer>(Meshes::Box({0.2f, 0.2f, 0.2f}), nullptr);
+  rig->setPosition({10, 0, 0});
+  bone->setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
+  std::vector<MeshRenderer*> one{r};
+  std::vector<BatchVertex> vertices;
+  std::vector<uint32_t> indices;
+  MeshBatcher::Fill(MeshBatcher::Group(one, RenderLayer::kEverything)[0], vertices, indices);
+  glm::vec3 centre(0);
+  for (const BatchVertex& v : vertices) centre += v.position;
+  centre /= static_cast<float>(vertices.size());
+  EXPECT_NEAR(glm::distance(centre, glm::vec3(11.5f, 2, 0)), 0.0f, 1e-4f);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/render/world_bar.h"
+#include "platform/render/world_label.h"
+#include "platform/render/world_overlays.h"
+#include "test_support.h"
+
+using namespace platform;
+
+namespace {
+
+class WorldOverlaysTest : public ::testing::Test {
+ protected:
+  WorldOverlaysTest() : engine(test::MemoryEngine()) {}
+  WorldLabel* Label(const char* text, glm::vec3 at) {
+    SceneObject* o = engine.CreateObject(text);
+    o->setPosition(at);
+    auto* label = o->AddComponent<WorldLabel>();
+    label->text = text;
+    return label;
+  }
+  std::vector<const UiCommand*> Texts() {
+    std::vector<const UiCommand*> texts;
+    for (const UiCommand& c : list.commands())
+      if (c.kind == UiCommand::Kind::Text) texts.push_back(&c);
+    return texts;
+  }
+  Engine engine;
+  CameraPose camera;  // at the origin, looking along +z
+  glm::vec2 screen{400, 800};
+  UiDrawList list;
+};
+
+TEST_F(WorldOverlaysTest, LabelsSitOnTheirProjectedPointFarthestFirstAndShrinkWithDistance) {
+  Label("near", {0, 0, 4});
+  Label("far", {1, 0, 8});
+  Label("behind", {0, 0, -3});
+  Label("", {0, 0, 5});
+  BuildWorldOverlays(camera, screen, list);
+  auto texts = Texts();
+  ASSERT_EQ(texts.size(), 2u) << "nothing behind the camera, nothing empty";
+  EXPECT_EQ(texts[0]->text, "far");
+  EXPECT_EQ(texts[1]->text, "near");
+  EXPECT_NEAR(texts[1]->rect.centre().x, 200.0f, 1e-3f);
+  EXPECT_NEAR(texts[1]->rect.centre().y, 400.0f, 1e-3f);
+  EXPECT_GT(texts[0]->rect.centre().x, 200.0f);
+  EXPECT_NEAR(texts[1]->style.fontSize, texts[0]->style.fontSize * 2.0f, 1e-3f);
+  EXPECT_EQ(texts[0]->style.verticalAlign, TextVerticalAlign::Middle);
+}
+
+TEST_F(WorldOverlaysTest, BarsFillFromTheLeftByTheirAmount) {
+  SceneObject* o = engine.CreateObject("Bar");
+  o->setPosition({0, 0, 5});
+  auto* bar = o->AddComponent<WorldBar>();
+  bar->border = 0;
+  bar->setFillAmount(0.5f);
+  BuildWorldOverlays(camera, screen, list);
+  float backLeft = list.commands().front().corners[0].x;
+  float fillRight = list.commands().back().corners[2].x;
+  EXPECT_NEAR(fillRight, 200.0f, 1e-2f) << "half full ends in the middle";
+  EXPECT_LT(backLeft, 200.0f);
+
+  bar->setFillAmount(3.0f);
+  EXPECT_EQ(bar->fillAmount(), 1.0f);
+  bar->setFillAmount(-1.0f);
+  EXPECT_EQ(bar->fillAmount(), 0.0f);
+  list.Clear();
+  BuildWorldOverlays(camera, screen, list);
+  float right = 0;
+  for (const UiCommand& c : list.commands()) right = std::max(right, c.corners[2].x);
+  EXPECT_NEAR(right, 200.0f + bar->size.x * 0.5f * CameraMath::PixelsPerUnit(60, 800, 5), 1e-2f)
+      << "only the background is drawn";
+}
+
+}  // namespace
