@@ -1,6 +1,7 @@
 // The game's entry point: reads the command line, opens a window or runs headless, and
 // runs the frame loop until the game quits or the frame budget is spent.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -92,5 +93,11 @@ int main(int argc, char** argv) {
     std::printf("%s", app::Usage().c_str());
     return 0;
   }
-  return Run(*options);
+  try {
+    return Run(*options);
+  } catch (const std::exception& e) {
+    // Bad game data and other start-up failures: one clear line instead of an abort.
+    std::fprintf(stderr, "kitbash: %s\n", e.what());
+    return 1;
+  }
 }

@@ -6,6 +6,7 @@
 #include "framework/shared_object.h"
 #include "platform/engine.h"
 #include "services/init_service.h"
+#include "services/scene_analytics.h"
 
 namespace content {
 
@@ -16,6 +17,7 @@ void AddInitService(platform::SceneObject* object) {
   GameAssets& assets = Assets();
   auto* init = object->AddComponent<Client::InitService>();
   init->_playerModelSo = &assets.playerModel;
+  init->_saveObjects = assets.SaveObjects();
   init->_levelSystemTemplate = &assets.levelSystemTemplate;
   init->_analyticsClientTemplate = &assets.analyticsClientTemplate;
 }
@@ -35,9 +37,11 @@ void BuildLevelScene(platform::Scene& scene, int index) {
                                                    glm::vec4(0.30f, 0.30f, 0.34f, 1)};
   scene.backgroundColor = colours[index % colours.size()];
   platform::SceneObject* root = platform::CreateObject("Level");
-  root->AddComponent<Vantel::SceneLinkRegistrator>();
+  auto* registrator = root->AddComponent<Vantel::SceneLinkRegistrator>();
+  registrator->_typeLinks.push_back(&Assets().enemyModel);
   root->AddComponent<SharedObject>();
   AddInitService(root);
+  registrator->_typeLinks.push_back(root->AddComponent<Client::SceneAnalytics>());
 }
 
 }  // namespace

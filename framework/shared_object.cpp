@@ -2,6 +2,18 @@
 
 #include <stdexcept>
 
+#include "platform/engine.h"
+
+namespace {
+struct ExternalEventCache {
+  ExternalEventCache() { events.reserve(12); }
+  std::vector<std::unique_ptr<Vantel::CustomEvent::IOrderableEvent>> events;
+};
+}  // namespace
+
+// Lives as long as the engine, which is the process in the game; never cleared.
+IInjector::EventList& IInjector::ExternalEvents() { return platform::Engine::Current().Local<ExternalEventCache>().events; }
+
 void IInjector::ThrowNotFound(const std::string& type, const std::string& name) {
   throw std::runtime_error("SharedObject.GetInternalLink(NotFoundLink, Type=" + type + ", Name=" + name + ")");
 }

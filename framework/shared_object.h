@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/orderable_event.h"
 #include "framework/scene_link_registrator.h"
 #include "platform/component.h"
 
@@ -43,11 +44,35 @@ class IInjector {
     if (!found) ThrowNotFound(platform::ShortTypeName<T>(), name);
     return dynamic_cast<T*>(found);
   }
+  // One event per data type shared by every injector of the process, created on first request.
+  template <class T>
+  Vantel::CustomEvent::OrderableEvent<T>& GetExternalEvent() {
+    return FindOrAddEvent<T>(ExternalEvents());
+  }
+  // This injector's own event of a data type, created on first request.
+  template <class T>
+  Vantel::CustomEvent::OrderableEvent<T>& GetInternalEvent() {
+    return FindOrAddEvent<T>(InternalEvents());
+  }
 
  protected:
   using Matcher = bool (*)(platform::Object*);
+  using EventList = std::vector<std::unique_ptr<Vantel::CustomEvent::IOrderableEvent>>;
   virtual platform::Object* FindInternalLink(Matcher matches, const std::string& name) = 0;
+  virtual EventList& InternalEvents() = 0;
+  static EventList& ExternalEvents();
   [[noreturn]] static void ThrowNotFound(const std::string& type, const std::string& name);
+
+ private:
+  template <class T>
+  static Vantel::CustomEvent::OrderableEvent<T>& FindOrAddEvent(EventList& events) {
+    for (auto& event : events)
+      if (auto* match = dynamic_cast<Vantel::CustomEvent::OrderableEvent<T>*>(event.get())) return *match;
+    auto created = std::make_unique<Vantel::CustomEvent::OrderableEvent<T>>();
+    auto& result = *created;
+    events.push_back(std::move(created));
+    return result;
+  }
 };
 
 class SharedObject : public platform::Component, public IInjector {
@@ -77,4 +102,8 @@ class SharedObject : public platform::Component, public IInjector {
 
  protected:
   platform::Object* FindInternalLink(Matcher matches, const std::string& name) override;
+  EventList& InternalEvents() override { return _cachedEvents; }
+
+ private:
+  EventList _cachedEvents;
 };

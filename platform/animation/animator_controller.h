@@ -1,0 +1,70 @@
+#pragma once
+// An animation controller asset: named states playing clips, and named float and integer
+// parameters. Shared read-only by every animator that plays it.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/animation/animation_clip.h"
+#include "platform/animation/state_machine_behaviour.h"
+#include "platform/object.h"
+
+namespace platform {
+
+enum class AnimatorParameterType { Float, Int };
+
+struct AnimatorParameter {
+  std::string name;
+  AnimatorParameterType type = AnimatorParameterType::Float;
+  float defaultFloat = 0.0f;
+  int defaultInt = 0;
+};
+
+// A behaviour as authored on a state: the configured prototype and how to copy it.
+struct BehaviourPrototype {
+  std::shared_ptr<StateMachineBehaviour> prototype;
+  std::function<std::unique_ptr<StateMachineBehaviour>(const StateMachineBehaviour&)> copy;
+};
+
+struct AnimatorState {
+  std::string name;
+  std::shared_ptr<const AnimationClip> clip;
+  float speed = 1.0f;
+  // When set, the float parameter of this name multiplies the playback speed.
+  std::string speedParameter;
+  std::vector<BehaviourPrototype> behaviours;
+
+  // Attaches a behaviour of type T (copyable); returns the prototype to configure.
+  template <class T>
+  T& AddBehaviour() {
+    auto prototype = std::make_shared<T>();
+    T& configured = *prototype;
+    behaviours.push_back(BehaviourPrototype{
+        std::move(prototype),
+        [](const StateMachineBehaviour& source) -> std::unique_ptr<StateMachineBehaviour> {
+          return std::make_unique<T>(static_cast<const T&>(source));
+        }});
+    return configured;
+  }
+};
+
+class AnimatorController : public Object {
+ public:
+  AnimatorController() = default;
+  explicit AnimatorController(std::string name) : Object(std::move(name)) {}
+
+  std::vector<AnimatorState> states;
+  std::vector<AnimatorParameter> parameters;
+  int defaultState = 0;  // index of the state an animator starts in
+
+  AnimatorState& AddState(std::string stateName, std::shared_ptr<const AnimationClip> clip);
+  void AddFloat(std::string parameterName, float defaultValue = 0.0f);
+  void AddInteger(std::string parameterName, int defaultValue = 0);
+
+  int FindState(std::string_view stateName) const;
+  int FindParameter(std::string_view parameterName) const;
+};
+
+}  // namespace platform
