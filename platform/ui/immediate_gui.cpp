@@ -13,6 +13,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
+#include "platform/window.h"
 #include "platform/ui/ui_screen.h"
 
 namespace platform::ui {
@@ -39,10 +40,12 @@ ImmediateGui::ImmediateGui() : _engine(&Engine::Current()) {
   ImGui::GetStyle().FrameRounding = 6.0f;
   ImGui::SetCurrentContext(previous);
   _engine->AddSystem(FramePhase::Render, this);
+  SetWindowEventHook([this](const SDL_Event& event) { ProcessWindowEvent(&event); });
 }
 
 ImmediateGui::~ImmediateGui() {
   _engine->RemoveSystem(this);
+  SetWindowEventHook({});
   ImGui::SetCurrentContext(_context);
   if (_backendReady) {
     if (SDL_GL_GetCurrentContext()) {
