@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
 #include "platform/ui/graphic.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -72,45 +73,63 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::Visit(SceneObject& object, const Frame& frame, int groupNode) {
-  const auto* row = object.GetComponent<HorizontalLayoutGroup>();
   std::vector<HorizontalLayoutGroup::Slot> slots;
-  if (row && row->enabled()) row->Arrange(frame.rect, slots);
+  if (const auto* row = object.GetComponent<HorizontalLayoutGroup>(); row && row->enabled())
+    row->Arrange(frame.rect, slots);
   size_t nextSlot = 0;
 
   for (int i = 0; i < object.childCount(); ++i) {
     SceneObject* child = object.child(i);
     if (!child->activeSelf()) continue;
-    Rect childRect;
-    glm::vec2 localPosition;
-    if (nextSlot < slots.size() && slots[nextSlot].child == child) {
-      childRect = slots[nextSlot].rect;
-      localPosition = slots[nextSlot].localPosition;
-      ++nextSlot;
-    } else {
-      ChildPlacement placed = PlaceChild(frame, *child);
-      childRect = placed.rect;
-      localPosition = placed.localPosition;
+    // One walk over the child's components sorts out what the layout needs of them.
+    RectTransform* rt = nullptr;
+    int childGroups = groupNode;
+    size_t firstGraphic = _scratch.size();
+    for (int k = 0; k < child->componentCount(); ++k) {
+      Component* c = child->component(k);
+      const std::type_info& type = typeid(*c);
+      if (type == typeid(RectTransform)) {
+        rt = static_cast<RectTransform*>(c);
+      } else if (type == typeid(InputGroup)) {
+        _groups.push_back({Ref<InputGroup>(static_cast<InputGroup*>(c)), childGroups});
+        childGroups = static_cast<int>(_groups.size()) - 1;
+      } else if (type != typeid(HorizontalLayoutGroup)) {
+        if (auto* graphic = dynamic_cast<Graphic*>(c)) _scratch.push_back(graphic);
+      }
     }
-    if (child->GetComponent<RectTransform>())
-      child->setLocalPosition({localPosition.x, localPosition.y, child->localPosition().z});
-    Frame childFrame = ChildFrame(frame, *child, childRect, localPosition);
-    int childGroups = PushGroups(*child, groupNode);
-    AddGraphics(*child, childFrame, childGroups);
+
+    ChildPlacement placed;
+    if (nextSlot < slots.size() && slots[nextSlot].child == child) {
+      placed = {slots[nextSlot].rect, slots[nextSlot].localPosition};
+      ++nextSlot;
+    } else if (rt) {
+      RectTransform::Placement p = rt->PlaceIn(frame.rect);
+      placed = {p.rect, p.localPosition};
+    } else {
+      placed = PlaceChild(frame, *child);
+    }
+    if (rt) child->setLocalPosition({placed.localPosition.x, placed.localPosition.y, child->localPosition().z});
+    Frame childFrame = ChildFrame(frame, *child, placed.rect, placed.localPosition);
+
+    for (size_t g = firstGraphic; g < _scratch.size(); ++g) AddGraphic(_scratch[g], childFrame, childGroups);
+    _scratch.resize(firstGraphic);
     Visit(*child, childFrame, childGroups);
   }
 }
 
 void Canvas::AddGraphics(SceneObject& object, const Frame& frame, int groupNode) {
-  for (int i = 0; i < object.componentCount(); ++i) {
-    auto* graphic = dynamic_cast<Graphic*>(object.component(i));
-    if (!graphic || !graphic->enabled()) continue;
-    graphic->_rect = frame.rect;
-    graphic->_toScreen = frame.toScreen;
-    graphic->_fromScreen = frame.toScreen.Inverse();
-    graphic->_depth = static_cast<int>(_entries.size());
-    graphic->_canvas = this;
-    _entries.push_back({Ref<Graphic>(graphic), groupNode});
-  }
+  for (int i = 0; i < object.componentCount(); ++i)
+    if (auto* graphic = dynamic_cast<Graphic*>(object.component(i))) AddGraphic(graphic, frame, groupNode);
+}
+
+void Canvas::AddGraphic(Graphic* graphic, const Frame& frame, int groupNode) {
+  if (!graphic->enabled()) return;
+  graphic->_rect = frame.rect;
+  graphic->_toScreen = frame.toScreen;
+  graphic->_fromScreen = frame.toScreen.Inverse();
+  graphic->_depth = static_cast<int>(_entries.size());
+  graphic->_canvas = this;
+  _entries.push_back({Ref<Graphic>(graphic), groupNode});
 }
 
 int Canvas::PushGroups(const SceneObject& object, int groupNode) {

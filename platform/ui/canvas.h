@@ -62,11 +62,13 @@ class Canvas : public Component {
 
   void Visit(SceneObject& object, const Frame& frame, int groupNode);
   void AddGraphics(SceneObject& object, const Frame& frame, int groupNode);
+  void AddGraphic(Graphic* graphic, const Frame& frame, int groupNode);
   int PushGroups(const SceneObject& object, int groupNode);
   bool Touchable(int groupNode) const;
 
   std::vector<Entry> _entries;
   std::vector<GroupNode> _groups;
+  std::vector<Graphic*> _scratch;
 };
 
 }  // namespace platform::ui

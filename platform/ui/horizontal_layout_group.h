@@ -10,7 +10,7 @@
 
 namespace platform::ui {
 
-class HorizontalLayoutGroup : public Component {
+class HorizontalLayoutGroup final : public Component {
  public:
   float spacing = 0.0f;
   float paddingLeft = 0.0f;

@@ -7,7 +7,7 @@
 
 namespace platform::ui {
 
-class InputGroup : public Component {
+class InputGroup final : public Component {
  public:
   bool blocksTouches = true;
   bool ignoreParentGroups = false;
