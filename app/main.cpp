@@ -1,6 +1,7 @@
 // The game's entry point: reads the command line, opens a window or runs headless, and
 // runs the frame loop until the game quits or the frame budget is spent.
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,12 +11,40 @@
 #include "content/game_content.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/render/font.h"
+#include "platform/render/image_file.h"
+#include "platform/render/screen.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
 
 namespace {
 
+// Reads back what the renderer drew last and writes it as a PNG.
+bool WriteScreenshot(platform::Renderer& renderer, glm::ivec2 size, const std::string& path) {
+  platform::Image image;
+  image.width = size.x;
+  image.height = size.y;
+  std::string error;
+  if (!renderer.ReadPixels(size, &image.rgba) || !platform::WritePng(path, image, &error)) {
+    std::fprintf(stderr, "kitbash: could not write the screenshot %s%s%s\n", path.c_str(), error.empty() ? "" : ": ",
+                 error.c_str());
+    return false;
+  }
+  std::printf("kitbash: wrote %s (%dx%d)\n", path.c_str(), size.x, size.y);
+  return true;
+}
+
 int Run(const app::Options& options) {
+  if (options.headless && !options.screenshot.empty()) {
+    std::fprintf(stderr, "kitbash: --screenshot draws frames, so it cannot be combined with --headless\n");
+    return 2;
+  }
+  if (!options.font.empty()) platform::Fonts::SetDefaultPath(options.font);
+  std::string fontError;
+  if (!platform::Fonts::CheckDefault(&fontError)) {
+    std::fprintf(stderr, "kitbash: %s (install fonts-dejavu-core, or pass --font PATH)\n", fontError.c_str());
+    return 1;
+  }
   bool windowed = !options.headless && (platform::DisplayAvailable() || !options.screenshot.empty());
   bool offscreen = windowed && (!platform::DisplayAvailable() || !options.screenshot.empty());
 
@@ -25,6 +54,7 @@ int Run(const app::Options& options) {
   config.fixedStep = !windowed || options.fixedDt.has_value() || !options.screenshot.empty();
   if (options.fixedDt) config.fixedDeltaTime = *options.fixedDt;
   platform::Engine engine(config);
+  platform::Screen::SetSize({options.width, options.height});
   platform::Log::SetFrameSource([&engine] { return static_cast<long long>(engine.clock().frameCount); });
   if (windowed && !engine.dataDir().empty())
     platform::Log::SetFile((std::filesystem::path(engine.dataDir()) / "kitbash.log").string());
@@ -64,19 +94,32 @@ int Run(const app::Options& options) {
 
   engine.LoadSceneNow(first);
   int frames = 0;
+  bool screenshotTaken = false;
+  int result = 0;
   while (!engine.quitRequested()) {
     if (window) window->PumpEvents(engine, liveInput);
     if (engine.quitRequested()) break;
+    if (window) platform::Screen::SetSize(window->drawableSize());
     engine.Step(window ? window->TakeRealDelta() : 0.0f);
+    bool last = options.frames && ++frames >= *options.frames;
     if (window) {
       renderer->RenderFrame(engine, window->drawableSize());
+      // The back buffer is gone after presenting: read the last frame before that.
+      if (last && !options.screenshot.empty()) {
+        screenshotTaken = true;
+        if (!WriteScreenshot(*renderer, window->drawableSize(), options.screenshot)) result = 1;
+      }
       window->Present();
     }
-    if (options.frames && ++frames >= *options.frames) break;
+    if (last) break;
+  }
+  if (window && !options.screenshot.empty() && !screenshotTaken) {
+    renderer->RenderFrame(engine, window->drawableSize());
+    if (!WriteScreenshot(*renderer, window->drawableSize(), options.screenshot)) result = 1;
   }
   engine.Shutdown();
   platform::Log::SetFile("");
-  return 0;
+  return result;
 }
 
 }  // namespace
@@ -92,5 +135,11 @@ int main(int argc, char** argv) {
     std::printf("%s", app::Usage().c_str());
     return 0;
   }
-  return Run(*options);
+  try {
+    return Run(*options);
+  } catch (const std::exception& e) {
+    // Bad game data and other start-up failures: one clear line instead of an abort.
+    std::fprintf(stderr, "kitbash: %s\n", e.what());
+    return 1;
+  }
 }

@@ -1,20 +1,44 @@
 #pragma once
 // The configuration assets and object templates of the game, created once per process.
+// The progression data comes from assets/*.json; a bad data file stops the start-up with
+// a message naming the file and the fault.
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "model/character_part_config.h"
+#include "model/enemy_model.h"
+#include "model/nickname_config.h"
 #include "model/player_model.h"
+#include "model/tab_model.h"
 #include "platform/scene.h"
 
 namespace content {
 
 struct GameAssets {
   GameAssets();
+  GameAssets(const GameAssets&) = delete;
+  GameAssets& operator=(const GameAssets&) = delete;
+
+  // The part catalogue, in authored order (nine hero sets of six parts).
+  std::vector<std::unique_ptr<Client::CharacterPartConfig>> parts;
   Client::Players::PlayerModel playerModel;
+  // The dressing popup's tabs, in tab-bar order, and the part types each one offers.
+  std::vector<std::unique_ptr<Client::TabModel>> tabModels;
+  std::vector<std::vector<Client::CharacterPartConfig::PartType>> tabPartTypes;
+  Client::Characters::EnemyModel enemyModel;
+  Client::NicknameConfig nicknameConfig;
+
   std::vector<std::string> levelNames;
   int tutorialLevelsCount = 2;
   platform::Template levelSystemTemplate;
   platform::Template analyticsClientTemplate;
+
+  // The part of that asset name ("Hulk_Head"), or null.
+  const Client::CharacterPartConfig* FindPart(std::string_view name) const;
+  // The assets the bootstrap loads at start-up and saves on focus loss.
+  std::vector<platform::Object*> SaveObjects();
 };
 
 // The process's assets (built on first use).

@@ -1,11 +1,13 @@
 #include <array>
 
+#include "content/gallery/gallery_scene.h"
 #include "content/game_assets.h"
 #include "content/game_content.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
 #include "services/init_service.h"
+#include "services/scene_analytics.h"
 
 namespace content {
 
@@ -16,6 +18,7 @@ void AddInitService(platform::SceneObject* object) {
   GameAssets& assets = Assets();
   auto* init = object->AddComponent<Client::InitService>();
   init->_playerModelSo = &assets.playerModel;
+  init->_saveObjects = assets.SaveObjects();
   init->_levelSystemTemplate = &assets.levelSystemTemplate;
   init->_analyticsClientTemplate = &assets.analyticsClientTemplate;
 }
@@ -35,15 +38,18 @@ void BuildLevelScene(platform::Scene& scene, int index) {
                                                    glm::vec4(0.30f, 0.30f, 0.34f, 1)};
   scene.backgroundColor = colours[index % colours.size()];
   platform::SceneObject* root = platform::CreateObject("Level");
-  root->AddComponent<Vantel::SceneLinkRegistrator>();
+  auto* registrator = root->AddComponent<Vantel::SceneLinkRegistrator>();
+  registrator->_typeLinks.push_back(&Assets().enemyModel);
   root->AddComponent<SharedObject>();
   AddInitService(root);
+  registrator->_typeLinks.push_back(root->AddComponent<Client::SceneAnalytics>());
 }
 
 }  // namespace
 
 void RegisterScenes(platform::Engine& engine) {
   engine.RegisterScene(kFirstScene, BuildInitScene);
+  engine.RegisterScene(kGalleryScene, BuildGalleryScene);
   const auto& names = Assets().levelNames;
   for (size_t i = 0; i < names.size(); ++i)
     engine.RegisterScene(names[i], [i](platform::Scene& scene) { BuildLevelScene(scene, static_cast<int>(i)); });

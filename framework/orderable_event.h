@@ -2,10 +2,6 @@
 // A multicast event whose handlers run in ascending order of an integer key chosen by each
 // subscriber. The data travels by reference, so a handler may change it for the ones after
 // it, and any handler can stop the rest by setting `needBreak`.
-#include <array>
-#include <atomic>
-#include <cstdint>
-#include <cstring>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -13,6 +9,8 @@
 #include <typeinfo>
 #include <utility>
 #include <vector>
+
+#include "framework/handler_identity.h"
 
 namespace Vantel::CustomEvent {
 
@@ -25,40 +23,6 @@ class IOrderableEvent {
  public:
   virtual ~IOrderableEvent() = default;
 };
-
-namespace detail {
-
-// Who a handler is, so that Del removes exactly the one that was added: the bound object
-// and member function, the free function, or the callable object an Action was made from
-// (copies of that Action share its identity).
-struct HandlerIdentity {
-  const void* object = nullptr;
-  const std::type_info* type = nullptr;
-  std::array<unsigned char, 2 * sizeof(void*)> code{};
-
-  bool operator==(const HandlerIdentity& other) const {
-    if (object != other.object || code != other.code) return false;
-    if (type == other.type) return true;
-    return type && other.type && *type == *other.type;
-  }
-
-  template <class P>
-  static HandlerIdentity Of(const void* object, const std::type_info& type, P pointer) {
-    static_assert(sizeof(P) <= sizeof(code), "pointer does not fit the handler identity");
-    HandlerIdentity identity;
-    identity.object = object;
-    identity.type = &type;
-    std::memcpy(identity.code.data(), &pointer, sizeof(P));
-    return identity;
-  }
-
-  static HandlerIdentity Fresh() {
-    static std::atomic<uint64_t> serial{0};
-    return Of(nullptr, typeid(HandlerIdentity), serial.fetch_add(1) + 1);
-  }
-};
-
-}  // namespace detail
 
 template <class T>
 class OrderableEvent : public IOrderableEvent {
@@ -77,7 +41,7 @@ class OrderableEvent : public IOrderableEvent {
     template <class C>
     static Action Bind(C* object, void (C::*method)(T&, EventOptions&)) {
       return Action([object, method](T& data, EventOptions& options) { (object->*method)(data, options); },
-                    detail::HandlerIdentity::Of(object, typeid(C), method));
+                    HandlerIdentity::Of(object, typeid(C), method));
     }
 
     void operator()(T& data, EventOptions& options) const { _call(data, options); }
@@ -85,16 +49,16 @@ class OrderableEvent : public IOrderableEvent {
 
    private:
     template <class F>
-    static detail::HandlerIdentity IdentityOf(const F& callable) {
+    static HandlerIdentity IdentityOf(const F& callable) {
       if constexpr (std::is_pointer_v<F>)
-        return detail::HandlerIdentity::Of(nullptr, typeid(F), callable);
+        return HandlerIdentity::Of(nullptr, typeid(F), callable);
       else
-        return detail::HandlerIdentity::Fresh();
+        return HandlerIdentity::Fresh();
     }
-    Action(std::function<Signature> call, detail::HandlerIdentity identity)
+    Action(std::function<Signature> call, HandlerIdentity identity)
         : _call(std::move(call)), _identity(identity) {}
     std::function<Signature> _call;
-    detail::HandlerIdentity _identity;
+    HandlerIdentity _identity;
   };
 
   // The same handler may be added more than once.

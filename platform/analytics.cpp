@@ -26,6 +26,11 @@ const char* ToString(ProgressionStatus status) {
 
 void AnalyticsClient::Initialize() {
   if (_initialized) return;
+  AnalyticsClient* current = Current();
+  if (current && current != this) {
+    Log::Warning("AnalyticsClient.Initialize(AlreadyInitialized): the process already has a client");
+    return;
+  }
   _initialized = true;
   if (_filePath == "<data-dir>") {
     const std::string& dir = Engine::Current().dataDir();
@@ -44,7 +49,8 @@ void AnalyticsClient::OnDestroy() {
 void AnalyticsClient::ProgressionEvent(ProgressionStatus status, const std::string& progression) {
   double time = Engine::Current().clock().time;
   _events.push_back({time, status, progression});
-  if (_filePath.empty()) return;
+  // Before Initialize the file path is not resolved yet: such events stay in memory.
+  if (!_initialized || _filePath.empty()) return;
   std::ofstream out(_filePath, std::ios::app);
   if (!out) {
     Log::Error("Analytics could not write to " + _filePath);

@@ -21,9 +21,12 @@ struct AnalyticsEvent {
 
 class AnalyticsClient : public Component {
  public:
-  // Makes this the process's client. Only the first call does anything.
+  // Makes this the process's client. Only the first call does anything, and only while
+  // the process has no other initialised client.
   void Initialize();
   bool initialized() const { return _initialized; }
+  // Kept in memory; once initialised also appended to the file as one JSON line
+  // {"time":...,"status":"Start","progression":"Level 1"}.
   void ProgressionEvent(ProgressionStatus status, const std::string& progression);
   const std::vector<AnalyticsEvent>& events() const { return _events; }
 

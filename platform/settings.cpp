@@ -76,7 +76,7 @@ void SettingsStore::Load() {
 bool SettingsStore::Save() {
   if (_file.empty()) return true;
   nlohmann::json root = nlohmann::json::object();
-  for (auto& [key, value] : _values) std::visit([&](auto& v) { root[key] = v; }, value);
+  for (auto& entry : _values) std::visit([&](auto& v) { root[entry.first] = v; }, entry.second);
   std::string text = root.dump(2) + "\n";
 
   std::filesystem::path temp = _file;

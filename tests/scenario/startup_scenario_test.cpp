@@ -89,3 +89,32 @@ TEST(CommandLine, SameSeedAndInputGiveTheSameLogFrameForFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// Stored records that are not what the game writes never stop it: each loads to a valid
+// state with a warning, and the next save writes clean records.
+TEST(StartupScenario, BadStoredRecordsStillStartTheGame) {
+  test::TempDir dir;
+  test::WriteFile(dir.path() / "settings.json", R"({
+    "pm._openElementsExperience": "lots",
+    "pm.dressed-parts": "{\"list\":[\"pm.part.gone\",7",
+    "tab.heads": "{\"isOpenArray\":[1,2]}",
+    "tab.legs": 5,
+    "ememy-model.attack-speed": "{\"attackSpeed\":-2}"
+  })");
+  std::string output;
+  int code = test::RunGame("--headless --frames 130 --data-dir " + dir.str(), &output);
+  EXPECT_EQ(code, 0) << output;
+  EXPECT_NE(output.find("Scene \"Level1\" loaded"), std::string::npos) << output;
+  for (const char* warning : {"PlayerModel.Load(", "DressedParts.Load(BadRecord", "TabModel.Load(BadRecord, Key=tab.heads",
+                              "TabModel.Load(BadRecord, Key=tab.legs", "EnemyModel.Load(BadRecord"})
+    EXPECT_NE(output.find(warning), std::string::npos) << warning << "\n" << output;
+
+  std::string stored = test::ReadFile(dir.path() / "settings.json");
+  EXPECT_NE(stored.find(R"("pm._openElementsExperience": 0)"), std::string::npos) << stored;
+  EXPECT_NE(stored.find(R"(\"list\":[\"pm.part.batman.head\")"), std::string::npos) << stored;
+  EXPECT_NE(stored.find(R"("ememy-model.attack-speed": "{\"attackSpeed\":1.0}")"), std::string::npos) << stored;
+}
+
+}  // namespace

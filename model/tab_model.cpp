@@ -1,0 +1,35 @@
+#include "model/tab_model.h"
+
+#include <algorithm>
+
+#include "model/stored_records.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+
+namespace Client {
+
+void TabModel::ApplyLevel(int levelNumber) {
+  for (SlotModel& slot : _slotModels)
+    if (!slot.NeedOpenWithMoney() && slot.CanOpenWithLevel(levelNumber)) slot.isOpen = true;
+}
+
+void TabModel::Load() {
+  for (SlotModel& slot : _slotModels) slot.isOpen = false;
+  if (!platform::Settings::HasKey(_saveKey)) return;
+  std::string problem;
+  auto flags = StoredRecords::ReadTab(platform::Settings::GetString(_saveKey, ""), &problem);
+  if (flags) {
+    size_t count = std::min(_slotModels.size(), flags->size());
+    for (size_t i = 0; i < count; ++i) _slotModels[i].isOpen = (*flags)[i];
+  }
+  if (!problem.empty()) platform::Log::Warning("TabModel.Load(BadRecord, Key=" + _saveKey + ", " + problem + ")");
+}
+
+void TabModel::Save() {
+  std::vector<bool> flags;
+  flags.reserve(_slotModels.size());
+  for (const SlotModel& slot : _slotModels) flags.push_back(slot.isOpen);
+  platform::Settings::SetString(_saveKey, StoredRecords::WriteTab(flags));
+}
+
+}  // namespace Client

@@ -1,0 +1,58 @@
+#include "platform/render/camera_brain.h"
+
+#include <algorithm>
+
+#include "platform/render/virtual_camera.h"
+#include "platform/time.h"
+
+namespace platform {
+
+namespace {
+CameraPose Blend(const CameraPose& a, const CameraPose& b, float t) {
+  float eased = t * t * (3.0f - 2.0f * t);
+  return {glm::mix(a.position, b.position, eased), glm::slerp(a.rotation, b.rotation, eased),
+          glm::mix(a.fieldOfView, b.fieldOfView, eased)};
+}
+}  // namespace
+
+void CameraBrain::OnEnable() {
+  _engine = &Engine::Current();
+  _engine->AddSystem(FramePhase::Render, this);
+}
+
+void CameraBrain::OnDisable() {
+  if (_engine) _engine->RemoveSystem(this);
+  _engine = nullptr;
+}
+
+void CameraBrain::Step(FramePhase phase) {
+  if (phase != FramePhase::Render) return;
+  VirtualCamera* live = VirtualCamera::Live();
+  if (!live) return;
+  Camera* camera = sceneObject()->GetComponent<Camera>();
+  if (live != _active.get()) {
+    // The first camera ever cuts in; later changes blend from where the camera is now.
+    if (_hadCamera && camera && defaultBlend > 0.0f) {
+      _blendFrom = camera->pose();
+      _blendTime = 0.0f;
+      _blendDuration = defaultBlend;
+    } else {
+      _blendDuration = 0.0f;
+    }
+    _active.reset(live);
+    _hadCamera = true;
+  }
+  CameraPose target = live->pose();
+  if (isBlending()) {
+    _blendTime += Time::deltaTime();
+    target = Blend(_blendFrom, target, std::clamp(_blendTime / _blendDuration, 0.0f, 1.0f));
+  }
+  Apply(target);
+}
+
+void CameraBrain::Apply(const CameraPose& pose) {
+  sceneObject()->SetPositionAndRotation(pose.position, pose.rotation);
+  if (Camera* camera = sceneObject()->GetComponent<Camera>()) camera->fieldOfView = pose.fieldOfView;
+}
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+// Sits on the main camera's object and moves it to the live virtual camera every frame, in
+// the engine's render phase (after every LateUpdate, so it sees the points it follows where
+// they ended the frame). When the live camera changes it blends from wherever the camera was
+// to the new one over `defaultBlend` seconds, easing in and out; a change during a blend
+// starts a new blend from the current in-between placement. Works headless too.
+#include "platform/component.h"
+#include "platform/engine.h"
+#include "platform/render/camera.h"
+
+namespace platform {
+
+class VirtualCamera;
+
+class CameraBrain : public Component, public FrameSystem {
+ public:
+  float defaultBlend = 1.0f;  // seconds; 0 cuts
+
+  VirtualCamera* activeCamera() const { return _active.get(); }
+  bool isBlending() const { return _blendDuration > 0.0f && _blendTime < _blendDuration; }
+
+  void Step(FramePhase phase) override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Apply(const CameraPose& pose);
+
+  Ref<VirtualCamera> _active;
+  CameraPose _blendFrom;
+  float _blendTime = 0.0f;
+  float _blendDuration = 0.0f;
+  bool _hadCamera = false;
+  Engine* _engine = nullptr;
+};
+
+}  // namespace platform

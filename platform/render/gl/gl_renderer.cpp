@@ -1,0 +1,166 @@
+#include <epoxy/gl.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render/camera.h"
+#include "platform/render/gl/gl_scene_pass.h"
+#include "platform/render/gl/gl_textures.h"
+#include "platform/render/gl/gl_ui_pass.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/render_registry.h"
+#include "platform/render/ui_overlay.h"
+#include "platform/render/world_overlays.h"
+#include "platform/renderer.h"
+
+namespace platform {
+
+namespace {
+
+// Where the small camera of a model command stands: around the subtree's bounds, in front of
+// the root object (its +z side), turned by the view's yaw and pitch.
+bool ModelCamera(const std::vector<MeshRenderer*>& renderers, const SceneObject& root, const UiModelView& view,
+                 glm::vec2 rectSize, CameraPose* pose, float* nearPlane, float* farPlane) {
+  glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+  for (const MeshRenderer* r : renderers) {
+    glm::mat4 world = r->sceneObject()->localToWorldMatrix();
+    glm::vec3 a = r->mesh->boundsMin(), b = r->mesh->boundsMax();
+    for (int i = 0; i < 8; ++i) {
+      glm::vec3 corner(i & 1 ? b.x : a.x, i & 2 ? b.y : a.y, i & 4 ? b.z : a.z);
+      glm::vec3 w(world * glm::vec4(corner, 1.0f));
+      lo = glm::min(lo, w);
+      hi = glm::max(hi, w);
+    }
+  }
+  if (lo.x > hi.x) return false;
+  glm::vec3 centre = (lo + hi) * 0.5f;
+  float radius = std::max(glm::length(hi - lo) * 0.5f, 1e-3f);
+  glm::quat turn = root.rotation() * glm::angleAxis(glm::radians(view.yawDegrees), glm::vec3(0, 1, 0)) *
+                   glm::angleAxis(glm::radians(-view.pitchDegrees), glm::vec3(1, 0, 0));
+  glm::vec3 towardCamera = turn * glm::vec3(0, 0, 1);
+  float halfV = glm::radians(view.fieldOfView) * 0.5f;
+  float aspect = rectSize.y > 0 ? rectSize.x / rectSize.y : 1.0f;
+  float halfH = std::atan(std::tan(halfV) * aspect);
+  float distance = radius * std::max(view.padding, 0.1f) / std::sin(std::min(halfV, halfH));
+  pose->position = centre + towardCamera * distance;
+  pose->rotation = LookRotation(-towardCamera, turn * glm::vec3(0, 1, 0));
+  pose->fieldOfView = view.fieldOfView;
+  *nearPlane = std::max(distance - radius * 1.5f, 0.01f);
+  *farPlane = distance + radius * 1.5f;
+  return true;
+}
+
+class GlRenderer : public Renderer {
+ public:
+  GlRenderer() {
+    _ready = _scene.Init() && _ui.Init();
+    if (!_ready) Log::Error("Renderer could not build its shaders; frames show only the background");
+  }
+
+  void RenderFrame(Engine& engine, glm::ivec2 size) override {
+    _stats = {};
+    _size = size;
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glm::vec4 c = engine.activeScene() ? engine.activeScene()->backgroundColor : glm::vec4(0, 0, 0, 1);
+    glClearColor(c.r, c.g, c.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    if (!_ready) return;
+
+    glm::vec2 screen(size);
+    auto drawModel = [this](const UiCommand& command, const std::optional<UiRect>& clip) { DrawModel(command, clip); };
+    if (Camera* camera = Camera::main()) {
+      const RenderRegistry& registry = RenderRegistry::Current();
+      gl::SceneView view;
+      view.camera = camera->pose();
+      view.viewportSize = screen;
+      view.nearPlane = camera->nearClipPlane;
+      view.farPlane = camera->farClipPlane;
+      view.renderers = registry.meshes;
+      view.cullingMask = camera->cullingMask;
+      _scene.Draw(view, _textures, _stats);
+      _worldOverlays.Clear();
+      BuildWorldOverlays(view.camera, screen, _worldOverlays);
+      _ui.Draw(_worldOverlays, size, _textures, drawModel, _stats);
+    }
+    UiOverlays::Collect(_interface, screen);
+    _ui.Draw(_interface, size, _textures, drawModel, _stats);
+    if (DebugGuiLayer* layer = DebugGui::Layer()) {
+      glViewport(0, 0, size.x, size.y);
+      layer->DrawDebugGui(size);
+    }
+  }
+
+  bool ReadPixels(glm::ivec2 size, std::vector<uint8_t>* rgba) override {
+    if (size.x <= 0 || size.y <= 0) return false;
+    std::vector<uint8_t> raw(static_cast<size_t>(size.x) * size.y * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    rgba->resize(raw.size());
+    size_t row = static_cast<size_t>(size.x) * 4;
+    for (int y = 0; y < size.y; ++y)
+      std::copy_n(&raw[static_cast<size_t>(size.y - 1 - y) * row], row, &(*rgba)[static_cast<size_t>(y) * row]);
+    for (size_t i = 3; i < rgba->size(); i += 4) (*rgba)[i] = 255;
+    return glGetError() == GL_NO_ERROR;
+  }
+
+  void Finish() override { glFinish(); }
+  const RenderStats& stats() const override { return _stats; }
+
+ private:
+  void DrawModel(const UiCommand& command, const std::optional<UiRect>& clip) {
+    SceneObject* root = command.model.get();
+    if (!root || !root->activeInHierarchy()) return;
+    std::vector<MeshRenderer*> all, renderers;
+    root->GetComponentsInChildren<MeshRenderer>(all);
+    for (MeshRenderer* r : all)
+      if (r->enabled() && r->mesh && !r->mesh->indices.empty()) renderers.push_back(r);
+    gl::SceneView view;
+    if (!ModelCamera(renderers, *root, command.view, command.rect.size, &view.camera, &view.nearPlane, &view.farPlane))
+      return;
+    UiRect area = clip ? command.rect.Intersect(*clip) : command.rect;
+    if (area.size.x < 1.0f || area.size.y < 1.0f) return;
+    glm::ivec2 lo(glm::floor(command.rect.min())), hi(glm::ceil(command.rect.max()));
+    glViewport(lo.x, _size.y - hi.y, hi.x - lo.x, hi.y - lo.y);
+    glm::ivec2 clo(glm::floor(area.min())), chi(glm::ceil(area.max()));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(clo.x, _size.y - chi.y, chi.x - clo.x, chi.y - clo.y);
+    glDepthMask(GL_TRUE);
+    const glm::vec4& bg = command.view.background;
+    if (bg.a > 0.0f) {
+      glClearColor(bg.r, bg.g, bg.b, 1.0f);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+      glClear(GL_DEPTH_BUFFER_BIT);
+    }
+    view.viewportSize = glm::vec2(hi - lo);
+    view.renderers = renderers;
+    view.cullingMask = RenderLayer::kEverything;
+    view.effects = false;
+    view.staticCache = false;
+    _scene.Draw(view, _textures, _stats);
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, _size.x, _size.y);
+  }
+
+  bool _ready = false;
+  glm::ivec2 _size{0};
+  RenderStats _stats;
+  gl::TextureCache _textures;
+  gl::ScenePass _scene;
+  gl::UiPass _ui;
+  UiDrawList _worldOverlays;
+  UiDrawList _interface;
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> CreateGlRenderer() { return std::make_unique<GlRenderer>(); }
+
+}  // namespace platform

@@ -1,0 +1,78 @@
+#pragma once
+// Draws what one camera sees of the world: batched opaque meshes, outline shells, blob
+// shadows, transparent meshes far to near, and particles.
+#include <epoxy/gl.h>
+
+#include <map>
+#include <span>
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/render/gl/gl_program.h"
+#include "platform/render/gl/gl_textures.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_batcher.h"
+#include "platform/renderer.h"
+
+namespace platform::gl {
+
+struct SceneView {
+  CameraPose camera;
+  glm::vec2 viewportSize{1.0f};
+  float nearPlane = 0.1f;
+  float farPlane = 500.0f;
+  std::span<MeshRenderer* const> renderers;
+  uint32_t cullingMask = 0xffffffffu;
+  bool effects = true;      // shadows and particles (the main view)
+  bool staticCache = true;  // keep static batches between frames (the main view)
+};
+
+class ScenePass {
+ public:
+  ScenePass() = default;
+  ~ScenePass();
+  ScenePass(const ScenePass&) = delete;
+  ScenePass& operator=(const ScenePass&) = delete;
+
+  bool Init();
+  // Draws into the current viewport; depth must be cleared by the caller.
+  void Draw(const SceneView& view, TextureCache& textures, RenderStats& stats);
+
+ private:
+  struct Buffers {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+  };
+  struct StaticEntry {
+    Buffers buffers;
+    uint64_t signature = 0;
+    int indexCount = 0;
+    bool used = false;
+  };
+  enum class Stage { Opaque, Shadow, Transparent, Particle };
+  struct Item {
+    Stage stage;
+    const Material* material;  // null: the unlit atlas material of shadows and particles
+    BlendMode blend;
+    const Buffers* buffers;
+    int firstIndex;
+    int indexCount;
+  };
+
+  Buffers MakeBuffers();
+  void FreeBuffers(Buffers& buffers);
+  void AddBatches(const SceneView& view, RenderStats& stats);
+  void AddShadows();
+  void AddParticles(const SceneView& view);
+  void AddStreamItem(Stage stage, const Material* material, BlendMode blend, size_t firstIndex);
+  void SetMaterial(const Material* material, TextureCache& textures);
+  void DrawItem(const Item& item, RenderStats& stats);
+
+  Program _program;
+  Buffers _stream;
+  std::vector<BatchVertex> _vertices;
+  std::vector<uint32_t> _indices;
+  std::vector<Item> _items;
+  std::map<const Material*, StaticEntry> _static;
+};
+
+}  // namespace platform::gl

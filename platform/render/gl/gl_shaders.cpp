@@ -1,0 +1,118 @@
+#include "platform/render/gl/gl_shaders.h"
+
+namespace platform::gl::shaders {
+
+const char* const kMeshVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uViewProj;
+uniform float uInflate;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  vec3 p = aPosition + aNormal * uInflate;
+  vWorld = p;
+  vNormal = aNormal;
+  vColor = aColor;
+  vUv = aUv;
+  gl_Position = uViewProj * vec4(p, 1.0);
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+uniform int uMode;
+uniform vec4 uColor;
+uniform sampler2D uTexture;
+uniform vec4 uUvRect;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform vec4 uRimColor;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  if (uMode == 4) {
+    fragColor = uColor;
+    return;
+  }
+  vec4 base = uColor * vColor * texture(uTexture, uUvRect.xy + vUv * uUvRect.zw);
+  if (uMode == 3) {
+    fragColor = base;
+    return;
+  }
+  vec3 n = normalize(vNormal);
+  vec3 toEye = normalize(uCameraPos - vWorld);
+  float diffuse = max(dot(n, -uLightDir), 0.0);
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
+  vec3 halfway = normalize(toEye - uLightDir);
+  lit += uLightColor * pow(max(dot(n, halfway), 0.0), 24.0) * 0.12;
+  if (uMode == 1) {
+    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 2.0);
+    lit = mix(lit, uRimColor.rgb, clamp(rim * 1.2, 0.0, 1.0) * uRimColor.a) + uRimColor.rgb * 0.12;
+  }
+  if (uMode == 2) {
+    float grey = dot(lit, vec3(0.299, 0.587, 0.114));
+    lit = vec3(grey * 0.9);
+  }
+  fragColor = vec4(lit, base.a);
+}
+)";
+
+const char* const kUiVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aOutline;
+layout(location = 4) in vec2 aMode;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+out vec4 vOutline;
+out vec2 vMode;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  vOutline = aOutline;
+  vMode = aMode;
+  vec2 ndc = vec2(aPosition.x / uScreenSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreenSize.y * 2.0);
+  gl_Position = vec4(ndc, 0.0, 1.0);
+}
+)";
+
+// vMode.x: 0 sprite, 1 greyscale sprite, 2 distance-field text; vMode.y: the text's outline edge.
+const char* const kUiFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec4 vOutline;
+in vec2 vMode;
+uniform sampler2D uImage;
+uniform sampler2D uFont;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  if (vMode.x < 1.5) {
+    vec4 c = texture(uImage, vUv) * vColor;
+    if (vMode.x > 0.5) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)) * 0.85);
+    fragColor = c;
+    return;
+  }
+  float d = texture(uFont, vUv).r;
+  float w = clamp(fwidth(d) * 0.75, 0.004, 0.25);
+  float fill = smoothstep(0.5 - w, 0.5 + w, d) * vColor.a;
+  float outer = smoothstep(vMode.y - w, vMode.y + w, d) * vOutline.a;
+  float alpha = fill + outer * (1.0 - fill);
+  vec3 rgb = (vColor.rgb * fill + vOutline.rgb * outer * (1.0 - fill)) / max(alpha, 0.0001);
+  fragColor = vec4(rgb, alpha);
+}
+)";
+
+}  // namespace platform::gl::shaders

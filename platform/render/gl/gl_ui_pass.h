@@ -1,0 +1,62 @@
+#pragma once
+// Draws an interface draw list: consecutive commands that share textures and clip become one
+// draw call; a model command is drawn in between by the scene pass.
+#include <epoxy/gl.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "platform/render/gl/gl_program.h"
+#include "platform/render/gl/gl_textures.h"
+#include "platform/render/ui_draw_list.h"
+#include "platform/renderer.h"
+
+namespace platform::gl {
+
+class UiPass {
+ public:
+  using ModelDrawer = std::function<void(const UiCommand& command, const std::optional<UiRect>& clip)>;
+
+  UiPass() = default;
+  ~UiPass();
+  UiPass(const UiPass&) = delete;
+  UiPass& operator=(const UiPass&) = delete;
+
+  bool Init();
+  void Draw(const UiDrawList& list, glm::ivec2 framebufferSize, TextureCache& textures, const ModelDrawer& drawModel,
+            RenderStats& stats);
+
+ private:
+  struct Vertex {
+    glm::vec2 position;
+    glm::vec2 uv;
+    uint32_t color;
+    uint32_t outline;
+    glm::vec2 mode;
+  };
+  struct Batch {
+    const Texture* image = nullptr;
+    const Texture* font = nullptr;
+    std::optional<UiRect> clip;
+    int first = 0;
+    int count = 0;
+    const UiCommand* model = nullptr;
+  };
+
+  void Build(const UiDrawList& list);
+  Batch& Current(const Texture* image, const Texture* font);
+  void AddQuad(const UiCommand& c);
+  void AddTriangles(const UiCommand& c);
+  void AddText(const UiCommand& c);
+  void SetScissor(const std::optional<UiRect>& clip, glm::ivec2 framebufferSize) const;
+
+  Program _program;
+  GLuint _vao = 0;
+  GLuint _vbo = 0;
+  std::vector<Vertex> _vertices;
+  std::vector<Batch> _batches;
+  std::vector<UiRect> _clipStack;
+};
+
+}  // namespace platform::gl

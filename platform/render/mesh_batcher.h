@@ -1,0 +1,47 @@
+#pragma once
+// Groups mesh renderers into as few draws as possible: every opaque renderer with the same
+// material (and the same static flag) becomes one batch, its vertices moved to world space on
+// the CPU. Transparent renderers get a batch each, so they can be sorted far to near. Plain
+// CPU work: back ends upload the result, tests can count batches headless.
+#include <glm/glm.hpp>
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace platform {
+
+class Material;
+class MeshRenderer;
+
+// The vertex layout back ends upload: 36 bytes.
+struct BatchVertex {
+  glm::vec3 position;
+  glm::vec3 normal;
+  uint32_t color;  // RGBA8, red in the lowest byte
+  glm::vec2 uv;
+};
+
+struct MeshBatch {
+  struct Member {
+    const MeshRenderer* renderer;
+    glm::mat4 world;
+  };
+  const Material* material = nullptr;
+  bool isStatic = false;
+  std::vector<Member> members;
+  uint64_t signature = 0;  // changes whenever any member's mesh, placement or tint changes
+  glm::vec3 centre{0.0f};  // world centre of the members' bounds
+  int vertexCount = 0;
+  int indexCount = 0;
+};
+
+namespace MeshBatcher {
+// Renderers whose layer is in `cullingMask` and that have a mesh, grouped in first-seen order.
+std::vector<MeshBatch> Group(std::span<MeshRenderer* const> renderers, uint32_t cullingMask);
+// Appends a batch's world-space vertices and indices (offset by the vertices already there).
+void Fill(const MeshBatch& batch, std::vector<BatchVertex>& vertices, std::vector<uint32_t>& indices);
+uint32_t PackColor(const glm::vec4& color);
+}  // namespace MeshBatcher
+
+}  // namespace platform

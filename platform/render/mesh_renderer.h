@@ -1,0 +1,34 @@
+#pragma once
+// Draws a mesh at its scene object's world placement. Characters are rigid-skinned: each part
+// mesh sits on a child object of one bone of the rig, so it simply follows that bone through
+// the hierarchy; no per-vertex weights.
+#include <glm/vec4.hpp>
+
+#include "platform/component.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh.h"
+#include "platform/render/render_layer.h"
+
+namespace platform {
+
+class MeshRenderer : public Component {
+ public:
+  MeshRenderer() = default;
+  MeshRenderer(MeshPtr meshValue, MaterialPtr material) : mesh(std::move(meshValue)), sharedMaterial(std::move(material)) {}
+
+  MeshPtr mesh;
+  MaterialPtr sharedMaterial;  // null: Material::Default()
+  glm::vec4 tint{1.0f};        // times the mesh's vertex colours, per renderer (batches still merge)
+  // Scenery that never moves: drawn from a buffer built once and kept while nothing in its
+  // batch changes.
+  bool isStatic = false;
+  int layer = RenderLayer::Default;
+
+  const Material& material() const { return sharedMaterial ? *sharedMaterial : *Material::Default(); }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+}  // namespace platform

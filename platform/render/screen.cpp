@@ -1,0 +1,28 @@
+#include "platform/render/screen.h"
+
+#include <algorithm>
+
+#include "platform/engine.h"
+
+namespace platform {
+
+namespace {
+struct ScreenState {
+  glm::ivec2 size{540, 960};
+};
+constexpr glm::ivec2 kFallbackSize{540, 960};
+
+glm::ivec2 Current() { return Engine::HasCurrent() ? Engine::Current().Local<ScreenState>().size : kFallbackSize; }
+}  // namespace
+
+namespace Screen {
+int width() { return Current().x; }
+int height() { return Current().y; }
+glm::vec2 size() { return glm::vec2(Current()); }
+void SetSize(glm::ivec2 size) {
+  if (!Engine::HasCurrent()) return;
+  Engine::Current().Local<ScreenState>().size = glm::max(size, glm::ivec2(1));
+}
+}  // namespace Screen
+
+}  // namespace platform

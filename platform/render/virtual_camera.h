@@ -1,0 +1,39 @@
+#pragma once
+// A camera placement that asks to drive the main camera. Of all enabled virtual cameras the
+// one with the highest priority is live (on a tie, the one enabled last); the main camera's
+// CameraBrain moves the camera to it, blending when the live one changes.
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+
+#include "platform/component.h"
+#include "platform/render/camera.h"
+
+namespace platform {
+
+class VirtualCamera : public Component {
+ public:
+  int priority = 10;
+  // Where to stand: the follow object's position plus followOffset (world axes);
+  // without one, this object's own position.
+  Ref<SceneObject> follow;
+  glm::vec3 followOffset{0.0f};
+  // What to aim at; without it, this object's own rotation.
+  Ref<SceneObject> lookAt;
+  float fieldOfView = 60.0f;
+
+  // The placement this camera asks for now.
+  CameraPose pose() const;
+
+  static VirtualCamera* Live();
+  uint64_t enableSequence() const { return _enableSequence; }
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  uint64_t _enableSequence = 0;
+};
+
+}  // namespace platform

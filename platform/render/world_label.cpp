@@ -1,0 +1,10 @@
+#include "platform/render/world_label.h"
+
+#include "platform/render/render_registry.h"
+
+namespace platform {
+
+void WorldLabel::OnEnable() { RenderRegistry::Add(RenderRegistry::Current().labels, this); }
+void WorldLabel::OnDisable() { RenderRegistry::Remove(RenderRegistry::Current().labels, this); }
+
+}  // namespace platform
