@@ -1,6 +1,7 @@
 #include <array>
 
 #include "content/gallery/gallery_scene.h"
+#include "content/heroes/heroes_scene.h"
 #include "content/game_assets.h"
 #include "content/game_content.h"
 #include "framework/scene_link_registrator.h"
@@ -50,6 +51,7 @@ void BuildLevelScene(platform::Scene& scene, int index) {
 void RegisterScenes(platform::Engine& engine) {
   engine.RegisterScene(kFirstScene, BuildInitScene);
   engine.RegisterScene(kGalleryScene, BuildGalleryScene);
+  engine.RegisterScene(kHeroesScene, BuildHeroesScene);
   const auto& names = Assets().levelNames;
   for (size_t i = 0; i < names.size(); ++i)
     engine.RegisterScene(names[i], [i](platform::Scene& scene) { BuildLevelScene(scene, static_cast<int>(i)); });
