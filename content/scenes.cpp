@@ -1,6 +1,7 @@
 #include <array>
 
 #include "content/gallery/gallery_scene.h"
+#include "content/gallery/sample_screen.h"
 #include "content/game_assets.h"
 #include "content/game_content.h"
 #include "framework/scene_link_registrator.h"
@@ -50,6 +51,7 @@ void BuildLevelScene(platform::Scene& scene, int index) {
 void RegisterScenes(platform::Engine& engine) {
   engine.RegisterScene(kFirstScene, BuildInitScene);
   engine.RegisterScene(kGalleryScene, BuildGalleryScene);
+  engine.RegisterScene(kGalleryUiScene, BuildGalleryUiScene);
   const auto& names = Assets().levelNames;
   for (size_t i = 0; i < names.size(); ++i)
     engine.RegisterScene(names[i], [i](platform::Scene& scene) { BuildLevelScene(scene, static_cast<int>(i)); });
