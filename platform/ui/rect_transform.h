@@ -38,13 +38,13 @@ class RectTransform final : public Component {
 
   // Geometry as the hierarchy stands now (worked out through the parents on every call).
   Rect rect() const;
-  Affine2 localToScreen() const;
-  // The pivot in screen points, and moving the pivot there by changing anchoredPosition.
+  Affine2 localToInterface() const;
+  // The pivot in interface points, and moving the pivot there by changing anchoredPosition.
   glm::vec2 position() const;
-  void setPosition(glm::vec2 screenPoint);
-  // Bottom-left, top-left, top-right, bottom-right, in screen points.
-  std::array<glm::vec2, 4> GetScreenCorners() const;
-  bool ContainsScreenPoint(glm::vec2 screenPoint) const;
+  void setPosition(glm::vec2 point);
+  // Bottom-left, top-left, top-right, bottom-right, in interface points.
+  std::array<glm::vec2, 4> GetInterfaceCorners() const;
+  bool ContainsPoint(glm::vec2 point) const;
 };
 
 }  // namespace platform::ui

@@ -157,7 +157,7 @@ TEST_F(DrawingTest, MaskClipsWhatIsBelowItForDrawingAndTouches) {
 
   auto names = [&](glm::vec2 canvasPoint) {
     std::vector<RaycastResult> hits;
-    scene.eventSystem->RaycastAll(scene.canvas->CanvasToScreen(canvasPoint), hits);
+    scene.eventSystem->RaycastAll(scene.canvas->CanvasToInterface(canvasPoint), hits);
     std::vector<std::string> result;
     for (auto& h : hits) result.push_back(h.object->name());
     return result;
