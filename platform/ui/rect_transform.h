@@ -6,6 +6,10 @@
 // its pivot sits at `anchoredPosition` from the anchors' reference point (the point between them
 // at the pivot's fractions). Rotation and scale are the scene object's local rotation and scale,
 // applied about the pivot. Units are canvas units (reference pixels).
+//
+// The layout owns the scene object's local position: every layout pass writes the pivot's
+// place there (z is kept), so move interface objects through anchoredPosition or setPosition,
+// never through the scene object. Inside a row container the row decides the place.
 #include <glm/vec2.hpp>
 
 #include <array>
