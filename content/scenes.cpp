@@ -2,6 +2,7 @@
 
 #include "content/battle_set.h"
 #include "content/gallery/gallery_scene.h"
+#include "content/gallery/sample_screen.h"
 #include "content/game_assets.h"
 #include "content/game_content.h"
 #include "framework/scene_link_registrator.h"
@@ -67,6 +68,7 @@ void BuildBattleScene(platform::Scene& scene) {
 void RegisterScenes(platform::Engine& engine) {
   engine.RegisterScene(kFirstScene, BuildInitScene);
   engine.RegisterScene(kGalleryScene, BuildGalleryScene);
+  engine.RegisterScene(kGalleryUiScene, BuildGalleryUiScene);
   engine.RegisterScene(kBattleScene, BuildBattleScene);
   const auto& names = Assets().levelNames;
   for (size_t i = 0; i < names.size(); ++i)

@@ -1,10 +1,18 @@
 #pragma once
-// Base of everything the interface draws (images, text). A graphic is what the pointer hits:
-// its object's rectangle, when `raycastTarget` is on.
+// Base of everything the interface draws (images, text, models). A graphic is what the pointer
+// hits: its object's rectangle, when `raycastTarget` is on. A plain Graphic draws nothing: an
+// invisible touch area.
 #include <glm/vec4.hpp>
+
+#include <array>
 
 #include "platform/component.h"
 #include "platform/ui/geometry.h"
+
+namespace platform {
+class UiDrawList;
+struct UiRect;
+}
 
 namespace platform::ui {
 
@@ -26,6 +34,18 @@ class Graphic : public Component {
   int depth() const { return _depth; }
   Canvas* canvas() const { return _canvas; }
   bool ContainsScreenPoint(glm::vec2 screenPoint) const { return _rect.Contains(_fromScreen.Apply(screenPoint)); }
+
+  // Adds this graphic's drawing, at the placement of the last layout pass.
+  virtual void Draw(UiDrawList& list) const;
+
+ protected:
+  // A rectangle of this graphic's own space as window-pixel corners (top-left, top-right,
+  // bottom-right, bottom-left of the rectangle as it stands upright).
+  std::array<glm::vec2, 4> WindowCorners(const Rect& local) const;
+  // The upright window-pixel box around that rectangle as placed.
+  UiRect WindowBounds(const Rect& local) const;
+  // Window pixels per unit of this graphic's own space (its canvas scale and local scale).
+  float pixelsPerUnit() const;
 
  private:
   friend class Canvas;

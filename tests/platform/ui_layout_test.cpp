@@ -91,7 +91,7 @@ TEST(UiLayout, AnchorsAndPivotPlaceObjectsAtEveryWindowSize) {
 TEST(UiLayout, ResizeMovesEverythingToTheNewWindow) {
   LayoutFixture fixture({540, 960});
   fixture.scene.engine.RunFrames(2);
-  SetScreenSize({1280, 720});
+  Screen::SetSize({1280, 720});
   fixture.scene.engine.RunFrames(1);  // the event system lays the canvas out again
   for (const LayoutCase& c : kCases) {
     if (c.screen != glm::vec2(1280, 720)) continue;

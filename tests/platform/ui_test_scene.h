@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -23,7 +24,7 @@ struct RectSpec {
 class UiTestScene {
  public:
   explicit UiTestScene(glm::vec2 screen = {1080.0f, 1920.0f}) : engine(MemoryEngine()) {
-    platform::ui::SetScreenSize(screen);
+    platform::Screen::SetSize(glm::ivec2(screen));
     canvasObject = engine.CreateObject("Canvas");
     canvas = canvasObject->AddComponent<platform::ui::Canvas>();
     eventSystem = engine.CreateObject("EventSystem")->AddComponent<platform::ui::EventSystem>();
