@@ -17,7 +17,7 @@ void BattleReferee::Update() {
     return;
   }
   if (!_started) {
-    Start();
+    StartFight();
     return;
   }
   if (_winner != Winner::None) return;
@@ -27,7 +27,7 @@ void BattleReferee::Update() {
     Decide(Winner::Hero);
 }
 
-void BattleReferee::Start() {
+void BattleReferee::StartFight() {
   _started = true;
   _startTime = platform::Time::time();
   _player->BeginBattle();

@@ -30,7 +30,7 @@ class BattleReferee : public platform::Component {
   void Update() override;
 
  private:
-  void Start();
+  void StartFight();
   void Decide(Winner winner);
 
   int _frames = 0;

@@ -46,7 +46,7 @@ SceneObject* BuildRoom() {
   SceneObject* room = Place("BattleRoom", {0, 0, 0});
   auto lit = platform::Material::Lit();
   StaticMesh(Place("Mat", {0, 0.01f, 0}, room), platform::Meshes::Plane({6.5f, 7.5f}, {0.78f, 0.70f, 0.55f, 1}), lit);
-  StaticMesh(Place("Ring", {0, 0.015f, 0}, room), platform::Meshes::Cylinder(1.6f, 0.01f, {0.85f, 0.3f, 0.25f, 1}, 48), lit);
+  StaticMesh(Place("Ring", {0, 0.015f, 0}, room), platform::Meshes::Cylinder(1.3f, 0.01f, {0.68f, 0.58f, 0.42f, 1}, 48), lit);
   for (int i = 0; i < 4; ++i) {
     float x = (i % 2 == 0 ? -1.0f : 1.0f) * 3.0f;
     float z = (i < 2 ? -1.0f : 1.0f) * 3.5f;
@@ -74,12 +74,12 @@ void BuildCameras(BattleSet& set) {
   auto* position = Place("CameraPositionPoint", {0, 0, 0})->AddComponent<Client::CameraFightingPositionPoint>();
   position->_characterA.reset(set.hero.root);
   position->_characterB.reset(set.enemy.root);
-  position->_z = 2.2f;
-  position->_y = 0.4f;
+  position->_z = 4.0f;
+  position->_y = 1.2f;
   auto* look = Place("CameraLookAtPoint", {0, 0, 0})->AddComponent<Client::CameraFightingLookAtPoint>();
   look->_characterA.reset(set.hero.root);
   look->_characterB.reset(set.enemy.root);
-  SceneObject* aim = Place("Aim", {0, 1.05f, 0}, look->sceneObject());
+  SceneObject* aim = Place("Aim", {0, 1.5f, 0}, look->sceneObject());
   set.battleCamera = Place("BattleCamera", {0, 0, 0})->AddComponent<platform::VirtualCamera>();
   set.battleCamera->priority = kBattleCameraWaiting;
   set.battleCamera->follow.reset(position->sceneObject());

@@ -46,7 +46,7 @@ Materials& SharedMaterials() { return platform::Engine::Current().Local<Material
 struct HitLabel {
   platform::Template labelTemplate{"HitLabel", [](SceneObject& root) {
     auto* label = root.AddComponent<platform::WorldLabel>();
-    label->fontSize = 0.42f;
+    label->fontSize = 0.32f;
     label->color = {1.0f, 0.86f, 0.2f, 1.0f};
     label->outlineWidth = 0.14f;
     auto* tween = root.AddComponent<Client::Ui::WorldTweenLabel>();
