@@ -3,7 +3,10 @@
 
 #include <vector>
 
+#include "content/gallery/sample_screen.h"
 #include "platform/engine.h"
+#include "platform/render/ui_overlay.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/graphic.h"
@@ -33,7 +36,7 @@ RectTransform* AddRect(SceneObject* parent, glm::vec2 anchor, glm::vec2 position
 // so a pointer moving down that diagonal is over many of them at every step.
 struct HitTestScreen {
   HitTestScreen() : engine(Headless()) {
-    SetScreenSize({1080, 1920});
+    Screen::SetSize({1080, 1920});
     SceneObject* canvasObject = CreateObject("Canvas");
     canvas = canvasObject->AddComponent<Canvas>();
     events = CreateObject("EventSystem")->AddComponent<EventSystem>();
@@ -66,7 +69,7 @@ BENCHMARK(HitTestAlongPointerPath)->Unit(benchmark::kMicrosecond);
 
 void HitTestAllUnderPointer(benchmark::State& state) {
   Engine engine(Headless());
-  SetScreenSize({1080, 1920});
+  Screen::SetSize({1080, 1920});
   SceneObject* canvasObject = CreateObject("Canvas");
   auto* canvas = canvasObject->AddComponent<Canvas>();
   auto* events = CreateObject("EventSystem")->AddComponent<EventSystem>();
@@ -86,6 +89,28 @@ void LayoutOf300Objects(benchmark::State& state) {
   for (auto _ : state) screen.canvas->UpdateLayout();
 }
 BENCHMARK(LayoutOf300Objects)->Unit(benchmark::kMicrosecond);
+
+// The gallery's sample screen: about thirty objects, rows, fills, labels and a model card.
+void LayoutOfSampleScreen(benchmark::State& state) {
+  Engine engine(Headless());
+  Screen::SetSize({1080, 1920});
+  Canvas* canvas = content::SampleScreen::Build()->sceneObject()->GetComponent<Canvas>();
+  canvas->UpdateLayout();
+  for (auto _ : state) canvas->UpdateLayout();
+  state.counters["graphics"] = static_cast<double>(canvas->graphics().size());
+}
+BENCHMARK(LayoutOfSampleScreen)->Unit(benchmark::kMicrosecond);
+
+// Layout and the draw list the renderer gets, text and fills included.
+void DrawListOfSampleScreen(benchmark::State& state) {
+  Engine engine(Headless());
+  Screen::SetSize({1080, 1920});
+  content::SampleScreen::Build();
+  UiDrawList list;
+  for (auto _ : state) UiOverlays::Collect(list, Screen::size());
+  state.counters["commands"] = static_cast<double>(list.commands().size());
+}
+BENCHMARK(DrawListOfSampleScreen)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

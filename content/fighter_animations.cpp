@@ -76,7 +76,7 @@ Stance ShufflingAt(float t) {
     glm::vec3 upperLeg = Limb(8 + 16 * lift, 7, side);
     glm::vec3 lowerLeg = Limb(-6 - 30 * lift, 4, side);
     glm::vec3 upperArm = Limb(28 + 6 * std::sin(2.0f * phase), 16, side);
-    glm::vec3 lowerArm = Limb(100 + 8 * std::sin(2.0f * phase + 1.0f), -12, side);
+    glm::vec3 lowerArm = Limb(128 + 8 * std::sin(2.0f * phase + 1.0f), -14, side);
     if (side < 0) {
       s.leftUpperLeg = upperLeg;
       s.leftLowerLeg = lowerLeg;

@@ -8,6 +8,8 @@
 
 namespace content {
 
+using platform::ParticleSystem;
+
 namespace {
 
 float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
@@ -30,8 +32,14 @@ void FxBurst::OnDisable() { Hide(); }
 void FxBurst::Begin() {
   _time = 0.0f;
   ++_bursts;
-  for (auto& layer : layers)
-    if (layer) layer->Play();
+  // A player that starts every system of the effect has started the layers already.
+  _layerPlays.resize(layers.size(), 0);
+  for (size_t i = 0; i < layers.size(); ++i) {
+    ParticleSystem* layer = layers[i].get();
+    if (!layer) continue;
+    if (layer->playCount() == _layerPlays[i]) layer->Play();
+    _layerPlays[i] = layer->playCount();
+  }
   // Each burst turns its flashes a new way (golden-angle steps), so repeats do not look alike.
   glm::quat turn = glm::angleAxis(2.39996f * static_cast<float>(_bursts), glm::normalize(glm::vec3(0.3f, 1.0f, 0.5f)));
   for (Flash& flash : flashes) {

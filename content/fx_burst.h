@@ -44,6 +44,7 @@ class FxBurst : public platform::Component {
 
   platform::Ref<platform::ParticleSystem> _lead;
   int _seenPlays = 0;
+  std::vector<int> _layerPlays;  // each layer's play count when the last burst began
   int _bursts = 0;
   float _time = -1.0f;
 };

@@ -37,24 +37,24 @@ const SceneObject* CommonAncestor(const SceneObject* a, const SceneObject* b) {
 }  // namespace
 
 void BoneFollower::Follow() {
-  SceneObject* bone = target.get();
+  SceneObject* target = bone.get();
   SceneObject* self = sceneObject();
-  if (!bone || !self) return;
+  if (!target || !self) return;
   SceneObject* parent = self->parent();
 
   Placement boneInAncestor, parentInAncestor;
   const SceneObject* ancestor = _ancestor.get();
-  if (!ancestor || !PlacementBelow(bone, ancestor, &boneInAncestor) ||
+  if (!ancestor || !PlacementBelow(target, ancestor, &boneInAncestor) ||
       !PlacementBelow(parent, ancestor, &parentInAncestor)) {
     // First use, or the hierarchy changed: find the closest shared ancestor again.
-    ancestor = parent ? CommonAncestor(parent, bone) : nullptr;
+    ancestor = parent ? CommonAncestor(parent, target) : nullptr;
     _ancestor.reset(const_cast<SceneObject*>(ancestor));
-    PlacementBelow(bone, ancestor, &boneInAncestor);
+    PlacementBelow(target, ancestor, &boneInAncestor);
     PlacementBelow(parent, ancestor, &parentInAncestor);
   }
 
-  glm::vec3 position = boneInAncestor.position + boneInAncestor.rotation * (boneInAncestor.scale * offsetPosition);
-  glm::quat rotation = boneInAncestor.rotation * offsetRotation;
+  glm::vec3 position = boneInAncestor.position + boneInAncestor.rotation * (boneInAncestor.scale * localOffset);
+  glm::quat rotation = boneInAncestor.rotation * localRotation;
   glm::quat toParent = glm::inverse(parentInAncestor.rotation);
   self->setLocalPosition((toParent * (position - parentInAncestor.position)) / parentInAncestor.scale);
   self->setLocalRotation(glm::normalize(toParent * rotation));

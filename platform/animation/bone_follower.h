@@ -1,9 +1,8 @@
 #pragma once
-// Rigid skinning through paths: keeps its object on a bone of a rig that lives elsewhere in
-// the hierarchy. A part can then sit at a path of its own (switched on and off as one object)
-// while each of its pieces follows its bone. It copies the bone's placement, times a local
-// offset, once per frame after animation (LateUpdate) and when it is enabled; only active
-// followers cost anything.
+// Keeps its object on a bone of an animated rig while living elsewhere in the hierarchy, so
+// a part can sit at its own path (switched on and off there) while each of its pieces moves
+// with its bone. It copies the bone's placement, times a local offset, when it is enabled and
+// after every frame's animation (LateUpdate); only active followers cost anything.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -14,17 +13,17 @@ namespace platform {
 class BoneFollower : public Component {
  public:
   BoneFollower() = default;
-  explicit BoneFollower(SceneObject* targetBone, const glm::vec3& position = glm::vec3(0.0f),
+  explicit BoneFollower(SceneObject* targetBone, const glm::vec3& offset = glm::vec3(0.0f),
                         const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f))
-      : target(targetBone), offsetPosition(position), offsetRotation(rotation) {}
+      : bone(targetBone), localOffset(offset), localRotation(rotation) {}
 
-  Ref<SceneObject> target;
-  // The placement of this object in the bone's space.
-  glm::vec3 offsetPosition{0.0f};
-  glm::quat offsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  // Configured: the bone, and the placement in the bone's space to keep.
+  Ref<SceneObject> bone;
+  glm::vec3 localOffset{0.0f};
+  glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
-  // Moves the object onto the bone now. Bone and follower usually share a close ancestor
-  // (the model); placements are composed only below it, so it costs a few quaternion products.
+  // Moves onto the bone now. Bone and follower usually share a close ancestor (the model):
+  // placements are composed only below it, a few quaternion products per frame.
   void Follow();
 
  protected:

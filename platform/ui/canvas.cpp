@@ -7,6 +7,7 @@
 #include "platform/ui/graphic.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/input_group.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_registry.h"
 #include "platform/ui/ui_screen.h"
@@ -33,11 +34,22 @@ Frame Canvas::frame() const {
   return {rect(), Affine2::Translation(ScreenSize() * 0.5f) * Affine2::Scale(glm::vec2(scale))};
 }
 
-glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPoint) const { return frame().toScreen.Inverse().Apply(screenPoint); }
+glm::vec2 Canvas::InterfaceToCanvas(glm::vec2 point) const { return frame().toInterface.Inverse().Apply(point); }
 
-glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasPoint) const { return frame().toScreen.Apply(canvasPoint); }
+glm::vec2 Canvas::CanvasToInterface(glm::vec2 canvasPoint) const { return frame().toInterface.Apply(canvasPoint); }
 
 void Canvas::Awake() { Registry().canvases.emplace_back(this); }
+
+void Canvas::OnEnable() {
+  UiOverlays::Add(this, sortingOrder);
+  _providing = true;
+  _providedOrder = sortingOrder;
+}
+
+void Canvas::OnDisable() {
+  UiOverlays::Remove(this);
+  _providing = false;
+}
 
 void Canvas::OnDestroy() {
   auto& list = Registry().canvases;
@@ -58,8 +70,13 @@ void Canvas::UpdateAllLayouts() {
 }
 
 void Canvas::UpdateLayout() {
+  if (_providing && _providedOrder != sortingOrder) {
+    UiOverlays::Add(this, sortingOrder);
+    _providedOrder = sortingOrder;
+  }
   _entries.clear();
   _groups.clear();
+  _clips.clear();
   SceneObject* owner = sceneObject();
   Frame root = frame();
   float scale = scaleFactor();
@@ -67,12 +84,13 @@ void Canvas::UpdateLayout() {
   owner->setLocalPosition({centre.x, centre.y, owner->localPosition().z});
   owner->setLocalScale(glm::vec3(scale));
   owner->setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  int groupNode = PushGroups(*owner, -1);
-  AddGraphics(*owner, root, groupNode);
-  Visit(*owner, root, groupNode);
+  Scope scope{PushGroups(*owner, -1), -1};
+  AddGraphics(*owner, root, scope);
+  if (owner->GetComponent<RectMask>()) scope.clip = PushClip(root, -1);
+  Visit(*owner, root, scope);
 }
 
-void Canvas::Visit(SceneObject& object, const Frame& frame, int groupNode) {
+void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
   std::vector<HorizontalLayoutGroup::Slot> slots;
   if (const auto* row = object.GetComponent<HorizontalLayoutGroup>(); row && row->enabled())
     row->Arrange(frame.rect, slots);
@@ -83,7 +101,8 @@ void Canvas::Visit(SceneObject& object, const Frame& frame, int groupNode) {
     if (!child->activeSelf()) continue;
     // One walk over the child's components sorts out what the layout needs of them.
     RectTransform* rt = nullptr;
-    int childGroups = groupNode;
+    bool masks = false;
+    Scope own = scope;
     size_t firstGraphic = _scratch.size();
     for (int k = 0; k < child->componentCount(); ++k) {
       Component* c = child->component(k);
@@ -91,8 +110,10 @@ void Canvas::Visit(SceneObject& object, const Frame& frame, int groupNode) {
       if (type == typeid(RectTransform)) {
         rt = static_cast<RectTransform*>(c);
       } else if (type == typeid(InputGroup)) {
-        _groups.push_back({Ref<InputGroup>(static_cast<InputGroup*>(c)), childGroups});
-        childGroups = static_cast<int>(_groups.size()) - 1;
+        _groups.push_back({Ref<InputGroup>(static_cast<InputGroup*>(c)), own.groupNode});
+        own.groupNode = static_cast<int>(_groups.size()) - 1;
+      } else if (type == typeid(RectMask)) {
+        masks = c->enabled();
       } else if (type != typeid(HorizontalLayoutGroup)) {
         if (auto* graphic = dynamic_cast<Graphic*>(c)) _scratch.push_back(graphic);
       }
@@ -111,25 +132,26 @@ void Canvas::Visit(SceneObject& object, const Frame& frame, int groupNode) {
     if (rt) child->setLocalPosition({placed.localPosition.x, placed.localPosition.y, child->localPosition().z});
     Frame childFrame = ChildFrame(frame, *child, placed.rect, placed.localPosition);
 
-    for (size_t g = firstGraphic; g < _scratch.size(); ++g) AddGraphic(_scratch[g], childFrame, childGroups);
+    for (size_t g = firstGraphic; g < _scratch.size(); ++g) AddGraphic(_scratch[g], childFrame, own);
     _scratch.resize(firstGraphic);
-    Visit(*child, childFrame, childGroups);
+    if (masks) own.clip = PushClip(childFrame, own.clip);
+    Visit(*child, childFrame, own);
   }
 }
 
-void Canvas::AddGraphics(SceneObject& object, const Frame& frame, int groupNode) {
+void Canvas::AddGraphics(SceneObject& object, const Frame& frame, Scope scope) {
   for (int i = 0; i < object.componentCount(); ++i)
-    if (auto* graphic = dynamic_cast<Graphic*>(object.component(i))) AddGraphic(graphic, frame, groupNode);
+    if (auto* graphic = dynamic_cast<Graphic*>(object.component(i))) AddGraphic(graphic, frame, scope);
 }
 
-void Canvas::AddGraphic(Graphic* graphic, const Frame& frame, int groupNode) {
+void Canvas::AddGraphic(Graphic* graphic, const Frame& frame, Scope scope) {
   if (!graphic->enabled()) return;
   graphic->_rect = frame.rect;
-  graphic->_toScreen = frame.toScreen;
-  graphic->_fromScreen = frame.toScreen.Inverse();
+  graphic->_toInterface = frame.toInterface;
+  graphic->_fromInterface = frame.toInterface.Inverse();
   graphic->_depth = static_cast<int>(_entries.size());
   graphic->_canvas = this;
-  _entries.push_back({Ref<Graphic>(graphic), groupNode});
+  _entries.push_back({Ref<Graphic>(graphic), scope.groupNode, scope.clip});
 }
 
 int Canvas::PushGroups(const SceneObject& object, int groupNode) {
@@ -140,6 +162,19 @@ int Canvas::PushGroups(const SceneObject& object, int groupNode) {
     groupNode = static_cast<int>(_groups.size()) - 1;
   }
   return groupNode;
+}
+
+int Canvas::PushClip(const Frame& frame, int parentClip) {
+  std::array<glm::vec2, 4> corners = WindowQuad(PlacedCorners(frame.rect, frame.toInterface));
+  glm::vec2 lo = corners[0], hi = corners[0];
+  for (glm::vec2 c : corners) {
+    lo = glm::min(lo, c);
+    hi = glm::max(hi, c);
+  }
+  UiRect clip = UiRect::FromMinMax(lo, hi);
+  if (parentClip >= 0) clip = clip.Intersect(_clips[parentClip]);
+  _clips.push_back(clip);
+  return static_cast<int>(_clips.size()) - 1;
 }
 
 bool Canvas::Touchable(int groupNode) const {
@@ -162,14 +197,32 @@ std::vector<Graphic*> Canvas::graphics() const {
   return result;
 }
 
-void Canvas::Raycast(glm::vec2 screenPoint, std::vector<RaycastResult>& results) {
+void Canvas::Raycast(glm::vec2 point, std::vector<RaycastResult>& results) {
+  glm::vec2 windowPoint = WindowPointFromInterface(point);
   for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
     Graphic* graphic = it->graphic.get();
     if (!graphic || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
-    if (!graphic->ContainsScreenPoint(screenPoint)) continue;
+    if (!graphic->ContainsPoint(point)) continue;
+    if (it->clip >= 0 && !_clips[it->clip].Contains(windowPoint)) continue;
     if (!Touchable(it->groupNode)) continue;
-    results.push_back({graphic->sceneObject(), graphic, this, graphic->depth(), screenPoint});
+    results.push_back({graphic->sceneObject(), graphic, this, graphic->depth(), point});
   }
+}
+
+void Canvas::BuildUi(UiDrawList& list, glm::vec2) {
+  UpdateLayout();
+  int openClip = -1;
+  for (const Entry& entry : _entries) {
+    Graphic* graphic = entry.graphic.get();
+    if (!graphic || !graphic->isActiveAndEnabled()) continue;
+    if (entry.clip != openClip) {
+      if (openClip >= 0) list.PopClip();
+      if (entry.clip >= 0) list.PushClip(_clips[entry.clip]);
+      openClip = entry.clip;
+    }
+    graphic->Draw(list);
+  }
+  if (openClip >= 0) list.PopClip();
 }
 
 }  // namespace platform::ui

@@ -12,6 +12,7 @@
 
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/render/font.h"
 #include "platform/time.h"
 #include "platform/window.h"
 #include "platform/ui/ui_screen.h"
@@ -19,7 +20,6 @@
 namespace platform::ui {
 
 namespace {
-constexpr const char* kFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr float kDefaultFontSize = 24.0f;
 }  // namespace
 
@@ -31,8 +31,9 @@ ImmediateGui::ImmediateGui() : _engine(&Engine::Current()) {
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
   std::error_code error;
-  if (std::filesystem::exists(kFontPath, error))
-    io.Fonts->AddFontFromFileTTF(kFontPath, kBaseFontSize);
+  const std::string& fontPath = Fonts::DefaultPath();
+  if (std::filesystem::exists(fontPath, error))
+    io.Fonts->AddFontFromFileTTF(fontPath.c_str(), kBaseFontSize);
   else
     io.Fonts->AddFontDefault();
   io.Fonts->Build();
@@ -40,12 +41,14 @@ ImmediateGui::ImmediateGui() : _engine(&Engine::Current()) {
   ImGui::GetStyle().FrameRounding = 6.0f;
   ImGui::SetCurrentContext(previous);
   _engine->AddSystem(FramePhase::Render, this);
+  DebugGui::SetLayer(this);
   SetWindowEventHook([this](const SDL_Event& event) { ProcessWindowEvent(&event); });
 }
 
 ImmediateGui::~ImmediateGui() {
   _engine->RemoveSystem(this);
   SetWindowEventHook({});
+  if (DebugGui::Layer() == this) DebugGui::SetLayer(nullptr);
   ImGui::SetCurrentContext(_context);
   if (_backendReady) {
     if (SDL_GL_GetCurrentContext()) {
@@ -250,7 +253,7 @@ glm::vec2 ImmediateGui::lastItemSize() {
   return {s.x, s.y};
 }
 
-void ImmediateGui::DrawWithOpenGl(glm::ivec2) {
+void ImmediateGui::DrawDebugGui(glm::ivec2) {
   if (!_hasDrawData) return;
   ImGui::SetCurrentContext(_context);
   if (!_backendReady) {

@@ -16,12 +16,13 @@
 
 #include "platform/component.h"
 #include "platform/engine.h"
+#include "platform/render/ui_overlay.h"
 
 struct ImGuiContext;
 
 namespace platform::ui {
 
-class ImmediateGui : public FrameSystem {
+class ImmediateGui : public FrameSystem, public DebugGuiLayer {
  public:
   static constexpr float kBaseFontSize = 30.0f;  // the size glyphs are rasterised at
 
@@ -56,8 +57,9 @@ class ImmediateGui : public FrameSystem {
   static glm::vec2 lastItemSize();
 
   void Step(FramePhase phase) override;
-  // Draws the last frame with the OpenGL back end; needs the window's context current.
-  void DrawWithOpenGl(glm::ivec2 framebufferSize);
+  // Draws the last frame with the OpenGL back end; the renderer calls it with the window's
+  // context current, after the interface layer.
+  void DrawDebugGui(glm::ivec2 framebufferSize) override;
   // Keyboard and text input for the widgets (the window passes its SDL events here).
   void ProcessWindowEvent(const void* sdlEvent);
 

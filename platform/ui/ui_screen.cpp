@@ -1,18 +1,22 @@
 #include "platform/ui/ui_screen.h"
 
 #include "platform/engine.h"
+#include "platform/render/screen.h"
 #include "platform/ui/ui_registry.h"
 
 namespace platform::ui {
 
 UiRegistry& Registry() { return Engine::Current().Local<UiRegistry>(); }
 
-glm::vec2 ScreenSize() { return Registry().screenSize; }
+glm::vec2 ScreenSize() { return Screen::size(); }
 
-void SetScreenSize(glm::vec2 size) { Registry().screenSize = size; }
+glm::vec2 InterfacePointFromWindow(glm::vec2 windowPixel) { return {windowPixel.x, ScreenSize().y - windowPixel.y}; }
 
-glm::vec2 ScreenPointFromWindow(glm::vec2 windowPixel) { return {windowPixel.x, ScreenSize().y - windowPixel.y}; }
+glm::vec2 WindowPointFromInterface(glm::vec2 point) { return {point.x, ScreenSize().y - point.y}; }
 
-glm::vec2 WindowPointFromScreen(glm::vec2 screenPoint) { return {screenPoint.x, ScreenSize().y - screenPoint.y}; }
+std::array<glm::vec2, 4> WindowQuad(const std::array<glm::vec2, 4>& c) {
+  return {WindowPointFromInterface(c[1]), WindowPointFromInterface(c[2]), WindowPointFromInterface(c[3]),
+          WindowPointFromInterface(c[0])};
+}
 
 }  // namespace platform::ui

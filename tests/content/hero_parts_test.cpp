@@ -91,7 +91,7 @@ TEST_F(HeroPartsTest, EveryCatalogueEntryHasAnInactivePartOnTheRigAndACentredCar
       EXPECT_GT(r->mesh->triangleCount(), 0);
       auto* follower = r->sceneObject()->GetComponent<BoneFollower>();
       ASSERT_NE(follower, nullptr);
-      EXPECT_TRUE(IsBone(follower->target.get()));
+      EXPECT_TRUE(IsBone(follower->bone.get()));
     }
 
     const Template* card = content::CardModelTemplate(config->uiModel());
@@ -130,7 +130,7 @@ TEST_F(HeroPartsTest, EachDressedSetStandsOnTheGroundWithItsPiecesOnTheBones) {
     model->Find(std::string(content::kPartsRoot) + "/" + std::string(ToString(set)))->GetComponentsInChildren(followers);
     EXPECT_EQ(followers.size(), 16u);
     for (BoneFollower* f : followers)
-      EXPECT_LT(glm::distance(f->sceneObject()->position(), f->target->position()), 1e-4f) << f->sceneObject()->name();
+      EXPECT_LT(glm::distance(f->sceneObject()->position(), f->bone->position()), 1e-4f) << f->sceneObject()->name();
 
     for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
       model->Find(content::HeroPartPath(set, static_cast<PartType>(t)))->SetActive(false);

@@ -17,8 +17,8 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b, const char* what) {
 
 // Where the follower should be: the bone's world placement times the offset.
 void ExpectOnBone(const SceneObject& follower, const SceneObject& bone, const BoneFollower& f) {
-  ExpectNear(follower.position(), bone.TransformPoint(f.offsetPosition), "position");
-  glm::quat expected = bone.rotation() * f.offsetRotation;
+  ExpectNear(follower.position(), bone.TransformPoint(f.localOffset), "position");
+  glm::quat expected = bone.rotation() * f.localRotation;
   EXPECT_NEAR(std::abs(glm::dot(follower.rotation(), expected)), 1.0f, 1e-4f) << "rotation";
 }
 
@@ -92,7 +92,7 @@ TEST_F(BoneFollowerTest, KeepsFollowingWhenTheBoneMovesToAnotherBranchOrIsGone) 
   Destroy(bone);
   engine.Step();
   engine.Step();
-  EXPECT_EQ(follower->target.get(), nullptr);
+  EXPECT_EQ(follower->bone.get(), nullptr);
   ExpectNear(piece->position(), last, "stays where it was");
 }
 

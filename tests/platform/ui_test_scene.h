@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -23,7 +24,7 @@ struct RectSpec {
 class UiTestScene {
  public:
   explicit UiTestScene(glm::vec2 screen = {1080.0f, 1920.0f}) : engine(MemoryEngine()) {
-    platform::ui::SetScreenSize(screen);
+    platform::Screen::SetSize(glm::ivec2(screen));
     canvasObject = engine.CreateObject("Canvas");
     canvas = canvasObject->AddComponent<platform::ui::Canvas>();
     eventSystem = engine.CreateObject("EventSystem")->AddComponent<platform::ui::EventSystem>();
@@ -42,11 +43,11 @@ class UiTestScene {
 
   // The window pixel of a point given in canvas units from the canvas centre.
   glm::vec2 WindowPointOfCanvas(glm::vec2 canvasPoint) const {
-    return platform::ui::WindowPointFromScreen(canvas->CanvasToScreen(canvasPoint));
+    return platform::ui::WindowPointFromInterface(canvas->CanvasToInterface(canvasPoint));
   }
   glm::vec2 WindowPointOf(platform::SceneObject* object) const {
     canvas->UpdateLayout();
-    return platform::ui::WindowPointFromScreen(object->GetComponent<platform::ui::RectTransform>()->position());
+    return platform::ui::WindowPointFromInterface(object->GetComponent<platform::ui::RectTransform>()->position());
   }
   platform::ScriptedInput& input() { return *engine.scriptedInput(); }
   int64_t nextFrame() { return engine.clock().frameCount + 1; }
