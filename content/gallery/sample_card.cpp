@@ -14,7 +14,7 @@ void SampleCard::OnBeginDrag(PointerEventData&) {
 }
 
 void SampleCard::OnDrag(PointerEventData& eventData) {
-  // Moving through screen points keeps the card under the finger at any canvas scale.
+  // Moving through interface points keeps the card under the finger at any canvas scale.
   auto* rt = sceneObject()->GetComponent<RectTransform>();
   rt->setPosition(rt->position() + eventData.delta);
   if (_screen) _screen->SetZoneLit(OverZone(eventData));

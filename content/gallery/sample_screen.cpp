@@ -83,6 +83,7 @@ SampleScreen* SampleScreen::Build() {
   screen->_dropZone.reset(AddImage(zone, "panel", kZoneIdle));
   AddLabel(zone, "Hint", RectPlacement::At({0.5f, 1}, {0, -24}, {600, 70}), "Drop the card here", 44)->shadow = true;
   screen->_dropLabel.reset(AddLabel(zone, "Drops", RectPlacement::At({0.5f, 0}, {0, 24}, {600, 70}), "", 44));
+  screen->_dropLabel->shadow = true;
 
   RectPlacement panelPlacement{{0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {-48, 900}};
   SceneObject* panel = CreateRect("Panel", root, panelPlacement)->sceneObject();

@@ -34,9 +34,9 @@ Frame Canvas::frame() const {
   return {rect(), Affine2::Translation(ScreenSize() * 0.5f) * Affine2::Scale(glm::vec2(scale))};
 }
 
-glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPoint) const { return frame().toScreen.Inverse().Apply(screenPoint); }
+glm::vec2 Canvas::InterfaceToCanvas(glm::vec2 point) const { return frame().toInterface.Inverse().Apply(point); }
 
-glm::vec2 Canvas::CanvasToScreen(glm::vec2 canvasPoint) const { return frame().toScreen.Apply(canvasPoint); }
+glm::vec2 Canvas::CanvasToInterface(glm::vec2 canvasPoint) const { return frame().toInterface.Apply(canvasPoint); }
 
 void Canvas::Awake() { Registry().canvases.emplace_back(this); }
 
@@ -147,8 +147,8 @@ void Canvas::AddGraphics(SceneObject& object, const Frame& frame, Scope scope) {
 void Canvas::AddGraphic(Graphic* graphic, const Frame& frame, Scope scope) {
   if (!graphic->enabled()) return;
   graphic->_rect = frame.rect;
-  graphic->_toScreen = frame.toScreen;
-  graphic->_fromScreen = frame.toScreen.Inverse();
+  graphic->_toInterface = frame.toInterface;
+  graphic->_fromInterface = frame.toInterface.Inverse();
   graphic->_depth = static_cast<int>(_entries.size());
   graphic->_canvas = this;
   _entries.push_back({Ref<Graphic>(graphic), scope.groupNode, scope.clip});
@@ -165,7 +165,7 @@ int Canvas::PushGroups(const SceneObject& object, int groupNode) {
 }
 
 int Canvas::PushClip(const Frame& frame, int parentClip) {
-  std::array<glm::vec2, 4> corners = WindowQuad(PlacedCorners(frame.rect, frame.toScreen));
+  std::array<glm::vec2, 4> corners = WindowQuad(PlacedCorners(frame.rect, frame.toInterface));
   glm::vec2 lo = corners[0], hi = corners[0];
   for (glm::vec2 c : corners) {
     lo = glm::min(lo, c);
@@ -197,15 +197,15 @@ std::vector<Graphic*> Canvas::graphics() const {
   return result;
 }
 
-void Canvas::Raycast(glm::vec2 screenPoint, std::vector<RaycastResult>& results) {
-  glm::vec2 windowPoint = WindowPointFromScreen(screenPoint);
+void Canvas::Raycast(glm::vec2 point, std::vector<RaycastResult>& results) {
+  glm::vec2 windowPoint = WindowPointFromInterface(point);
   for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
     Graphic* graphic = it->graphic.get();
     if (!graphic || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
-    if (!graphic->ContainsScreenPoint(screenPoint)) continue;
+    if (!graphic->ContainsPoint(point)) continue;
     if (it->clip >= 0 && !_clips[it->clip].Contains(windowPoint)) continue;
     if (!Touchable(it->groupNode)) continue;
-    results.push_back({graphic->sceneObject(), graphic, this, graphic->depth(), screenPoint});
+    results.push_back({graphic->sceneObject(), graphic, this, graphic->depth(), point});
   }
 }
 

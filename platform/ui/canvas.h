@@ -4,7 +4,7 @@
 // The canvas keeps the reference resolution's proportions in canvas units by scaling with
 // `matchWidthOrHeight`: 0 keeps the reference width across the screen, 1 keeps the height,
 // values between mix the two logarithmically. Its scene object is placed so that its
-// children's world positions are screen points (bottom-left origin, y up).
+// children's world positions are interface points (bottom-left origin, y up).
 //
 // UpdateLayout places every active object below it and lists its graphics in drawing order:
 // depth first, parents before children, siblings in sibling order (later ones in front).
@@ -36,14 +36,14 @@ class Canvas : public Component, public UiOverlayProvider {
   // The canvas rectangle in canvas units, centred on the canvas origin.
   Rect rect() const;
   Frame frame() const;
-  glm::vec2 ScreenToCanvas(glm::vec2 screenPoint) const;
-  glm::vec2 CanvasToScreen(glm::vec2 canvasPoint) const;
+  glm::vec2 InterfaceToCanvas(glm::vec2 point) const;
+  glm::vec2 CanvasToInterface(glm::vec2 canvasPoint) const;
 
   void UpdateLayout();
   // The graphics of the last layout that are still active, back to front.
   std::vector<Graphic*> graphics() const;
-  // Appends the graphics under `screenPoint` that take touches, front to back.
-  void Raycast(glm::vec2 screenPoint, std::vector<RaycastResult>& results);
+  // Appends the graphics under `point` that take touches, front to back.
+  void Raycast(glm::vec2 point, std::vector<RaycastResult>& results);
 
   // The active canvases of the current engine, back to front.
   static std::vector<Canvas*> All();

@@ -17,7 +17,7 @@ namespace platform::ui {
 
 class EventSystem;
 
-// Positions are screen points (pixels from the bottom-left, y up); `delta` is the pointer's
+// Positions are interface points (pixels from the bottom-left, y up); `delta` is the pointer's
 // movement in screen pixels since the previous frame.
 struct PointerEventData {
   glm::vec2 position{0.0f};

@@ -23,10 +23,10 @@ void EventSystem::OnDestroy() {
 
 void EventSystem::OnDisable() { Forget(); }
 
-void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<RaycastResult>& results) const {
+void EventSystem::RaycastAll(glm::vec2 point, std::vector<RaycastResult>& results) const {
   results.clear();
   std::vector<Canvas*> canvases = Canvas::All();
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) (*it)->Raycast(screenPoint, results);
+  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) (*it)->Raycast(point, results);
 }
 
 RaycastResult EventSystem::FrontHit(glm::vec2 position) {
@@ -37,7 +37,7 @@ RaycastResult EventSystem::FrontHit(glm::vec2 position) {
 void EventSystem::Update() {
   Canvas::UpdateAllLayouts();
   const PointerState& pointer = Input::Pointer();
-  glm::vec2 position = ScreenPointFromWindow(pointer.position);
+  glm::vec2 position = InterfacePointFromWindow(pointer.position);
 
   // Released and pressed again within one frame: finish the old press first.
   if (pointer.pressed && pointer.released && pointer.down) {

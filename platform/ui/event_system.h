@@ -28,9 +28,9 @@ class EventSystem : public Component {
   // The first enabled event system of the current engine, or null.
   static EventSystem* current();
 
-  // Every interface object under `screenPoint` that takes touches, front to back across all
+  // Every interface object under `point` that takes touches, front to back across all
   // canvases. Placement is that of the latest layout pass (this frame's, inside event handlers).
-  void RaycastAll(glm::vec2 screenPoint, std::vector<RaycastResult>& results) const;
+  void RaycastAll(glm::vec2 point, std::vector<RaycastResult>& results) const;
 
   // The pointer as this event system last saw it.
   const PointerEventData& pointerData() const { return _data; }

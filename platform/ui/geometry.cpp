@@ -18,10 +18,10 @@ Affine2 Affine2::Inverse() const {
   return result;
 }
 
-std::array<glm::vec2, 4> PlacedCorners(const Rect& rect, const Affine2& toScreen) {
+std::array<glm::vec2, 4> PlacedCorners(const Rect& rect, const Affine2& toInterface) {
   glm::vec2 lo = rect.min;
   glm::vec2 hi = rect.max();
-  return {toScreen.Apply(lo), toScreen.Apply({lo.x, hi.y}), toScreen.Apply(hi), toScreen.Apply({hi.x, lo.y})};
+  return {toInterface.Apply(lo), toInterface.Apply({lo.x, hi.y}), toInterface.Apply(hi), toInterface.Apply({hi.x, lo.y})};
 }
 
 glm::vec2 AlignmentFactors(Alignment alignment) {

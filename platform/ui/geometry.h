@@ -1,6 +1,6 @@
 #pragma once
 // Plain 2D geometry of the interface: rectangles, affine placements and alignments.
-// Interface space is screen pixels measured from the bottom-left corner, y up.
+// Interface points are screen pixels measured from the bottom-left corner, y up.
 #include <glm/vec2.hpp>
 
 #include <array>
@@ -41,8 +41,8 @@ struct Affine2 {
   Affine2 Inverse() const;
 };
 
-// Corners of `rect` placed by `toScreen`: bottom-left, top-left, top-right, bottom-right.
-std::array<glm::vec2, 4> PlacedCorners(const Rect& rect, const Affine2& toScreen);
+// Corners of `rect` placed by `toInterface`: bottom-left, top-left, top-right, bottom-right.
+std::array<glm::vec2, 4> PlacedCorners(const Rect& rect, const Affine2& toInterface);
 
 enum class Alignment {
   UpperLeft, UpperCenter, UpperRight,

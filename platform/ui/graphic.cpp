@@ -10,7 +10,7 @@ namespace platform::ui {
 void Graphic::Draw(UiDrawList&) const {}
 
 std::array<glm::vec2, 4> Graphic::WindowCorners(const Rect& local) const {
-  return WindowQuad(PlacedCorners(local, _toScreen));
+  return WindowQuad(PlacedCorners(local, _toInterface));
 }
 
 UiRect Graphic::WindowBounds(const Rect& local) const {
@@ -23,6 +23,6 @@ UiRect Graphic::WindowBounds(const Rect& local) const {
   return UiRect::FromMinMax(lo, hi);
 }
 
-float Graphic::pixelsPerUnit() const { return glm::length(_toScreen.y); }
+float Graphic::pixelsPerUnit() const { return glm::length(_toInterface.y); }
 
 }  // namespace platform::ui

@@ -30,10 +30,10 @@ class Graphic : public Component {
 
   // Where the last layout pass of its canvas put it.
   const Rect& layoutRect() const { return _rect; }
-  const Affine2& layoutToScreen() const { return _toScreen; }
+  const Affine2& layoutToInterface() const { return _toInterface; }
   int depth() const { return _depth; }
   Canvas* canvas() const { return _canvas; }
-  bool ContainsScreenPoint(glm::vec2 screenPoint) const { return _rect.Contains(_fromScreen.Apply(screenPoint)); }
+  bool ContainsPoint(glm::vec2 point) const { return _rect.Contains(_fromInterface.Apply(point)); }
 
   // Adds this graphic's drawing, at the placement of the last layout pass.
   virtual void Draw(UiDrawList& list) const;
@@ -51,8 +51,8 @@ class Graphic : public Component {
   friend class Canvas;
   glm::vec4 _stateColor{1.0f};
   Rect _rect;
-  Affine2 _toScreen;
-  Affine2 _fromScreen;
+  Affine2 _toInterface;
+  Affine2 _fromInterface;
   int _depth = -1;
   Canvas* _canvas = nullptr;
 };

@@ -135,7 +135,7 @@ void Image::DrawRadialFill(UiDrawList& list, const Sprite& s) const {
 
   glm::vec4 tint = drawColor();
   auto vertex = [&](glm::vec2 local) {
-    glm::vec2 window = WindowPointFromScreen(layoutToScreen().Apply(local));
+    glm::vec2 window = WindowPointFromInterface(layoutToInterface().Apply(local));
     return UiVertex{window, s.UvAt(SpriteFraction(rect, local)), tint};
   };
   std::vector<UiVertex> triangles;

@@ -21,7 +21,7 @@ Affine2 LocalLinear(const SceneObject& object) {
 
 Frame ChildFrame(const Frame& parent, const SceneObject& child, const Rect& childRect, glm::vec2 localPosition) {
   Affine2 local = Affine2::Translation(localPosition) * LocalLinear(child);
-  return {childRect, parent.toScreen * local};
+  return {childRect, parent.toInterface * local};
 }
 
 ChildPlacement PlaceChild(const Frame& parent, const SceneObject& child) {

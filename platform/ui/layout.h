@@ -9,7 +9,7 @@ namespace platform::ui {
 
 struct Frame {
   Rect rect;         // in the object's own space
-  Affine2 toScreen;  // the object's own space to screen points
+  Affine2 toInterface;  // the object's own space to interface points
 };
 
 // The frame of the screen itself, for objects that are under no canvas.

@@ -16,7 +16,7 @@ struct RaycastResult {
   Graphic* graphic = nullptr;
   Canvas* canvas = nullptr;
   int depth = 0;                  // drawing position in its canvas; higher is in front
-  glm::vec2 screenPosition{0.0f};
+  glm::vec2 position{0.0f};      // interface point that was tested
 
   bool valid() const { return object != nullptr; }
 };

@@ -29,26 +29,26 @@ RectTransform::Placement RectTransform::PlaceIn(const Rect& parentRect) const {
 
 Rect RectTransform::rect() const { return SolveFrame(*sceneObject()).rect; }
 
-Affine2 RectTransform::localToScreen() const { return SolveFrame(*sceneObject()).toScreen; }
+Affine2 RectTransform::localToInterface() const { return SolveFrame(*sceneObject()).toInterface; }
 
-glm::vec2 RectTransform::position() const { return localToScreen().origin; }
+glm::vec2 RectTransform::position() const { return localToInterface().origin; }
 
-void RectTransform::setPosition(glm::vec2 screenPoint) {
+void RectTransform::setPosition(glm::vec2 point) {
   const SceneObject* owner = sceneObject();
   Frame parent = owner->parent() ? SolveFrame(*owner->parent()) : ScreenFrame();
-  glm::vec2 wanted = parent.toScreen.Inverse().Apply(screenPoint);
+  glm::vec2 wanted = parent.toInterface.Inverse().Apply(point);
   glm::vec2 current = PlaceIn(parent.rect).localPosition;
   anchoredPosition += wanted - current;
 }
 
-std::array<glm::vec2, 4> RectTransform::GetScreenCorners() const {
+std::array<glm::vec2, 4> RectTransform::GetInterfaceCorners() const {
   Frame frame = SolveFrame(*sceneObject());
-  return PlacedCorners(frame.rect, frame.toScreen);
+  return PlacedCorners(frame.rect, frame.toInterface);
 }
 
-bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
+bool RectTransform::ContainsPoint(glm::vec2 point) const {
   Frame frame = SolveFrame(*sceneObject());
-  return frame.rect.Contains(frame.toScreen.Inverse().Apply(screenPoint));
+  return frame.rect.Contains(frame.toInterface.Inverse().Apply(point));
 }
 
 }  // namespace platform::ui

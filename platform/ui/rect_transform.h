@@ -6,6 +6,10 @@
 // its pivot sits at `anchoredPosition` from the anchors' reference point (the point between them
 // at the pivot's fractions). Rotation and scale are the scene object's local rotation and scale,
 // applied about the pivot. Units are canvas units (reference pixels).
+//
+// The layout owns the scene object's local position: every layout pass writes the pivot's
+// place there (z is kept), so move interface objects through anchoredPosition or setPosition,
+// never through the scene object. Inside a row container the row decides the place.
 #include <glm/vec2.hpp>
 
 #include <array>
@@ -38,13 +42,13 @@ class RectTransform final : public Component {
 
   // Geometry as the hierarchy stands now (worked out through the parents on every call).
   Rect rect() const;
-  Affine2 localToScreen() const;
-  // The pivot in screen points, and moving the pivot there by changing anchoredPosition.
+  Affine2 localToInterface() const;
+  // The pivot in interface points, and moving the pivot there by changing anchoredPosition.
   glm::vec2 position() const;
-  void setPosition(glm::vec2 screenPoint);
-  // Bottom-left, top-left, top-right, bottom-right, in screen points.
-  std::array<glm::vec2, 4> GetScreenCorners() const;
-  bool ContainsScreenPoint(glm::vec2 screenPoint) const;
+  void setPosition(glm::vec2 point);
+  // Bottom-left, top-left, top-right, bottom-right, in interface points.
+  std::array<glm::vec2, 4> GetInterfaceCorners() const;
+  bool ContainsPoint(glm::vec2 point) const;
 };
 
 }  // namespace platform::ui

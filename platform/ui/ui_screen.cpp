@@ -10,13 +10,13 @@ UiRegistry& Registry() { return Engine::Current().Local<UiRegistry>(); }
 
 glm::vec2 ScreenSize() { return Screen::size(); }
 
-glm::vec2 ScreenPointFromWindow(glm::vec2 windowPixel) { return {windowPixel.x, ScreenSize().y - windowPixel.y}; }
+glm::vec2 InterfacePointFromWindow(glm::vec2 windowPixel) { return {windowPixel.x, ScreenSize().y - windowPixel.y}; }
 
-glm::vec2 WindowPointFromScreen(glm::vec2 screenPoint) { return {screenPoint.x, ScreenSize().y - screenPoint.y}; }
+glm::vec2 WindowPointFromInterface(glm::vec2 point) { return {point.x, ScreenSize().y - point.y}; }
 
 std::array<glm::vec2, 4> WindowQuad(const std::array<glm::vec2, 4>& c) {
-  return {WindowPointFromScreen(c[1]), WindowPointFromScreen(c[2]), WindowPointFromScreen(c[3]),
-          WindowPointFromScreen(c[0])};
+  return {WindowPointFromInterface(c[1]), WindowPointFromInterface(c[2]), WindowPointFromInterface(c[3]),
+          WindowPointFromInterface(c[0])};
 }
 
 }  // namespace platform::ui

@@ -76,6 +76,18 @@ TEST_F(DrawingTest, ImagesAndLabelsFollowTheLayoutAndKeepTheirOwnMaterial) {
 
   button->setMaterial(UiMaterial::Default);
   EXPECT_EQ(Draw()[0].material, UiMaterial::Default);
+
+  // A shadow is the same text drawn first, in its colour, offset down-right.
+  label->shadow = true;
+  label->wrap = true;
+  label->alignment = ui::Alignment::LowerRight;
+  commands = Draw();
+  ASSERT_EQ(commands.size(), 3u);
+  EXPECT_EQ(commands[1].style.color, label->shadowColor);
+  ExpectNear(commands[1].rect.position - commands[2].rect.position, {1.5f, 1.5f}, "shadow offset");
+  EXPECT_TRUE(commands[2].style.wrap);
+  EXPECT_EQ(commands[2].style.align, TextAlign::Right);
+  EXPECT_EQ(commands[2].style.verticalAlign, TextVerticalAlign::Bottom);
 }
 
 TEST_F(DrawingTest, SlicedImageKeepsItsCornersAtBorderSize) {
@@ -157,7 +169,7 @@ TEST_F(DrawingTest, MaskClipsWhatIsBelowItForDrawingAndTouches) {
 
   auto names = [&](glm::vec2 canvasPoint) {
     std::vector<RaycastResult> hits;
-    scene.eventSystem->RaycastAll(scene.canvas->CanvasToScreen(canvasPoint), hits);
+    scene.eventSystem->RaycastAll(scene.canvas->CanvasToInterface(canvasPoint), hits);
     std::vector<std::string> result;
     for (auto& h : hits) result.push_back(h.object->name());
     return result;

@@ -71,7 +71,7 @@ struct DragCase {
 };
 
 TEST_F(DragFixture, PointerSequencesGiveTheEventsInOrderWithScreenDeltas) {
-  // The zone's centre is 250 window pixels right of the card's; window y down is screen y up.
+  // The zone's centre is 250 window pixels right of the card's; window y down is interface y up.
   const DragCase cases[] = {
       {"tap", {{PointerStep::Press, {0, 0}}, {PointerStep::Release, {0, 0}}}, {"Card.down", "Card.up", "Card.click"}},
       {"wiggle below the threshold",
@@ -234,7 +234,7 @@ TEST_F(ButtonRow, InputGroupBlocksTheCanvasExceptControlsThatIgnoreParentGroups)
   TapAll();
   EXPECT_EQ((std::vector<int>{clicks[0], clicks[1], clicks[2]}), (std::vector<int>{0, 1, 1}));
   std::vector<RaycastResult> hits;
-  scene.eventSystem->RaycastAll(ScreenPointFromWindow(scene.WindowPointOf(buttons[0])), hits);
+  scene.eventSystem->RaycastAll(InterfacePointFromWindow(scene.WindowPointOf(buttons[0])), hits);
   EXPECT_TRUE(hits.empty());
 
   // Only the blocker gone: the exemptions alone change nothing.
@@ -261,7 +261,7 @@ TEST_F(ButtonRow, NestedBlockingGroupInsideAnExemptControlStillBlocks) {
   TapAll();
   EXPECT_EQ((std::vector<int>{clicks[0], clicks[1], clicks[2]}), (std::vector<int>{0, 1, 0}));
   std::vector<RaycastResult> hits;
-  scene.eventSystem->RaycastAll(ScreenPointFromWindow(scene.WindowPointOf(buttons[1])), hits);
+  scene.eventSystem->RaycastAll(InterfacePointFromWindow(scene.WindowPointOf(buttons[1])), hits);
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0].object, buttons[1]);
 }

@@ -20,7 +20,7 @@ struct Box {
 };
 
 Box ScreenBox(SceneObject* object) {
-  auto corners = object->GetComponent<RectTransform>()->GetScreenCorners();
+  auto corners = object->GetComponent<RectTransform>()->GetInterfaceCorners();
   Box box{corners[0], corners[0]};
   for (glm::vec2 c : corners) {
     box.min = glm::min(box.min, c);
@@ -53,7 +53,7 @@ class LayoutFixture {
 struct LayoutCase {
   glm::vec2 screen;
   const char* object;
-  Box expected;  // screen points, bottom-left origin
+  Box expected;  // interface points, bottom-left origin
 };
 
 // Worked by hand: scale 0.5, 1 and 2/3 (landscape: canvas 1920×1080 units).
@@ -82,7 +82,7 @@ TEST(UiLayout, AnchorsAndPivotPlaceObjectsAtEveryWindowSize) {
     Box box = ScreenBox(object);
     ExpectNear(box.min, c.expected.min, what + " min");
     ExpectNear(box.max, c.expected.max, what + " max");
-    // The scene object's world position is its pivot in screen points, like the rect says.
+    // The scene object's world position is its pivot in interface points, like the rect says.
     auto* rt = object->GetComponent<RectTransform>();
     ExpectNear(glm::vec2(object->position()), rt->position(), what + " world pivot");
   }
@@ -195,10 +195,10 @@ TEST(UiLayout, SiblingOrderDecidesDrawingAndHitOrder) {
   SceneObject* child = scene.AddRect("BackChild", back, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}});
   for (SceneObject* o : {back, front, child}) o->AddComponent<Graphic>();
 
-  auto hits = [&](glm::vec2 screenPoint) {
+  auto hits = [&](glm::vec2 point) {
     scene.canvas->UpdateLayout();
     std::vector<RaycastResult> results;
-    scene.eventSystem->RaycastAll(screenPoint, results);
+    scene.eventSystem->RaycastAll(point, results);
     std::vector<std::string> names;
     for (auto& r : results) names.push_back(r.object->name());
     return names;

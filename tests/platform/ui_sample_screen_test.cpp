@@ -35,8 +35,8 @@ class SampleScreenRun {
   SceneObject* Get(const char* path) { return canvas->Find(path); }
   // The window pixel at the centre of an object's rectangle.
   glm::vec2 WindowPointOf(const char* path) {
-    auto corners = Get(path)->GetComponent<RectTransform>()->GetScreenCorners();
-    return platform::ui::WindowPointFromScreen((corners[0] + corners[2]) * 0.5f);
+    auto corners = Get(path)->GetComponent<RectTransform>()->GetInterfaceCorners();
+    return platform::ui::WindowPointFromInterface((corners[0] + corners[2]) * 0.5f);
   }
   platform::ScriptedInput& input() { return *engine.scriptedInput(); }
   int64_t next() { return engine.clock().frameCount + 1; }

@@ -43,11 +43,11 @@ class UiTestScene {
 
   // The window pixel of a point given in canvas units from the canvas centre.
   glm::vec2 WindowPointOfCanvas(glm::vec2 canvasPoint) const {
-    return platform::ui::WindowPointFromScreen(canvas->CanvasToScreen(canvasPoint));
+    return platform::ui::WindowPointFromInterface(canvas->CanvasToInterface(canvasPoint));
   }
   glm::vec2 WindowPointOf(platform::SceneObject* object) const {
     canvas->UpdateLayout();
-    return platform::ui::WindowPointFromScreen(object->GetComponent<platform::ui::RectTransform>()->position());
+    return platform::ui::WindowPointFromInterface(object->GetComponent<platform::ui::RectTransform>()->position());
   }
   platform::ScriptedInput& input() { return *engine.scriptedInput(); }
   int64_t nextFrame() { return engine.clock().frameCount + 1; }
