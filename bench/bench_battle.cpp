@@ -56,7 +56,7 @@ struct RunningBattle {
       model->GetComponent<AnimEventRouter>()->onAnimAttack.Add([this] { ++strikes; });
     }
     // Walked up, striking, the first labels gone again.
-    engine.RunFrames(300);
+    engine.RunFrames(600);
   }
   static platform::EngineConfig Config() {
     platform::EngineConfig config;
