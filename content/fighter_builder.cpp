@@ -43,17 +43,22 @@ struct Materials {
 };
 Materials& SharedMaterials() { return platform::Engine::Current().Local<Materials>(); }
 
-struct HitLabel {
-  platform::Template labelTemplate{"HitLabel", [](SceneObject& root) {
-    auto* label = root.AddComponent<platform::WorldLabel>();
-    label->fontSize = 0.32f;
-    label->color = {1.0f, 0.86f, 0.2f, 1.0f};
-    label->outlineWidth = 0.14f;
-    auto* tween = root.AddComponent<Client::Ui::WorldTweenLabel>();
-    tween->_label.reset(label);
-    root.AddComponent<RiseAndFade>()->_label.reset(label);
-  }};
+void BuildHitLabel(SceneObject& root, const glm::vec4& colour) {
+  auto* label = root.AddComponent<platform::WorldLabel>();
+  label->fontSize = 0.32f;
+  label->color = colour;
+  label->outlineWidth = 0.14f;
+  auto* tween = root.AddComponent<Client::Ui::WorldTweenLabel>();
+  tween->_label.reset(label);
+  root.AddComponent<RiseAndFade>()->_label.reset(label);
+}
+
+// The hero's losses show in red, the enemy's in gold.
+struct HitLabels {
+  platform::Template hero{"HeroHitLabel", [](SceneObject& root) { BuildHitLabel(root, {1.0f, 0.36f, 0.3f, 1.0f}); }};
+  platform::Template enemy{"HitLabel", [](SceneObject& root) { BuildHitLabel(root, {1.0f, 0.86f, 0.2f, 1.0f}); }};
 };
+HitLabels& Labels() { return platform::Engine::Current().Local<HitLabels>(); }
 
 // The rigged model with every part, the view that dresses it and the router of its events.
 CharacterView* BuildModel(SceneObject& root) {
@@ -121,7 +126,7 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   hero.character = hero.root->AddComponent<PlayerCharacter>();
   hero.character->_characterCollider.reset(mover);
   hero.character->_view.reset(hero.view);
-  hero.character->_hitLabelTemplate = &HitLabelTemplate();
+  hero.character->_hitLabelTemplate = &Labels().hero;
   hero.character->_updateHealth = true;
   injector->AddReference("", hero.character);
   injector->AddReference("", hero.view);
@@ -153,7 +158,7 @@ EnemyObjects BuildEnemy(const glm::vec3& position, const glm::quat& rotation) {
   enemy.character = enemy.root->AddComponent<EnemyCharacter>();
   enemy.character->_characterCollider.reset(mover);
   enemy.character->_view.reset(enemy.view);
-  enemy.character->_hitLabelTemplate = &HitLabelTemplate();
+  enemy.character->_hitLabelTemplate = &Labels().enemy;
   enemy.character->_updateHealth = true;
   injector->AddReference("", enemy.character);
   injector->AddReference("", enemy.view);
@@ -168,6 +173,5 @@ void Face(const HeroObjects& hero, const EnemyObjects& enemy) {
   enemy.character->_target.reset(hero.root);
 }
 
-const platform::Template& HitLabelTemplate() { return platform::Engine::Current().Local<HitLabel>().labelTemplate; }
 
 }  // namespace content

@@ -37,7 +37,4 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation);
 EnemyObjects BuildEnemy(const glm::vec3& position, const glm::quat& rotation);
 void Face(const HeroObjects& hero, const EnemyObjects& enemy);
 
-// The floating damage number both fighters show.
-const platform::Template& HitLabelTemplate();
-
 }  // namespace content
