@@ -117,7 +117,7 @@ SceneObject* Sparks(SceneObject& root) {
   sparks->duration = 0.6f;
   sparks->lifetime = {0.35f, 0.75f};
   sparks->speed = {3.5f, 8.0f};
-  sparks->size = {0.05f, 0.1f};
+  sparks->size = {0.07f, 0.14f};
   sparks->endSize = 0.3f;
   sparks->gravity = {0.0f, -9.8f, 0.0f};
   sparks->drag = 1.5f;

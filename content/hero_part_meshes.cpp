@@ -74,6 +74,12 @@ class Sculpt {
     return *this;
   }
 
+  // A mesh already in the bone's space.
+  Sculpt& Add(const Mesh& shape) {
+    Put(shape, vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), vec3(1.0f), vec4(1.0f));
+    return *this;
+  }
+
   MeshPtr Done() {
     _mesh.RecalculateBounds();
     _mesh.MarkChanged();
@@ -204,8 +210,8 @@ void Head(Sculpt& s, SuperAttackType set, const Look& k) {
     case SuperAttackType::Flash:
       s.Ball(r * 1.03f, k.suit, c);                                            // helmet
       s.Ball(1.0f, k.skin, {0.0f, 0.055f, 0.095f}, {0.12f, 0.085f, 0.095f});   // chin
-      s.Block({0.29f, 0.075f, 0.1f}, 0.03f, k.trim, {0.0f, 0.15f, 0.16f});     // visor
-      s.Block({0.07f, 0.016f, 0.01f}, 0.005f, kEyeWhite, {0.06f, 0.167f, 0.21f});
+      s.Ball(1.0f, k.trim, {0.0f, 0.15f, 0.1f}, {0.16f, 0.045f, 0.11f});      // wraparound visor
+      s.Ball(1.0f, kEyeWhite, {0.06f, 0.165f, 0.2f}, {0.035f, 0.009f, 0.01f}); // its glint
       for (float side : {-1.0f, 1.0f}) {
         s.Spike(0.04f, 0.2f, k.accent, {side * 0.17f, 0.19f, -0.06f}, {-62.0f, 0.0f, -side * 18.0f});  // fins
         s.Spike(0.025f, 0.12f, k.accent, {side * 0.15f, 0.1f, -0.1f}, {-70.0f, 0.0f, -side * 25.0f});
@@ -307,12 +313,49 @@ void Belly(Sculpt& s, SuperAttackType set, const Look& k) {
           {0.0f, 0.07f, 0.0f});
 }
 
-// Hangs from the shoulders down the back, flaring towards its hem.
+// A cloth sheet that hangs from the shoulders, wraps the back and flares towards its hem,
+// with a few soft folds; both of its sides show.
+Mesh CapeSheet(const vec4& colour, float length) {
+  constexpr int kAcross = 14, kDown = 8;
+  constexpr float kThickness = 0.012f;
+  Mesh sheet;
+  for (int side = 0; side < 2; ++side) {
+    auto base = static_cast<uint32_t>(sheet.vertices.size());
+    float outward = side == 0 ? 1.0f : -1.0f;
+    for (int j = 0; j <= kDown; ++j) {
+      float v = static_cast<float>(j) / kDown;
+      float radius = glm::mix(0.17f, 0.27f, v);
+      float reach = glm::radians(glm::mix(62.0f, 72.0f, v));
+      vec3 centre(0.0f, 0.2f - length * v, -0.085f * v);
+      for (int i = 0; i <= kAcross; ++i) {
+        float u = static_cast<float>(i) / kAcross;
+        float angle = glm::mix(-reach, reach, u);
+        float folds = 1.0f + 0.06f * v * std::sin(angle * 7.0f);
+        vec3 normal(std::sin(angle), 0.0f, -std::cos(angle));
+        platform::MeshVertex vertex;
+        vertex.position = centre + normal * (radius * folds + (side == 0 ? kThickness : 0.0f));
+        vertex.normal = normal * outward;
+        vertex.color = colour;
+        vertex.uv = {u, v};
+        sheet.vertices.push_back(vertex);
+      }
+    }
+    for (int j = 0; j < kDown; ++j)
+      for (int i = 0; i < kAcross; ++i) {
+        uint32_t a = base + static_cast<uint32_t>(j * (kAcross + 1) + i), b = a + 1;
+        uint32_t c = a + kAcross + 1, d = c + 1;
+        if (side == 0)
+          sheet.indices.insert(sheet.indices.end(), {a, b, c, b, d, c});
+        else
+          sheet.indices.insert(sheet.indices.end(), {a, c, b, b, c, d});
+      }
+  }
+  return sheet;
+}
+
 void Cape(Sculpt& s, const vec4& colour, float length) {
-  float upper = length * 0.55f, lower = length - upper + 0.02f;
-  s.Block({0.44f, upper, 0.03f}, 0.012f, colour, {0.0f, 0.2f - upper * 0.5f, -0.165f}, {6.0f, 0.0f, 0.0f});
-  s.Block({0.54f, lower, 0.03f}, 0.012f, colour, {0.0f, 0.2f - upper - lower * 0.5f + 0.01f, -0.2f}, {10.0f, 0.0f, 0.0f});
-  s.Block({0.42f, 0.05f, 0.07f}, 0.02f, colour, {0.0f, 0.2f, -0.13f});
+  s.Add(CapeSheet(colour, length));
+  s.Drum(0.12f, 0.04f, colour, {0.0f, 0.205f, -0.01f}, {}, 16, {1.25f, 1.0f, 1.1f});  // collar
 }
 
 void Chest(Sculpt& s, SuperAttackType set, const Look& k) {
