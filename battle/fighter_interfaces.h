@@ -2,9 +2,26 @@
 // What the two fighters expose to each other, to super attacks and to their overlays.
 #include "platform/routine.h"
 
+namespace platform {
+class Animator;
+class SceneObject;
+}  // namespace platform
+
 namespace Client::Characters {
 
-class ISuperAttackTarget;
+// What a super attack takes over: the enemy, captured for the length of the choreography.
+class ISuperAttackTarget {
+ public:
+  virtual ~ISuperAttackTarget() = default;
+  // The target's animation controller, which the super attack drives.
+  virtual platform::Animator* animator() const = 0;
+  // The target stops its own battle logic and is captured.
+  virtual void Begin() = 0;
+  // Back to battle, or death when its health is zero; false skips the death cross-fade.
+  virtual void End(bool needDieAnimUpdate) = 0;
+  // The target's root object, which carries its IDamageHandler.
+  virtual platform::SceneObject* sceneObject() const = 0;
+};
 
 class ILife {
  public:

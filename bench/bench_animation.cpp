@@ -1,5 +1,6 @@
-// Cost of stepping animators (17-bone rig, dense keys, cross-fades and events), and the heap
-// allocations one step makes (counted with a replaced global operator new).
+// Cost of stepping the two fighters' animators (hero rig, attack chain, strike events, root
+// motion into the movers), the heap allocations one step makes (counted with a replaced
+// global operator new), and the cost of baking the fighters' clips.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -9,6 +10,9 @@
 #include <memory>
 #include <new>
 
+#include "battle/anim_event_router.h"
+#include "content/fighter_animations.h"
+#include "content/hero_rig.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/character_mover.h"
 #include "platform/engine.h"
@@ -38,64 +42,43 @@ platform::EngineConfig Headless() {
   return config;
 }
 
-// A clip that swings every human bone with keys at 30 per second.
-std::shared_ptr<AnimationClip> Swing(const char* name, float length, bool loop, float phase) {
-  auto clip = std::make_shared<AnimationClip>(name, length, loop);
-  for (int b = 0; b < kHumanBoneCount; ++b) {
-    for (int k = 0; k <= static_cast<int>(length * 30); ++k) {
-      float t = static_cast<float>(k) / 30.0f;
-      float angle = 0.5f * std::sin(6.28f * t / length + phase + static_cast<float>(b));
-      clip->AddRotationKey(DefaultBoneName(static_cast<HumanBone>(b)), t, glm::angleAxis(angle, glm::vec3(1, 0, 0)));
-    }
-  }
-  clip->AddRootPositionKey(0.0f, glm::vec3(0));
-  clip->AddRootPositionKey(length, glm::vec3(0, 0, 1));
-  clip->AddEvent(length * 0.5f, "OnAnimAttack");
-  return clip;
-}
-
-class Listener : public Component, public IRootMotionListener {
+// The fighter's root: takes the strike and the root motion the model's router forwards.
+class Root : public Component, public IRootMotionListener {
  public:
-  void OnRootMotion(const glm::vec3& delta, const glm::quat&) override { sceneObject()->GetComponent<CharacterMover>()->Move(delta); }
+  int strikes = 0;
+  void OnRootMotion(const glm::vec3& delta, const glm::quat& turn) override {
+    sceneObject()->GetComponent<CharacterMover>()->Move(delta);
+    sceneObject()->setRotation(sceneObject()->rotation() * turn);
+  }
 
  protected:
-  bool OnMessage(std::string_view) override { return true; }
-};
-
-// Swaps the clip state every 0.5 s, like a fighter's attack chain.
-class Chain : public StateMachineBehaviour {
- public:
-  void OnStateUpdate(Animator& animator, const AnimatorStateInfo& info, int) override {
-    if (animator.IsInTransition(0) || info.normalizedTime < 0.5f) return;
-    animator.CrossFadeInFixedTime(info.IsName("A") ? "B" : "A", 0.2f);
+  bool OnMessage(std::string_view) override {
+    ++strikes;
+    return true;
   }
 };
 
-Animator* Fighter(const std::shared_ptr<AnimatorController>& controller, float x) {
+// A fighter as the battle builds it: root with mover, model with the hero rig and its router,
+// chaining attacks at the given speed.
+Animator* Fighter(float x, float attackSpeed) {
   SceneObject* root = CreateObject("Fighter");
   root->setPosition(glm::vec3(x, 0, 0));
   root->AddComponent<CharacterMover>();
-  root->AddComponent<Listener>();
-  SceneObject* parent = root;
-  for (int b = 0; b < kHumanBoneCount; ++b) parent = CreateObject(DefaultBoneName(static_cast<HumanBone>(b)), b % 4 == 0 ? root : parent);
-  auto* animator = root->AddComponent<Animator>();
+  root->AddComponent<Root>();
+  SceneObject* model = CreateObject("Model", root);
+  Animator* animator = content::BuildHeroRig(*model);
+  auto* router = model->AddComponent<Client::Characters::AnimEventRouter>();
+  router->_receiveObject = root;
   animator->applyRootMotion = true;
-  animator->setController(controller);
+  animator->SetFloat("attackSpeed", attackSpeed);
+  animator->CrossFadeInFixedTime("Attack0", 0.25f);
   return animator;
-}
-
-std::shared_ptr<AnimatorController> Controller() {
-  auto controller = std::make_shared<AnimatorController>("Bench");
-  controller->AddState("A", Swing("A", 1.0f, true, 0.0f)).AddBehaviour<Chain>();
-  controller->AddState("B", Swing("B", 1.2f, true, 1.0f)).AddBehaviour<Chain>();
-  return controller;
 }
 
 void TwoFightersAnimationStep(benchmark::State& state) {
   platform::Engine engine(Headless());
-  auto controller = Controller();
-  Animator* hero = Fighter(controller, -3.0f);
-  Animator* enemy = Fighter(controller, 3.0f);
+  Animator* hero = Fighter(-0.8f, 2.5f);
+  Animator* enemy = Fighter(0.8f, 1.0f);
   engine.RunFrames(120);
   long long before = g_allocations.load();
   int frames = 0;
@@ -104,10 +87,15 @@ void TwoFightersAnimationStep(benchmark::State& state) {
     enemy->Step(1.0f / 60.0f);
     ++frames;
   }
-  double perFrame = static_cast<double>(g_allocations.load() - before) / frames;
-  state.counters["allocs_per_frame"] = perFrame;
+  state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
 }
 BENCHMARK(TwoFightersAnimationStep)->Unit(benchmark::kMicrosecond);
+
+// Building the shared controller asset: every clip baked from its stances.
+void FighterControllerBake(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(content::BuildFighterAnimatorController());
+}
+BENCHMARK(FighterControllerBake)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include <array>
 
+#include "content/battle_set.h"
 #include "content/gallery/gallery_scene.h"
+#include "content/gallery/sample_screen.h"
+#include "content/heroes/heroes_scene.h"
 #include "content/game_assets.h"
 #include "content/game_content.h"
 #include "framework/scene_link_registrator.h"
@@ -31,7 +34,8 @@ void BuildInitScene(platform::Scene& scene) {
   root->AddComponent<Client::AppInitStartup>();
 }
 
-// A level until the battle scene content exists: its own colour, its registrator.
+// A level: its own colour, its registrator and the stage of its fight, which starts at once
+// until the game-flow states exist.
 void BuildLevelScene(platform::Scene& scene, int index) {
   static const std::array<glm::vec4, 5> colours = {glm::vec4(0.20f, 0.32f, 0.52f, 1), glm::vec4(0.45f, 0.25f, 0.45f, 1),
                                                    glm::vec4(0.22f, 0.45f, 0.30f, 1), glm::vec4(0.55f, 0.35f, 0.20f, 1),
@@ -43,6 +47,21 @@ void BuildLevelScene(platform::Scene& scene, int index) {
   root->AddComponent<SharedObject>();
   AddInitService(root);
   registrator->_typeLinks.push_back(root->AddComponent<Client::SceneAnalytics>());
+  BattleSet set = BuildBattleSet(*registrator);
+  AddReferee(*root, set, false);
+}
+
+// A fight that starts at once, for the level of the stored counter; the run quits once it
+// is decided.
+void BuildBattleScene(platform::Scene& scene) {
+  scene.backgroundColor = {0.52f, 0.68f, 0.86f, 1.0f};
+  platform::SceneObject* root = platform::CreateObject("Battle");
+  auto* registrator = root->AddComponent<Vantel::SceneLinkRegistrator>();
+  registrator->_typeLinks.push_back(&Assets().enemyModel);
+  root->AddComponent<SharedObject>();
+  AddInitService(root);
+  BattleSet set = BuildBattleSet(*registrator);
+  AddReferee(*root, set, true);
 }
 
 }  // namespace
@@ -50,6 +69,9 @@ void BuildLevelScene(platform::Scene& scene, int index) {
 void RegisterScenes(platform::Engine& engine) {
   engine.RegisterScene(kFirstScene, BuildInitScene);
   engine.RegisterScene(kGalleryScene, BuildGalleryScene);
+  engine.RegisterScene(kGalleryUiScene, BuildGalleryUiScene);
+  engine.RegisterScene(kBattleScene, BuildBattleScene);
+  engine.RegisterScene(kHeroesScene, BuildHeroesScene);
   const auto& names = Assets().levelNames;
   for (size_t i = 0; i < names.size(); ++i)
     engine.RegisterScene(names[i], [i](platform::Scene& scene) { BuildLevelScene(scene, static_cast<int>(i)); });

@@ -283,9 +283,12 @@ void Engine::ProcessDestroys() {
   }
   std::erase_if(_timedDestroys, [](const TimedDestroy& t) { return !t.object; });
 
-  // Destroying can queue more destroys (OnDestroy of a component); drain until empty.
+  // Destroying can queue more destroys (OnDestroy of a component); drain until empty. The
+  // queues swap with kept buffers, so retiring objects in a steady game allocates nothing.
   while (!_componentDestroyQueue.empty() || !_destroyQueue.empty()) {
-    auto components = std::exchange(_componentDestroyQueue, {});
+    std::vector<Ref<Component>> components = std::move(_destroyingComponents);
+    components.clear();
+    components.swap(_componentDestroyQueue);
     for (auto& ref : components) {
       Component* c = ref.get();
       if (!c) continue;
@@ -297,20 +300,29 @@ void Engine::ProcessDestroys() {
       auto& owned = c->_owner->_components;
       std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
     }
-    auto objects = std::exchange(_destroyQueue, {});
+    components.clear();
+    _destroyingComponents = std::move(components);
+    std::vector<Ref<SceneObject>> objects = std::move(_destroyingObjects);
+    objects.clear();
+    objects.swap(_destroyQueue);
     for (auto& ref : objects)
       if (SceneObject* o = ref.get()) DestroyNow(o);
+    objects.clear();
+    _destroyingObjects = std::move(objects);
   }
 }
 
 void Engine::DestroyNow(SceneObject* object) {
-  std::vector<SceneObject*> subtree;
+  // Kept buffers, taken out while in use (a nested call simply makes its own).
+  std::vector<SceneObject*> subtree = std::move(_subtreeScratch);
+  std::vector<Component*> dying = std::move(_dyingScratch);
+  subtree.clear();
+  dying.clear();
   object->CollectSubtree(subtree);
   for (SceneObject* o : subtree) {
     o->_destroyPending = true;
     for (auto& c : o->_components) DisableComponent(c.get());
   }
-  std::vector<Component*> dying;
   for (SceneObject* o : subtree) {
     for (auto& c : o->_components) {
       if (c->_awake) GuardedCall(c.get(), "OnDestroy", &Component::OnDestroy);
@@ -322,6 +334,8 @@ void Engine::DestroyNow(SceneObject* object) {
   std::erase_if(_components, [&](Component* c) { return std::binary_search(dying.begin(), dying.end(), c); });
   std::unique_ptr<SceneObject> owned = object->DetachFromParent();
   owned.reset();
+  _subtreeScratch = std::move(subtree);
+  _dyingScratch = std::move(dying);
 }
 
 // ---------------------------------------------------------------- component moments

@@ -195,6 +195,10 @@ class Engine {
   std::vector<Ref<SceneObject>> _destroyQueue;
   std::vector<Ref<Component>> _componentDestroyQueue;
   std::vector<TimedDestroy> _timedDestroys;
+  std::vector<Ref<Component>> _destroyingComponents;  // kept buffers of ProcessDestroys
+  std::vector<Ref<SceneObject>> _destroyingObjects;
+  std::vector<SceneObject*> _subtreeScratch;  // kept buffers of DestroyNow
+  std::vector<Component*> _dyingScratch;
 
   std::vector<std::unique_ptr<RunningRoutine>> _routines;
   std::vector<DelayedCall> _delayedCalls;

@@ -6,11 +6,11 @@
 
 namespace platform {
 
-void EventInput::PointerDown(glm::vec2 position) { _events.push_back({Event::Down, position}); }
-void EventInput::PointerUp(glm::vec2 position) { _events.push_back({Event::Up, position}); }
-void EventInput::PointerMove(glm::vec2 position) { _events.push_back({Event::Move, position}); }
-void EventInput::KeyDown(Key key) { _events.push_back({Event::KeyDown, {}, key}); }
-void EventInput::KeyUp(Key key) { _events.push_back({Event::KeyUp, {}, key}); }
+void EventInput::PointerDown(glm::vec2 position) { _events.push_back({Event::Kind::Down, position}); }
+void EventInput::PointerUp(glm::vec2 position) { _events.push_back({Event::Kind::Up, position}); }
+void EventInput::PointerMove(glm::vec2 position) { _events.push_back({Event::Kind::Move, position}); }
+void EventInput::KeyDown(Key key) { _events.push_back({Event::Kind::KeyDown, {}, key}); }
+void EventInput::KeyUp(Key key) { _events.push_back({Event::Kind::KeyUp, {}, key}); }
 
 void EventInput::BeginFrame(int64_t, double) {
   glm::vec2 previous = _pointer.position;
@@ -19,24 +19,24 @@ void EventInput::BeginFrame(int64_t, double) {
   _pressed.fill(false);
   for (const Event& e : _events) {
     switch (e.kind) {
-      case Event::Down:
+      case Event::Kind::Down:
         _pointer.position = e.position;
         if (!_pointer.down) _pointer.pressed = true;
         _pointer.down = true;
         break;
-      case Event::Up:
+      case Event::Kind::Up:
         _pointer.position = e.position;
         if (_pointer.down) _pointer.released = true;
         _pointer.down = false;
         break;
-      case Event::Move:
+      case Event::Kind::Move:
         _pointer.position = e.position;
         break;
-      case Event::KeyDown:
+      case Event::Kind::KeyDown:
         if (!_held[Index(e.key)]) _pressed[Index(e.key)] = true;
         _held[Index(e.key)] = true;
         break;
-      case Event::KeyUp:
+      case Event::Kind::KeyUp:
         _held[Index(e.key)] = false;
         break;
     }
@@ -45,17 +45,17 @@ void EventInput::BeginFrame(int64_t, double) {
   _pointer.delta = _pointer.position - previous;
 }
 
-void ScriptedInput::PressAt(int64_t frame, glm::vec2 position) { _steps.insert({frame, {Step::Press, position}}); }
+void ScriptedInput::PressAt(int64_t frame, glm::vec2 position) { _steps.insert({frame, {Step::Kind::Press, position}}); }
 void ScriptedInput::ReleaseAt(int64_t frame, glm::vec2 position) {
-  _steps.insert({frame, {Step::Release, position}});
+  _steps.insert({frame, {Step::Kind::Release, position}});
 }
-void ScriptedInput::MoveAt(int64_t frame, glm::vec2 position) { _steps.insert({frame, {Step::Move, position}}); }
+void ScriptedInput::MoveAt(int64_t frame, glm::vec2 position) { _steps.insert({frame, {Step::Kind::Move, position}}); }
 void ScriptedInput::TapAt(int64_t frame, glm::vec2 position) {
   PressAt(frame, position);
   ReleaseAt(frame + 1, position);
 }
-void ScriptedInput::KeyDownAt(int64_t frame, Key key) { _steps.insert({frame, {Step::KeyDown, {}, key}}); }
-void ScriptedInput::KeyUpAt(int64_t frame, Key key) { _steps.insert({frame, {Step::KeyUp, {}, key}}); }
+void ScriptedInput::KeyDownAt(int64_t frame, Key key) { _steps.insert({frame, {Step::Kind::KeyDown, {}, key}}); }
+void ScriptedInput::KeyUpAt(int64_t frame, Key key) { _steps.insert({frame, {Step::Kind::KeyUp, {}, key}}); }
 void ScriptedInput::KeyTapAt(int64_t frame, Key key) {
   KeyDownAt(frame, key);
   KeyUpAt(frame + 1, key);
@@ -73,11 +73,11 @@ void ScriptedInput::BeginFrame(int64_t frame, double time) {
   for (auto it = first; it != last; ++it) {
     const Step& s = it->second;
     switch (s.kind) {
-      case Step::Press: _live.PointerDown(s.position); break;
-      case Step::Release: _live.PointerUp(s.position); break;
-      case Step::Move: _live.PointerMove(s.position); break;
-      case Step::KeyDown: _live.KeyDown(s.key); break;
-      case Step::KeyUp: _live.KeyUp(s.key); break;
+      case Step::Kind::Press: _live.PointerDown(s.position); break;
+      case Step::Kind::Release: _live.PointerUp(s.position); break;
+      case Step::Kind::Move: _live.PointerMove(s.position); break;
+      case Step::Kind::KeyDown: _live.KeyDown(s.key); break;
+      case Step::Kind::KeyUp: _live.KeyUp(s.key); break;
     }
   }
   _steps.erase(_steps.begin(), last);

@@ -49,7 +49,7 @@ class EventInput : public InputSource {
 
  private:
   struct Event {
-    enum Kind { Down, Up, Move, KeyDown, KeyUp } kind;
+    enum class Kind { Down, Up, Move, KeyDown, KeyUp } kind;
     glm::vec2 position{0.0f};
     Key key = Key::Count;
   };
@@ -75,7 +75,7 @@ class ScriptedInput : public InputSource {
 
  private:
   struct Step {
-    enum Kind { Press, Release, Move, KeyDown, KeyUp } kind;
+    enum class Kind { Press, Release, Move, KeyDown, KeyUp } kind;
     glm::vec2 position{0.0f};
     Key key = Key::Count;
   };

@@ -13,6 +13,11 @@ namespace platform {
 
 namespace {
 
+std::function<void(const SDL_Event&)>& EventHook() {
+  static std::function<void(const SDL_Event&)> hook;
+  return hook;
+}
+
 bool MapKey(SDL_Keycode code, Key* key) {
   switch (code) {
     case SDLK_F1: *key = Key::F1; return true;
@@ -25,6 +30,8 @@ bool MapKey(SDL_Keycode code, Key* key) {
 }
 
 }  // namespace
+
+void SetWindowEventHook(std::function<void(const SDL_Event&)> hook) { EventHook() = std::move(hook); }
 
 bool DisplayAvailable() {
   const char* x11 = std::getenv("DISPLAY");
@@ -98,6 +105,7 @@ float Window::TakeRealDelta() {
 void Window::PumpEvents(Engine& engine, EventInput* input) {
   SDL_Event event;
   while (SDL_PollEvent(&event)) {
+    if (EventHook()) EventHook()(event);
     switch (event.type) {
       case SDL_QUIT:
         if (_focused) engine.SetFocus(false);

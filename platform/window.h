@@ -3,12 +3,14 @@
 // it uses SDL's offscreen video driver, so frames can be drawn and read back with no display.
 #include <glm/vec2.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/input.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace platform {
 
@@ -49,6 +51,10 @@ class Window {
   bool _focused = true;
   unsigned long long _lastCounter = 0;
 };
+
+// Every event PumpEvents takes is offered to this process-wide hook first (the debug GUI's
+// keys and text input). An empty function removes it.
+void SetWindowEventHook(std::function<void(const SDL_Event&)> hook);
 
 // True when a desktop display is reachable (X11 or Wayland).
 bool DisplayAvailable();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/animation/animator.h"
+#include "platform/animation/bone_follower.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "test_support.h"
@@ -305,6 +306,25 @@ TEST_F(AnimatorTest, ParametersAndStatesByNameWarnWhenUnknown) {
 
   EXPECT_EQ(animator->GetBone(HumanBone::RightHand)->name(), "RightHand");
   EXPECT_EQ(animator->GetBone(HumanBone::RightFoot), nullptr);
+}
+
+TEST_F(AnimatorTest, APartOutsideTheRigFollowsItsBoneFromTheFrameItIsShown) {
+  Animator* animator = MakeModel();
+  animator->Play("Attack");
+  SceneObject* part = CreateObject("Part", animator->sceneObject());
+  part->SetActive(false);
+  auto* follower = part->AddComponent<BoneFollower>();
+  follower->bone = animator->FindBone("Spine");
+  follower->localOffset = glm::vec3(0, 0, 0.1f);
+  engine.Step();
+
+  part->SetActive(true);
+  EXPECT_NEAR(YawOf(part->rotation()), 90.0f, 0.01f);
+  EXPECT_NEAR(part->position().x, 0.1f, 1e-5f);  // 0.1 forward of a spine turned to +x
+  animator->CrossFadeInFixedTime("Guard", 0.24f);
+  engine.RunFrames(15);
+  EXPECT_NEAR(YawOf(part->rotation()), -90.0f, 0.01f);
+  EXPECT_NEAR(part->position().x, -0.1f, 1e-5f);
 }
 
 }  // namespace

@@ -1,0 +1,83 @@
+#include "battle/ai.h"
+
+#include "platform/time.h"
+
+namespace Client::Characters {
+
+namespace {
+constexpr float kFade = 0.25f;
+
+glm::vec3 Flat(glm::vec3 v) {
+  v.y = 0.0f;
+  return v;
+}
+}  // namespace
+
+void Ai::Bind(IInjector& injector) {
+  _aiCanAttack = injector.GetInternalLink<SharedObjectNs::BaseVariables::BoolVariable>("ai-can-attack");
+}
+
+void Ai::Init(platform::Animator* animator, platform::SceneObject* target, platform::SceneObject* transform,
+              platform::CharacterMover* characterCollider) {
+  _animator.reset(animator);
+  _target.reset(target);
+  _transform.reset(transform);
+  _characterCollider.reset(characterCollider);
+}
+
+void Ai::Enter() { SetState(State::Move); }
+
+void Ai::SetState(State state) {
+  switch (state) {
+    case State::Move: CrossFade("Walk"); break;
+    case State::Attack: CrossFade("Attack0"); break;
+    case State::Idle: CrossFade("FightingIdle"); break;
+  }
+  _state = state;
+}
+
+void Ai::CrossFade(const char* stateName) {
+  if (platform::Animator* animator = _animator.get()) animator->CrossFadeInFixedTime(stateName, kFade);
+}
+
+void Ai::Tick() {
+  Rotate();
+  switch (_state) {
+    case State::Move:
+      MoveStep();
+      break;
+    case State::Attack:
+      if (!CanAttack()) SetState(State::Idle);
+      break;
+    case State::Idle:
+      if (CanAttack()) SetState(State::Move);
+      break;
+  }
+}
+
+void Ai::Rotate() {
+  platform::SceneObject* self = _transform.get();
+  platform::SceneObject* target = _target.get();
+  if (!self || !target) return;
+  glm::vec3 direction = Flat(target->position() - self->position());
+  if (glm::length(direction) < 1e-6f) return;
+  glm::quat look = platform::LookRotation(direction, glm::vec3(0, 1, 0));
+  self->setRotation(platform::RotateTowards(self->rotation(), look, _rotateSpeed * platform::Time::deltaTime()));
+}
+
+// Walk first, then test the distance, in the same frame.
+void Ai::MoveStep() {
+  platform::SceneObject* self = _transform.get();
+  platform::SceneObject* target = _target.get();
+  if (!self || !target) return;
+  glm::vec3 direction = Flat(target->position() - self->position());
+  if (glm::length(direction) > 1e-6f) direction = glm::normalize(direction);
+  glm::vec3 step = direction * _moveSpeed * platform::Time::deltaTime();
+  if (platform::CharacterMover* mover = _characterCollider.get())
+    mover->Move(step);
+  else
+    self->setPosition(self->position() + step);
+  if (glm::distance(self->position(), target->position()) < _attackDistance) SetState(State::Attack);
+}
+
+}  // namespace Client::Characters

@@ -1,0 +1,45 @@
+#pragma once
+// A fighter's motion-and-attack controller: turns toward the target, walks into striking
+// distance, then lets the attack animations chain; pauses them while "ai-can-attack" is false.
+#include "framework/base_variables.h"
+#include "framework/behaviour.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/character_mover.h"
+
+namespace Client::Characters {
+
+class Ai : public Vantel::Behaviour {
+ public:
+  enum class State { Move = 0, Attack = 1, Idle = 2 };
+
+  // Configured per fighter.
+  float _attackDistance = 1.5f;
+  float _rotateSpeed = 180.0f;  // degrees per second
+  float _moveSpeed = 1.5f;      // units per second
+
+  void Bind(IInjector& injector) override;
+  void Init(platform::Animator* animator, platform::SceneObject* target, platform::SceneObject* transform,
+            platform::CharacterMover* characterCollider);
+  // The frame step; the enemy calls it directly while the controller is enabled.
+  void Tick() override;
+  void SetState(State state);
+  State state() const { return _state; }
+
+ protected:
+  void Enter() override;
+
+ private:
+  void Rotate();
+  void MoveStep();
+  bool CanAttack() const { return _aiCanAttack && _aiCanAttack->value; }
+  void CrossFade(const char* stateName);
+
+  platform::Ref<platform::Animator> _animator;
+  platform::Ref<platform::SceneObject> _target;
+  platform::Ref<platform::SceneObject> _transform;
+  platform::Ref<platform::CharacterMover> _characterCollider;
+  SharedObjectNs::BaseVariables::BoolVariable* _aiCanAttack = nullptr;
+  State _state = State::Move;
+};
+
+}  // namespace Client::Characters

@@ -1,0 +1,44 @@
+#include "battle/anim_event_router.h"
+
+namespace Client::Characters {
+
+AnimEventRouter::AnimEventWaiter::AnimEventWaiter(AnimEventRouter& router) : _router(&router) {
+  router.onAnimAttack.Add(this, &AnimEventWaiter::OnEvent);
+}
+
+AnimEventRouter::AnimEventWaiter::~AnimEventWaiter() {
+  if (AnimEventRouter* router = _router.get()) router->onAnimAttack.Remove(this, &AnimEventWaiter::OnEvent);
+}
+
+std::unique_ptr<AnimEventRouter::AnimEventWaiter> AnimEventRouter::CreateEventWaiter() {
+  return std::make_unique<AnimEventWaiter>(*this);
+}
+
+bool AnimEventRouter::OnMessage(std::string_view message) {
+  if (message != "OnAnimAttack") return false;
+  OnAnimAttack();
+  return true;
+}
+
+// The receive object, unless it is the model itself (that would send the event round forever).
+platform::SceneObject* AnimEventRouter::Receiver() const {
+  platform::SceneObject* receiver = _receiveObject.get();
+  return receiver == sceneObject() ? nullptr : receiver;
+}
+
+void AnimEventRouter::OnAnimAttack() {
+  onAnimAttack.Invoke();
+  if (platform::SceneObject* receiver = Receiver()) receiver->SendMessage("OnAnimAttack");
+}
+
+void AnimEventRouter::OnRootMotion(const glm::vec3& deltaPosition, const glm::quat& deltaRotation) {
+  platform::SceneObject* receiver = Receiver();
+  if (!receiver) return;
+  for (int i = 0; i < receiver->componentCount(); ++i) {
+    platform::Component* c = receiver->component(i);
+    auto* listener = dynamic_cast<platform::IRootMotionListener*>(c);
+    if (listener && c->isActiveAndEnabled()) listener->OnRootMotion(deltaPosition, deltaRotation);
+  }
+}
+
+}  // namespace Client::Characters

@@ -1,0 +1,24 @@
+#include "battle/attack_animation_next.h"
+
+#include <string>
+
+#include "platform/animation/animator.h"
+#include "platform/random.h"
+
+namespace Client::Smb {
+
+void AttackAnimationNext::OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& stateInfo,
+                                        int layerIndex) {
+  if (animator.IsInTransition(layerIndex)) return;
+  float elapsed = stateInfo.length * stateInfo.normalizedTime;
+  if (elapsed < stateInfo.length - _exitTime) return;
+
+  int next = (animator.GetInteger("attackId") + platform::Random::Range(1, 3)) % 3;
+  animator.SetInteger("attackId", next);
+  float attackSpeed = animator.GetFloat("attackSpeed");
+  // A speed that is not positive would make the blend endless; blend at speed 1 then.
+  if (!(attackSpeed > 0.0f)) attackSpeed = 1.0f;
+  animator.CrossFadeInFixedTime("Attack" + std::to_string(next), 0.2f / attackSpeed);
+}
+
+}  // namespace Client::Smb

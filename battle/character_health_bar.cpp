@@ -1,0 +1,24 @@
+#include "battle/character_health_bar.h"
+
+#include "battle/fighter_interfaces.h"
+#include "battle/health.h"
+#include "framework/shared_object.h"
+
+namespace Client::Characters {
+
+void CharacterHealthBar::Awake() {
+  SharedObject& injector = SharedObject::Own(*this);
+  _health = injector.GetInternalLink<Health>();
+  _characterStateProvider = injector.GetInternalLink<ICharacterStateProvider>();
+}
+
+void CharacterHealthBar::Update() {
+  HealthBar_InstanceCanvas* bar = _healthBar.get();
+  if (!bar || !_characterStateProvider) return;
+  platform::SceneObject* barObject = bar->sceneObject();
+  bool battle = _characterStateProvider->isBattle();
+  if (barObject->activeSelf() != battle) barObject->SetActive(battle);
+  if (barObject->activeSelf()) bar->setFillAmount(_health->normalized());
+}
+
+}  // namespace Client::Characters

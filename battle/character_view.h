@@ -1,0 +1,51 @@
+#pragma once
+// A fighter's look: one rigged model holding, as inactive children, the part meshes of every
+// hero set. Shows the worn part of each slot, outlines a part under a dragged card, and finds
+// the model's extra objects (a shield, a beam) by name.
+#include <string_view>
+#include <vector>
+
+#include "model/character_part_config.h"
+#include "platform/animation/animator.h"
+#include "platform/component.h"
+#include "platform/render/material.h"
+
+namespace Client::Characters {
+
+class CharacterView : public platform::Component {
+ public:
+  using PartType = CharacterPartConfig::PartType;
+
+  // Before the fighters dress it.
+  int creationPriority() const override { return -10; }
+
+  // Configured.
+  platform::Ref<platform::Animator> _animator;
+  platform::MaterialPtr _outlineMaterial;
+  platform::MaterialPtr _defaultMaterial;
+  std::vector<platform::Ref<platform::SceneObject>> _optionalObjects;
+
+  platform::Animator* animator() const { return _animator.get(); }
+
+  // Shows the part of `config` in the slot of its part type; a path that names no child
+  // below the view leaves the slot bare.
+  void SetPart(const CharacterPartConfig& config);
+  // The outline material (true) or the default one (false) on the part shown for the type.
+  void SetPartOutline(PartType partType, bool value);
+  void SetActiveOptionalObject(std::string_view name, bool value);
+  platform::SceneObject* FindOptionalObject(std::string_view name) const;
+
+  // The part object shown for the type, or null.
+  platform::SceneObject* GetPart(PartType partType) const;
+
+ protected:
+  void Awake() override;
+
+ private:
+  static constexpr int kSlotCount = 8;
+
+  // The object SetPart switched on per part type; built at creation.
+  std::vector<platform::Ref<platform::SceneObject>> _parts;
+};
+
+}  // namespace Client::Characters

@@ -1,0 +1,33 @@
+#pragma once
+// The base of the heroes' super attacks: a configuration asset of which the hero makes a
+// fresh copy for every run, wires it with its own injector and starts it.
+#include <memory>
+
+#include "model/super_attack_type.h"
+#include "platform/object.h"
+
+class IInjector;
+
+namespace Client::Characters::SuperAttacks {
+
+class SuperAttack : public platform::Object {
+ public:
+  // The fresh copy a run works on; every hero's asset copies itself as its own class.
+  virtual std::unique_ptr<SuperAttack> Clone() const { return std::make_unique<SuperAttack>(*this); }
+
+  // Fetches its links from the hero's injector.
+  virtual void Awake2(IInjector& /*injector*/) {}
+  // Starts the choreography.
+  virtual void Enter() {}
+  // The hero's strike events while the super attack runs.
+  virtual void OnAnimAttack() {}
+  virtual SuperAttackType GetSuperAttackType() const { return SuperAttackType::Batman; }
+
+  bool isComplete() const { return _isComplete; }
+  void setIsComplete(bool value) { _isComplete = value; }
+
+ private:
+  bool _isComplete = false;
+};
+
+}  // namespace Client::Characters::SuperAttacks

@@ -1,0 +1,30 @@
+#pragma once
+// Fires the hero's super attack by itself once the gauge is full. Until its button exists in
+// a scene it only keeps its links, so a scene without it still fights.
+#include "framework/base_variables.h"
+#include "framework/behaviour.h"
+
+namespace Client::Characters {
+
+class ICharacterStateProvider;
+class PlayerCharacter;
+
+class SuperAttackAutoActivator : public Vantel::Behaviour {
+ public:
+  void Bind(IInjector& injector) override;
+
+ protected:
+  void Enter() override;
+  void Exit() override;
+  void Tick() override;
+
+ private:
+  SharedObjectNs::BaseVariables::IntVariable* _superAttackEnergy = nullptr;
+  SharedObjectNs::BaseVariables::IntVariable* _superAttackEnergyMax = nullptr;
+  ICharacterStateProvider* _characterStateProvider = nullptr;
+  PlayerCharacter* _playerCharacter = nullptr;
+  bool _state = false;
+  int _cache1 = -1;
+};
+
+}  // namespace Client::Characters

@@ -1,0 +1,20 @@
+#include "battle/super_attack_energy_behaviour.h"
+
+#include <algorithm>
+
+namespace Client::Characters {
+
+using SharedObjectNs::BaseVariables::IntVariable;
+
+void SuperAttackEnergyBehaviour::Bind(IInjector& injector) {
+  _superAttackEnergy = injector.GetInternalLink<IntVariable>("super-attack-energy");
+  _superAttackEnergyMax = injector.GetInternalLink<IntVariable>("super-attack-energy-max");
+  _superAttackStep = injector.GetInternalLink<IntVariable>("super-attack-energy-step");
+}
+
+void SuperAttackEnergyBehaviour::OnAnimAttack() {
+  if (!_superAttackEnergy) return;
+  _superAttackEnergy->value = std::min(_superAttackEnergy->value + _superAttackStep->value, _superAttackEnergyMax->value);
+}
+
+}  // namespace Client::Characters

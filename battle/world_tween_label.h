@@ -1,0 +1,36 @@
+#pragma once
+// The floating damage number: set its text, keep it turned to the camera, and remove it
+// 1.5 s after it appeared. Its rise and fade are animated on the template.
+#include <glm/vec3.hpp>
+
+#include <string>
+
+#include "platform/component.h"
+#include "platform/render/camera.h"
+#include "platform/render/world_label.h"
+#include "platform/scene.h"
+
+namespace Client::Ui {
+
+class WorldTweenLabel : public platform::Component {
+ public:
+  static constexpr float kLifetime = 1.5f;
+
+  // Configured.
+  platform::Ref<platform::WorldLabel> _label;
+
+  void SetText(const std::string& text);
+
+  // A number "-amount" from `labelTemplate`, 2.5 above the fighter standing at
+  // `fighterPosition`, scattered up to half a unit sideways (x drawn first, then z).
+  static void ShowDamage(const platform::Template& labelTemplate, const glm::vec3& fighterPosition, int amount);
+
+ protected:
+  void Awake() override;
+  void LateUpdate() override;
+
+ private:
+  platform::Ref<platform::Camera> _camera;
+};
+
+}  // namespace Client::Ui

@@ -1,0 +1,108 @@
+// Cost of one headless battle frame of the "Battle" scene (both fighters with their motion
+// controllers, animation, strikes, overlays, effects and camera points) while the hero taps
+// four times a second, and the heap allocations of steady frames, counted with a replaced
+// global operator new and split into frames with and without a strike.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+#include "battle/anim_event_router.h"
+#include "battle/enemy_character.h"
+#include "battle/health.h"
+#include "battle/player_character.h"
+#include "content/battle_set.h"
+#include "content/game_content.h"
+#include "framework/scene_link_registrator.h"
+#include "framework/shared_object.h"
+#include "platform/engine.h"
+
+namespace {
+std::atomic<long long> g_allocations{0};
+}
+
+// The replaced pair below is malloc/free on purpose; GCC cannot see that it matches.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+
+void* operator new(std::size_t size) {
+  ++g_allocations;
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using namespace Client::Characters;
+
+// The Battle scene a few seconds into a fight that never ends: both fighters close in,
+// striking, their health too large to run out.
+struct RunningBattle {
+  RunningBattle() : engine(Config()) {
+    content::RegisterScenes(engine);
+    engine.LoadSceneNow(content::kBattleScene);
+    engine.scriptedInput()->SetAutoTap(4, {270, 480});
+    hero = Vantel::SceneLinkRegistrator::GetLink<PlayerCharacter>();
+    enemy = Vantel::SceneLinkRegistrator::GetLink<EnemyCharacter>();
+    engine.RunFrames(3);
+    for (platform::Component* fighter : {static_cast<platform::Component*>(hero), static_cast<platform::Component*>(enemy)})
+      SharedObject::Own(*fighter).GetInternalLink<Client::Health>()->Reset(1 << 30, 1 << 30);
+    for (platform::Component* fighter : {static_cast<platform::Component*>(hero), static_cast<platform::Component*>(enemy)}) {
+      auto* model = fighter->sceneObject()->FindChild("Model");
+      model->GetComponent<AnimEventRouter>()->onAnimAttack.Add([this] { ++strikes; });
+    }
+    // Walked up, striking, the first labels gone again.
+    engine.RunFrames(600);
+  }
+  static platform::EngineConfig Config() {
+    platform::EngineConfig config;
+    config.persistSettings = false;
+    return config;
+  }
+
+  platform::Engine engine;
+  PlayerCharacter* hero = nullptr;
+  EnemyCharacter* enemy = nullptr;
+  long long strikes = 0;
+};
+
+void BattleFrame(benchmark::State& state) {
+  RunningBattle battle;
+  for (auto _ : state) battle.engine.Step();
+  if (battle.hero->state() != PlayerCharacter::State::Battle) state.SkipWithError("the fight ended");
+}
+BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond);
+
+// Allocations per frame, over frames with no strike and frames with one.
+void BattleFrameAllocations(benchmark::State& state) {
+  RunningBattle battle;
+  long long quietFrames = 0, quietAllocations = 0, quietMost = 0;
+  long long hitFrames = 0, hitAllocations = 0;
+  for (auto _ : state) {
+    long long strikes = battle.strikes;
+    long long before = g_allocations.load();
+    battle.engine.Step();
+    long long made = g_allocations.load() - before;
+    if (battle.strikes == strikes) {
+      ++quietFrames;
+      quietAllocations += made;
+      quietMost = std::max(quietMost, made);
+    } else {
+      ++hitFrames;
+      hitAllocations += made;
+    }
+  }
+  state.counters["quiet_frames"] = static_cast<double>(quietFrames);
+  state.counters["allocs_per_quiet_frame"] = quietFrames ? static_cast<double>(quietAllocations) / quietFrames : 0.0;
+  state.counters["most_allocs_in_a_quiet_frame"] = static_cast<double>(quietMost);
+  state.counters["allocs_per_strike_frame"] = hitFrames ? static_cast<double>(hitAllocations) / hitFrames : 0.0;
+}
+BENCHMARK(BattleFrameAllocations)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+}  // namespace
+
+BENCHMARK_MAIN();

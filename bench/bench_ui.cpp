@@ -1,0 +1,117 @@
+// Cost of the interface toolkit's hit test and layout pass, headless.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "content/gallery/sample_screen.h"
+#include "platform/engine.h"
+#include "platform/render/ui_overlay.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_screen.h"
+
+namespace {
+
+using namespace platform;
+using namespace platform::ui;
+
+EngineConfig Headless() {
+  EngineConfig config;
+  config.persistSettings = false;
+  return config;
+}
+
+RectTransform* AddRect(SceneObject* parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+  SceneObject* object = CreateObject("Item", parent);
+  auto* rt = object->AddComponent<RectTransform>();
+  rt->AnchorAt(anchor, position, size);
+  object->AddComponent<Graphic>();
+  return rt;
+}
+
+// 300 touchable objects: 30 panels of 10 overlapping cards, spread along the screen's diagonal,
+// so a pointer moving down that diagonal is over many of them at every step.
+struct HitTestScreen {
+  HitTestScreen() : engine(Headless()) {
+    Screen::SetSize({1080, 1920});
+    SceneObject* canvasObject = CreateObject("Canvas");
+    canvas = canvasObject->AddComponent<Canvas>();
+    events = CreateObject("EventSystem")->AddComponent<EventSystem>();
+    for (int p = 0; p < 30; ++p) {
+      float t = p / 29.0f;
+      RectTransform* panel = AddRect(canvasObject, {t, 1.0f - t}, {0, 0}, {500, 500});
+      for (int c = 0; c < 9; ++c) AddRect(panel->sceneObject(), {0.5f, 0.5f}, {c * 20.0f - 80, 0}, {300, 400});
+    }
+    canvas->UpdateLayout();
+  }
+  Engine engine;
+  Canvas* canvas;
+  EventSystem* events;
+};
+
+void HitTestAlongPointerPath(benchmark::State& state) {
+  HitTestScreen screen;
+  std::vector<RaycastResult> hits;
+  int step = 0;
+  size_t found = 0;
+  for (auto _ : state) {
+    float t = (step++ % 64) / 63.0f;
+    screen.events->RaycastAll({1080 * t, 1920 * (1 - t)}, hits);
+    found += hits.size();
+    benchmark::DoNotOptimize(hits.data());
+  }
+  state.counters["hits"] = benchmark::Counter(static_cast<double>(found), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(HitTestAlongPointerPath)->Unit(benchmark::kMicrosecond);
+
+void HitTestAllUnderPointer(benchmark::State& state) {
+  Engine engine(Headless());
+  Screen::SetSize({1080, 1920});
+  SceneObject* canvasObject = CreateObject("Canvas");
+  auto* canvas = canvasObject->AddComponent<Canvas>();
+  auto* events = CreateObject("EventSystem")->AddComponent<EventSystem>();
+  for (int i = 0; i < 300; ++i) AddRect(canvasObject, {0.5f, 0.5f}, {i * 0.5f, 0}, {400, 400});
+  canvas->UpdateLayout();
+  std::vector<RaycastResult> hits;
+  for (auto _ : state) {
+    events->RaycastAll({540, 960}, hits);
+    benchmark::DoNotOptimize(hits.data());
+  }
+  state.counters["hits"] = static_cast<double>(hits.size());
+}
+BENCHMARK(HitTestAllUnderPointer)->Unit(benchmark::kMicrosecond);
+
+void LayoutOf300Objects(benchmark::State& state) {
+  HitTestScreen screen;
+  for (auto _ : state) screen.canvas->UpdateLayout();
+}
+BENCHMARK(LayoutOf300Objects)->Unit(benchmark::kMicrosecond);
+
+// The gallery's sample screen: about thirty objects, rows, fills, labels and a model card.
+void LayoutOfSampleScreen(benchmark::State& state) {
+  Engine engine(Headless());
+  Screen::SetSize({1080, 1920});
+  Canvas* canvas = content::SampleScreen::Build()->sceneObject()->GetComponent<Canvas>();
+  canvas->UpdateLayout();
+  for (auto _ : state) canvas->UpdateLayout();
+  state.counters["graphics"] = static_cast<double>(canvas->graphics().size());
+}
+BENCHMARK(LayoutOfSampleScreen)->Unit(benchmark::kMicrosecond);
+
+// Layout and the draw list the renderer gets, text and fills included.
+void DrawListOfSampleScreen(benchmark::State& state) {
+  Engine engine(Headless());
+  Screen::SetSize({1080, 1920});
+  content::SampleScreen::Build();
+  UiDrawList list;
+  for (auto _ : state) UiOverlays::Collect(list, Screen::size());
+  state.counters["commands"] = static_cast<double>(list.commands().size());
+}
+BENCHMARK(DrawListOfSampleScreen)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

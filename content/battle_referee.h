@@ -1,0 +1,43 @@
+#pragma once
+// Starts the fight on the first frames (the lobby's and the run's part, until those game
+// states exist) and watches for its end: the hero idle after the enemy died, or the hero
+// dead. Then it prints one line with the winner and the fight's length, and can quit.
+#include "battle/player_character.h"
+#include "battle/enemy_character.h"
+#include "platform/component.h"
+#include "platform/render/virtual_camera.h"
+
+namespace content {
+
+class BattleReferee : public platform::Component {
+ public:
+  static constexpr int kBattleCameraPriority = 11;
+  static constexpr float kQuitDelay = 1.5f;  // seconds of the ending shown before quitting
+
+  platform::Ref<Client::Characters::PlayerCharacter> _player;
+  platform::Ref<Client::Characters::EnemyCharacter> _enemy;
+  platform::Ref<platform::VirtualCamera> _battleCamera;
+  platform::Ref<platform::SceneObject> _room;
+  bool _quitWhenDecided = false;
+
+  enum class Winner { None, Hero, Enemy };
+  Winner winner() const { return _winner; }
+  bool started() const { return _started; }
+  // Seconds from the battle's start to its decision (so far, while it runs).
+  float fightLength() const;
+
+ protected:
+  void Update() override;
+
+ private:
+  void StartFight();
+  void Decide(Winner winner);
+
+  int _frames = 0;
+  bool _started = false;
+  double _startTime = 0.0;
+  double _endTime = 0.0;
+  Winner _winner = Winner::None;
+};
+
+}  // namespace content

@@ -1,0 +1,123 @@
+#include "content/battle_set.h"
+
+#include "battle/camera_fighting_points.h"
+#include "battle/character_help_label.h"
+#include "content/stand_in_parts.h"
+#include "platform/engine.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_brain.h"
+#include "platform/render/directional_light.h"
+#include "platform/render/material.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace content {
+
+namespace {
+
+using platform::SceneObject;
+
+constexpr float kStartGap = 2.2f;  // each fighter's distance from the middle at the start
+constexpr int kLobbyCameraPriority = 10;
+constexpr int kBattleCameraWaiting = 9;  // below the lobby's until the fight runs
+
+SceneObject* Place(const char* name, const glm::vec3& position, SceneObject* parent = nullptr) {
+  SceneObject* object = platform::CreateObject(name, parent);
+  object->setLocalPosition(position);
+  return object;
+}
+
+platform::MeshRenderer* StaticMesh(SceneObject* object, platform::MeshPtr mesh, platform::MaterialPtr material) {
+  auto* renderer = object->AddComponent<platform::MeshRenderer>(std::move(mesh), std::move(material));
+  renderer->isStatic = true;
+  return renderer;
+}
+
+void BuildStage() {
+  SceneObject* sun = Place("Sun", {0, 10, 0});
+  sun->setRotation(platform::LookRotation(glm::vec3(0.45f, -0.8f, 0.35f)));
+  sun->AddComponent<platform::DirectionalLight>();
+  auto ground = platform::Material::Lit();
+  StaticMesh(Place("Ground", {0, 0, 0}), platform::Meshes::Plane({40, 40}, {0.42f, 0.6f, 0.38f, 1}), ground);
+}
+
+// The arena shown while the fight runs: a mat under the fighters and posts round it.
+SceneObject* BuildRoom() {
+  SceneObject* room = Place("BattleRoom", {0, 0, 0});
+  auto lit = platform::Material::Lit();
+  StaticMesh(Place("Mat", {0, 0.01f, 0}, room), platform::Meshes::Plane({6.5f, 7.5f}, {0.78f, 0.70f, 0.55f, 1}), lit);
+  StaticMesh(Place("Ring", {0, 0.015f, 0}, room), platform::Meshes::Cylinder(1.3f, 0.01f, {0.68f, 0.58f, 0.42f, 1}, 48), lit);
+  for (int i = 0; i < 4; ++i) {
+    float x = (i % 2 == 0 ? -1.0f : 1.0f) * 3.0f;
+    float z = (i < 2 ? -1.0f : 1.0f) * 3.5f;
+    StaticMesh(Place("Post", {x, 0.6f, z}, room), platform::Meshes::BevelledBox({0.25f, 1.2f, 0.25f}, 0.05f, {0.9f, 0.9f, 0.92f, 1}),
+               lit);
+  }
+  room->SetActive(false);
+  return room;
+}
+
+void BuildCameras(BattleSet& set) {
+  SceneObject* cameraObject = Place("Main Camera", {4, 3, 0});
+  cameraObject->AddComponent<platform::Camera>()->fieldOfView = 50;
+  cameraObject->AddComponent<platform::CameraBrain>()->defaultBlend = 1.0f;
+
+  // The lobby looks at the hero from the front.
+  SceneObject* heroFocus = Place("HeroFocus", {0, 1.1f, 0}, set.hero.root);
+  SceneObject* lobbyStand = Place("LobbyCamera", {1.2f, 1.9f, -kStartGap - 3.6f});
+  set.lobbyCamera = lobbyStand->AddComponent<platform::VirtualCamera>();
+  set.lobbyCamera->priority = kLobbyCameraPriority;
+  set.lobbyCamera->lookAt.reset(heroFocus);
+  set.lobbyCamera->fieldOfView = 50;
+
+  // The battle camera stands beside the fighters and looks between them, at chest height.
+  auto* position = Place("CameraPositionPoint", {0, 0, 0})->AddComponent<Client::CameraFightingPositionPoint>();
+  position->_characterA.reset(set.hero.root);
+  position->_characterB.reset(set.enemy.root);
+  position->_z = 4.0f;
+  position->_y = 1.2f;
+  auto* look = Place("CameraLookAtPoint", {0, 0, 0})->AddComponent<Client::CameraFightingLookAtPoint>();
+  look->_characterA.reset(set.hero.root);
+  look->_characterB.reset(set.enemy.root);
+  SceneObject* aim = Place("Aim", {0, 1.5f, 0}, look->sceneObject());
+  set.battleCamera = Place("BattleCamera", {0, 0, 0})->AddComponent<platform::VirtualCamera>();
+  set.battleCamera->priority = kBattleCameraWaiting;
+  set.battleCamera->follow.reset(position->sceneObject());
+  set.battleCamera->lookAt.reset(aim);
+  set.battleCamera->fieldOfView = 50;
+}
+
+}  // namespace
+
+BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator) {
+  BattleSet set;
+  BuildStage();
+  set.room = BuildRoom();
+  set.hero = BuildHero({0, 0, -kStartGap}, platform::LookRotation(glm::vec3(0, 0, 1)));
+  set.enemy = BuildEnemy({0, 0, kStartGap}, platform::LookRotation(glm::vec3(0, 0, -1)));
+  Face(set.hero, set.enemy);
+
+  SceneObject* effects = Place("Effects", {0, 0, 0});
+  set.fx = effects->AddComponent<Client::FxService>();
+  AddStandInEffects(*effects);
+  BuildCameras(set);
+
+  registrator._typeLinks.push_back(set.hero.character);
+  registrator._typeLinks.push_back(set.enemy.character);
+  registrator._typeLinks.push_back(set.fx);
+  registrator._namedLinks.push_back({Client::Characters::CharacterHelpLabel::kLabelLink, set.hero.tapHint});
+  registrator._namedLinks.push_back({"battle-room", set.room});
+  return set;
+}
+
+BattleReferee* AddReferee(SceneObject& object, const BattleSet& set, bool quitWhenDecided) {
+  auto* referee = object.AddComponent<BattleReferee>();
+  referee->_player.reset(set.hero.character);
+  referee->_enemy.reset(set.enemy.character);
+  referee->_battleCamera.reset(set.battleCamera);
+  referee->_room.reset(set.room);
+  referee->_quitWhenDecided = quitWhenDecided;
+  return referee;
+}
+
+}  // namespace content

@@ -1,0 +1,33 @@
+#pragma once
+// The stage of a fight, as every level scene and the "Battle" scene hold it: the two
+// fighters, the effects, the camera points with the lobby and battle virtual cameras, the
+// main camera, the light, the ground and the battle room.
+#include "battle/fx_service.h"
+#include "content/battle_referee.h"
+#include "content/fighter_builder.h"
+#include "framework/scene_link_registrator.h"
+#include "platform/render/virtual_camera.h"
+#include "platform/scene.h"
+
+namespace content {
+
+// The scene that starts a fight at once and quits when it is decided.
+inline constexpr const char* kBattleScene = "Battle";
+
+struct BattleSet {
+  HeroObjects hero;
+  EnemyObjects enemy;
+  Client::FxService* fx = nullptr;
+  platform::VirtualCamera* lobbyCamera = nullptr;
+  platform::VirtualCamera* battleCamera = nullptr;
+  platform::SceneObject* room = nullptr;  // "battle-room", shown while the fight runs
+};
+
+// Builds the set into the scene being built and adds its links to `registrator`: the
+// fighters, the effects service, and the named "tap-to-hit-label" and "battle-room".
+BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator);
+
+// A referee that starts the set's fight on the first frames.
+BattleReferee* AddReferee(platform::SceneObject& object, const BattleSet& set, bool quitWhenDecided);
+
+}  // namespace content

@@ -1,0 +1,18 @@
+#pragma once
+// The animation controller asset both fighters play: their clips, states and parameters.
+#include <memory>
+
+#include "platform/animation/animator_controller.h"
+
+namespace content {
+
+// Clip times of the blow in each attack, where the "OnAnimAttack" event sits.
+inline constexpr float kAttackHitTimes[3] = {0.40f, 0.45f, 0.50f};
+
+// The shared asset (built once per engine).
+std::shared_ptr<const platform::AnimatorController> FighterAnimatorController();
+
+// A fresh asset, for tools and tests that look at the clips.
+std::shared_ptr<platform::AnimatorController> BuildFighterAnimatorController();
+
+}  // namespace content

@@ -1,0 +1,177 @@
+#include "content/fighter_builder.h"
+
+#include <memory>
+
+#include "battle/anim_event_router.h"
+#include "battle/character_health_bar.h"
+#include "battle/character_help_label.h"
+#include "battle/character_nickname.h"
+#include "battle/health_bar_instance_canvas.h"
+#include "battle/super_attack_list.h"
+#include "battle/world_nickname.h"
+#include "battle/world_tween_label.h"
+#include "content/game_assets.h"
+#include "content/hero_rig.h"
+#include "content/rise_and_fade.h"
+#include "content/stand_in_parts.h"
+#include "framework/base_variables.h"
+#include "framework/shared_object.h"
+#include "platform/engine.h"
+#include "platform/render/blob_shadow.h"
+#include "platform/render/material.h"
+#include "platform/render/world_bar.h"
+#include "platform/render/world_label.h"
+
+namespace content {
+
+namespace {
+
+using namespace Client::Characters;
+using platform::SceneObject;
+using SharedObjectNs::BaseVariables::BoolVariable;
+using SharedObjectNs::BaseVariables::IntVariable;
+using SharedObjectNs::BaseVariables::StringVariable;
+
+constexpr float kBarHeight = 2.2f;       // above the fighter's feet
+constexpr float kNicknameHeight = 2.42f;
+constexpr float kHintHeight = 2.95f;
+constexpr int kAuthoredHealth = 350;      // until the worn parts set it
+
+struct Materials {
+  platform::MaterialPtr part = platform::Material::Lit();
+  platform::MaterialPtr outline = platform::Material::Outline();
+};
+Materials& SharedMaterials() { return platform::Engine::Current().Local<Materials>(); }
+
+void BuildHitLabel(SceneObject& root, const glm::vec4& colour) {
+  auto* label = root.AddComponent<platform::WorldLabel>();
+  label->fontSize = 0.32f;
+  label->color = colour;
+  label->outlineWidth = 0.14f;
+  auto* tween = root.AddComponent<Client::Ui::WorldTweenLabel>();
+  tween->_label.reset(label);
+  root.AddComponent<RiseAndFade>()->_label.reset(label);
+}
+
+// The hero's losses show in red, the enemy's in gold.
+struct HitLabels {
+  platform::Template hero{"HeroHitLabel", [](SceneObject& root) { BuildHitLabel(root, {1.0f, 0.36f, 0.3f, 1.0f}); }};
+  platform::Template enemy{"HitLabel", [](SceneObject& root) { BuildHitLabel(root, {1.0f, 0.86f, 0.2f, 1.0f}); }};
+};
+HitLabels& Labels() { return platform::Engine::Current().Local<HitLabels>(); }
+
+// The rigged model with every part, the view that dresses it and the router of its events.
+CharacterView* BuildModel(SceneObject& root) {
+  SceneObject* model = platform::CreateObject("Model", &root);
+  platform::Animator* animator = BuildHeroRig(*model);
+  AddStandInParts(*model);
+  auto* view = model->AddComponent<CharacterView>();
+  view->_animator.reset(animator);
+  view->_defaultMaterial = SharedMaterials().part;
+  view->_outlineMaterial = SharedMaterials().outline;
+  model->AddComponent<AnimEventRouter>()->_receiveObject.reset(&root);
+  root.AddComponent<platform::BlobShadow>()->radius = 0.5f;
+  return view;
+}
+
+void AddHealthBar(SceneObject& root, const glm::vec4& colour) {
+  SceneObject* barObject = platform::CreateObject("HealthBar", &root);
+  auto* bar = barObject->AddComponent<platform::WorldBar>();
+  bar->size = {0.9f, 0.11f};
+  bar->fillColor = colour;
+  auto* canvas = barObject->AddComponent<Client::HealthBar_InstanceCanvas>();
+  canvas->barImage.reset(bar);
+  canvas->_target.reset(&root);
+  canvas->_offsetY = kBarHeight;
+  barObject->SetActive(false);
+  root.AddComponent<CharacterHealthBar>()->_healthBar.reset(canvas);
+}
+
+void AddNickname(SceneObject& root, const Client::NicknameConfig* pool, const char* authored) {
+  SceneObject* nicknameObject = platform::CreateObject("Nickname", &root);
+  auto* label = nicknameObject->AddComponent<platform::WorldLabel>();
+  label->text = authored;
+  label->fontSize = 0.22f;
+  auto* nickname = nicknameObject->AddComponent<Client::Ui::WorldNickname>();
+  nickname->_label.reset(label);
+  nickname->_nicknameConfig = pool;
+  nickname->_target.reset(&root);
+  nickname->_offsetY = kNicknameHeight;
+  root.AddComponent<CharacterNickname>()->_nickname.reset(nicknameObject);
+}
+
+SceneObject* Root(const char* name, const glm::vec3& position, const glm::quat& rotation) {
+  SceneObject* root = platform::CreateObject(name);
+  root->SetPositionAndRotation(position, rotation);
+  return root;
+}
+
+}  // namespace
+
+HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
+  HeroObjects hero;
+  hero.root = Root("Hero", position, rotation);
+  auto* injector = hero.root->AddComponent<SharedObject>();
+  injector->AddValue("", std::make_shared<Client::Health>(kAuthoredHealth));
+  injector->AddValue("super-attack-energy", std::make_shared<IntVariable>(0));
+  injector->AddValue("super-attack-energy-max", std::make_shared<IntVariable>(HeroValues::kEnergyMax));
+  injector->AddValue("super-attack-energy-step", std::make_shared<IntVariable>(HeroValues::kEnergyStep));
+  injector->AddValue("idle-anim", std::make_shared<StringVariable>(HeroValues::kLobbyIdle));
+  injector->AddValue("ai-can-attack", std::make_shared<BoolVariable>(false));
+  injector->AddValue("ai-auto-attack", std::make_shared<BoolVariable>(false));
+  injector->AddValue("", std::make_shared<SuperAttacks::SuperAttackList>());
+
+  auto* mover = hero.root->AddComponent<platform::CharacterMover>();
+  hero.view = BuildModel(*hero.root);
+  hero.character = hero.root->AddComponent<PlayerCharacter>();
+  hero.character->_characterCollider.reset(mover);
+  hero.character->_view.reset(hero.view);
+  hero.character->_hitLabelTemplate = &Labels().hero;
+  hero.character->_updateHealth = true;
+  injector->AddReference("", hero.character);
+  injector->AddReference("", hero.view);
+
+  AddHealthBar(*hero.root, {0.35f, 0.85f, 0.3f, 1.0f});
+  AddNickname(*hero.root, nullptr, "YOU");
+  hero.tapHint = platform::CreateObject("TapToHit", hero.root);
+  hero.tapHint->setLocalPosition({0.0f, kHintHeight, 0.0f});
+  auto* hint = hero.tapHint->AddComponent<platform::WorldLabel>();
+  hint->text = "TAP TO HIT!";
+  hint->fontSize = 0.3f;
+  hint->color = {1.0f, 1.0f, 1.0f, 1.0f};
+  hero.tapHint->SetActive(false);
+  hero.root->AddComponent<CharacterHelpLabel>();
+  return hero;
+}
+
+EnemyObjects BuildEnemy(const glm::vec3& position, const glm::quat& rotation) {
+  EnemyObjects enemy;
+  enemy.root = Root("Enemy", position, rotation);
+  auto* injector = enemy.root->AddComponent<SharedObject>();
+  // The first integer of the enemy's values is the damage of one strike.
+  injector->AddValue("damage", std::make_shared<IntVariable>(0));
+  injector->AddValue("ai-can-attack", std::make_shared<BoolVariable>(true));
+  injector->AddValue("", std::make_shared<Client::Health>(kAuthoredHealth));
+
+  auto* mover = enemy.root->AddComponent<platform::CharacterMover>();
+  enemy.view = BuildModel(*enemy.root);
+  enemy.character = enemy.root->AddComponent<EnemyCharacter>();
+  enemy.character->_characterCollider.reset(mover);
+  enemy.character->_view.reset(enemy.view);
+  enemy.character->_hitLabelTemplate = &Labels().enemy;
+  enemy.character->_updateHealth = true;
+  injector->AddReference("", enemy.character);
+  injector->AddReference("", enemy.view);
+
+  AddHealthBar(*enemy.root, {0.9f, 0.25f, 0.2f, 1.0f});
+  AddNickname(*enemy.root, &Assets().nicknameConfig, "RIVAL");
+  return enemy;
+}
+
+void Face(const HeroObjects& hero, const EnemyObjects& enemy) {
+  hero.character->_target.reset(enemy.root);
+  enemy.character->_target.reset(hero.root);
+}
+
+
+}  // namespace content

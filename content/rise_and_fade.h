@@ -1,0 +1,23 @@
+#pragma once
+// The floating damage number's motion: it pops up, rises and fades out over its life.
+#include "platform/component.h"
+#include "platform/render/world_label.h"
+
+namespace content {
+
+class RiseAndFade : public platform::Component {
+ public:
+  platform::Ref<platform::WorldLabel> _label;
+  float _lifetime = 1.5f;   // seconds until fully faded
+  float _rise = 0.9f;       // units risen over the lifetime
+  float _popScale = 1.35f;  // scale at the top of the pop
+
+ protected:
+  void Update() override;
+
+ private:
+  float _age = 0.0f;
+  float _risen = 0.0f;
+};
+
+}  // namespace content

@@ -1,0 +1,228 @@
+#include "platform/ui/canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+#include "platform/ui/graphic.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/input_group.h"
+#include "platform/ui/rect_mask.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_registry.h"
+#include "platform/ui/ui_screen.h"
+
+namespace platform::ui {
+
+float Canvas::scaleFactor() const {
+  glm::vec2 screen = ScreenSize();
+  if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f)
+    return 1.0f;
+  float logWidth = std::log2(screen.x / referenceResolution.x);
+  float logHeight = std::log2(screen.y / referenceResolution.y);
+  float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+Rect Canvas::rect() const {
+  glm::vec2 size = ScreenSize() / scaleFactor();
+  return {-size * 0.5f, size};
+}
+
+Frame Canvas::frame() const {
+  float scale = scaleFactor();
+  return {rect(), Affine2::Translation(ScreenSize() * 0.5f) * Affine2::Scale(glm::vec2(scale))};
+}
+
+glm::vec2 Canvas::InterfaceToCanvas(glm::vec2 point) const { return frame().toInterface.Inverse().Apply(point); }
+
+glm::vec2 Canvas::CanvasToInterface(glm::vec2 canvasPoint) const { return frame().toInterface.Apply(canvasPoint); }
+
+void Canvas::Awake() { Registry().canvases.emplace_back(this); }
+
+void Canvas::OnEnable() {
+  UiOverlays::Add(this, sortingOrder);
+  _providing = true;
+  _providedOrder = sortingOrder;
+}
+
+void Canvas::OnDisable() {
+  UiOverlays::Remove(this);
+  _providing = false;
+}
+
+void Canvas::OnDestroy() {
+  auto& list = Registry().canvases;
+  std::erase_if(list, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
+}
+
+std::vector<Canvas*> Canvas::All() {
+  std::vector<Canvas*> result;
+  for (const Ref<Canvas>& c : Registry().canvases)
+    if (c && c->isActiveAndEnabled()) result.push_back(c.get());
+  std::stable_sort(result.begin(), result.end(),
+                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  return result;
+}
+
+void Canvas::UpdateAllLayouts() {
+  for (Canvas* canvas : All()) canvas->UpdateLayout();
+}
+
+void Canvas::UpdateLayout() {
+  if (_providing && _providedOrder != sortingOrder) {
+    UiOverlays::Add(this, sortingOrder);
+    _providedOrder = sortingOrder;
+  }
+  _entries.clear();
+  _groups.clear();
+  _clips.clear();
+  SceneObject* owner = sceneObject();
+  Frame root = frame();
+  float scale = scaleFactor();
+  glm::vec2 centre = ScreenSize() * 0.5f;
+  owner->setLocalPosition({centre.x, centre.y, owner->localPosition().z});
+  owner->setLocalScale(glm::vec3(scale));
+  owner->setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  Scope scope{PushGroups(*owner, -1), -1};
+  AddGraphics(*owner, root, scope);
+  if (owner->GetComponent<RectMask>()) scope.clip = PushClip(root, -1);
+  Visit(*owner, root, scope);
+}
+
+void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
+  std::vector<HorizontalLayoutGroup::Slot> slots;
+  if (const auto* row = object.GetComponent<HorizontalLayoutGroup>(); row && row->enabled())
+    row->Arrange(frame.rect, slots);
+  size_t nextSlot = 0;
+
+  for (int i = 0; i < object.childCount(); ++i) {
+    SceneObject* child = object.child(i);
+    if (!child->activeSelf()) continue;
+    // One walk over the child's components sorts out what the layout needs of them.
+    RectTransform* rt = nullptr;
+    bool masks = false;
+    Scope own = scope;
+    size_t firstGraphic = _scratch.size();
+    for (int k = 0; k < child->componentCount(); ++k) {
+      Component* c = child->component(k);
+      const std::type_info& type = typeid(*c);
+      if (type == typeid(RectTransform)) {
+        rt = static_cast<RectTransform*>(c);
+      } else if (type == typeid(InputGroup)) {
+        _groups.push_back({Ref<InputGroup>(static_cast<InputGroup*>(c)), own.groupNode});
+        own.groupNode = static_cast<int>(_groups.size()) - 1;
+      } else if (type == typeid(RectMask)) {
+        masks = c->enabled();
+      } else if (type != typeid(HorizontalLayoutGroup)) {
+        if (auto* graphic = dynamic_cast<Graphic*>(c)) _scratch.push_back(graphic);
+      }
+    }
+
+    ChildPlacement placed;
+    if (nextSlot < slots.size() && slots[nextSlot].child == child) {
+      placed = {slots[nextSlot].rect, slots[nextSlot].localPosition};
+      ++nextSlot;
+    } else if (rt) {
+      RectTransform::Placement p = rt->PlaceIn(frame.rect);
+      placed = {p.rect, p.localPosition};
+    } else {
+      placed = PlaceChild(frame, *child);
+    }
+    if (rt) child->setLocalPosition({placed.localPosition.x, placed.localPosition.y, child->localPosition().z});
+    Frame childFrame = ChildFrame(frame, *child, placed.rect, placed.localPosition);
+
+    for (size_t g = firstGraphic; g < _scratch.size(); ++g) AddGraphic(_scratch[g], childFrame, own);
+    _scratch.resize(firstGraphic);
+    if (masks) own.clip = PushClip(childFrame, own.clip);
+    Visit(*child, childFrame, own);
+  }
+}
+
+void Canvas::AddGraphics(SceneObject& object, const Frame& frame, Scope scope) {
+  for (int i = 0; i < object.componentCount(); ++i)
+    if (auto* graphic = dynamic_cast<Graphic*>(object.component(i))) AddGraphic(graphic, frame, scope);
+}
+
+void Canvas::AddGraphic(Graphic* graphic, const Frame& frame, Scope scope) {
+  if (!graphic->enabled()) return;
+  graphic->_rect = frame.rect;
+  graphic->_toInterface = frame.toInterface;
+  graphic->_fromInterface = frame.toInterface.Inverse();
+  graphic->_depth = static_cast<int>(_entries.size());
+  graphic->_canvas = this;
+  _entries.push_back({Ref<Graphic>(graphic), scope.groupNode, scope.clip});
+}
+
+int Canvas::PushGroups(const SceneObject& object, int groupNode) {
+  for (int i = 0; i < object.componentCount(); ++i) {
+    auto* group = dynamic_cast<InputGroup*>(object.component(i));
+    if (!group) continue;
+    _groups.push_back({Ref<InputGroup>(group), groupNode});
+    groupNode = static_cast<int>(_groups.size()) - 1;
+  }
+  return groupNode;
+}
+
+int Canvas::PushClip(const Frame& frame, int parentClip) {
+  std::array<glm::vec2, 4> corners = WindowQuad(PlacedCorners(frame.rect, frame.toInterface));
+  glm::vec2 lo = corners[0], hi = corners[0];
+  for (glm::vec2 c : corners) {
+    lo = glm::min(lo, c);
+    hi = glm::max(hi, c);
+  }
+  UiRect clip = UiRect::FromMinMax(lo, hi);
+  if (parentClip >= 0) clip = clip.Intersect(_clips[parentClip]);
+  _clips.push_back(clip);
+  return static_cast<int>(_clips.size()) - 1;
+}
+
+bool Canvas::Touchable(int groupNode) const {
+  for (int n = groupNode; n >= 0; n = _groups[n].parent) {
+    const InputGroup* group = _groups[n].group.get();
+    if (!group || !group->enabled()) continue;
+    if (!group->blocksTouches) return false;
+    if (group->ignoreParentGroups) return true;
+  }
+  return true;
+}
+
+std::vector<Graphic*> Canvas::graphics() const {
+  std::vector<Graphic*> result;
+  result.reserve(_entries.size());
+  for (const Entry& entry : _entries) {
+    Graphic* graphic = entry.graphic.get();
+    if (graphic && graphic->isActiveAndEnabled()) result.push_back(graphic);
+  }
+  return result;
+}
+
+void Canvas::Raycast(glm::vec2 point, std::vector<RaycastResult>& results) {
+  glm::vec2 windowPoint = WindowPointFromInterface(point);
+  for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
+    Graphic* graphic = it->graphic.get();
+    if (!graphic || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
+    if (!graphic->ContainsPoint(point)) continue;
+    if (it->clip >= 0 && !_clips[it->clip].Contains(windowPoint)) continue;
+    if (!Touchable(it->groupNode)) continue;
+    results.push_back({graphic->sceneObject(), graphic, this, graphic->depth(), point});
+  }
+}
+
+void Canvas::BuildUi(UiDrawList& list, glm::vec2) {
+  UpdateLayout();
+  int openClip = -1;
+  for (const Entry& entry : _entries) {
+    Graphic* graphic = entry.graphic.get();
+    if (!graphic || !graphic->isActiveAndEnabled()) continue;
+    if (entry.clip != openClip) {
+      if (openClip >= 0) list.PopClip();
+      if (entry.clip >= 0) list.PushClip(_clips[entry.clip]);
+      openClip = entry.clip;
+    }
+    graphic->Draw(list);
+  }
+  if (openClip >= 0) list.PopClip();
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,90 @@
+#pragma once
+// The root of an interface: a rectangle of canvas units scaled onto the screen.
+//
+// The canvas keeps the reference resolution's proportions in canvas units by scaling with
+// `matchWidthOrHeight`: 0 keeps the reference width across the screen, 1 keeps the height,
+// values between mix the two logarithmically. Its scene object is placed so that its
+// children's world positions are interface points (bottom-left origin, y up).
+//
+// UpdateLayout places every active object below it and lists its graphics in drawing order:
+// depth first, parents before children, siblings in sibling order (later ones in front).
+// Each drawn frame the canvas lays itself out again and adds its graphics to the renderer's
+// interface layer; canvases draw in ascending `sortingOrder`.
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/render/ui_overlay.h"
+#include "platform/ui/geometry.h"
+#include "platform/ui/layout.h"
+#include "platform/ui/raycast_result.h"
+
+namespace platform::ui {
+
+class Graphic;
+class InputGroup;
+
+class Canvas : public Component, public UiOverlayProvider {
+ public:
+  glm::vec2 referenceResolution{1080.0f, 1920.0f};
+  float matchWidthOrHeight = 0.5f;
+  int sortingOrder = 0;  // higher draws in front of lower
+
+  // Screen pixels per canvas unit.
+  float scaleFactor() const;
+  // The canvas rectangle in canvas units, centred on the canvas origin.
+  Rect rect() const;
+  Frame frame() const;
+  glm::vec2 InterfaceToCanvas(glm::vec2 point) const;
+  glm::vec2 CanvasToInterface(glm::vec2 canvasPoint) const;
+
+  void UpdateLayout();
+  // The graphics of the last layout that are still active, back to front.
+  std::vector<Graphic*> graphics() const;
+  // Appends the graphics under `point` that take touches, front to back.
+  void Raycast(glm::vec2 point, std::vector<RaycastResult>& results);
+
+  // The active canvases of the current engine, back to front.
+  static std::vector<Canvas*> All();
+  static void UpdateAllLayouts();
+
+  void BuildUi(UiDrawList& list, glm::vec2 screenSize) override;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  struct GroupNode {
+    Ref<InputGroup> group;
+    int parent;
+  };
+  struct Entry {
+    Ref<Graphic> graphic;
+    int groupNode;
+    int clip;  // index into _clips, or -1
+  };
+  struct Scope {
+    int groupNode = -1;
+    int clip = -1;
+  };
+
+  void Visit(SceneObject& object, const Frame& frame, Scope scope);
+  void AddGraphics(SceneObject& object, const Frame& frame, Scope scope);
+  void AddGraphic(Graphic* graphic, const Frame& frame, Scope scope);
+  int PushGroups(const SceneObject& object, int groupNode);
+  int PushClip(const Frame& frame, int parentClip);
+  bool Touchable(int groupNode) const;
+
+  std::vector<Entry> _entries;
+  std::vector<GroupNode> _groups;
+  std::vector<UiRect> _clips;  // window pixels, already cut by the enclosing clips
+  std::vector<Graphic*> _scratch;
+  bool _providing = false;
+  int _providedOrder = 0;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,61 @@
+#pragma once
+// Turns the primary pointer into interface events, once per frame in its Update (so scripted
+// runs are deterministic). Switched off, no interface object receives anything and a press in
+// progress is forgotten.
+//
+// Per frame: the canvases are laid out, then
+//   press:   PointerDown to the nearest down handler above the front-most hit; the press object
+//            is that one, else the nearest click handler; the drag object (nearest drag handler)
+//            is chosen now.
+//   move:    once the pointer is `dragThreshold` pixels from where it went down, BeginDrag to the
+//            drag object (and PointerUp to the press object if it is another one); the press is
+//            no longer a click. While dragging, Drag with the frame's movement.
+//   release: PointerUp to the press object; PointerClick when it is also the nearest click
+//            handler above the front-most hit and no drag began; while dragging, Drop to the
+//            nearest drop handler above the hit, then EndDrag to the drag object.
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/ui/event_handlers.h"
+#include "platform/ui/raycast_result.h"
+
+namespace platform::ui {
+
+class EventSystem : public Component {
+ public:
+  float dragThreshold = 10.0f;  // screen pixels
+
+  // The first enabled event system of the current engine, or null.
+  static EventSystem* current();
+
+  // Every interface object under `point` that takes touches, front to back across all
+  // canvases. Placement is that of the latest layout pass (this frame's, inside event handlers).
+  void RaycastAll(glm::vec2 point, std::vector<RaycastResult>& results) const;
+
+  // The pointer as this event system last saw it.
+  const PointerEventData& pointerData() const { return _data; }
+  bool pointerHeld() const { return _tracking; }
+
+ protected:
+  void Awake() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+  void Update() override;
+
+ private:
+  void Press(glm::vec2 position);
+  void Move(glm::vec2 position);
+  void Release(glm::vec2 position);
+  void Forget();
+  void Refresh();
+  RaycastResult FrontHit(glm::vec2 position);
+
+  PointerEventData _data;
+  Ref<SceneObject> _press;
+  Ref<SceneObject> _drag;
+  bool _tracking = false;
+  glm::vec2 _lastPosition{0.0f};
+  std::vector<RaycastResult> _hits;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,31 @@
+#pragma once
+// A row container: places its active children with a RectTransform left to right, each
+// at its own size, `spacing` apart, inside the padding, aligned by `childAlignment`.
+// The children's anchored positions are ignored while they are in the row.
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/scene_object.h"
+#include "platform/ui/geometry.h"
+
+namespace platform::ui {
+
+class HorizontalLayoutGroup final : public Component {
+ public:
+  float spacing = 0.0f;
+  float paddingLeft = 0.0f;
+  float paddingRight = 0.0f;
+  float paddingTop = 0.0f;
+  float paddingBottom = 0.0f;
+  Alignment childAlignment = Alignment::MiddleCenter;
+
+  struct Slot {
+    const SceneObject* child;
+    Rect rect;                // in the child's space
+    glm::vec2 localPosition;  // the child's pivot in this object's space
+  };
+  // The row inside `ownRect` (this object's rectangle), in child order.
+  void Arrange(const Rect& ownRect, std::vector<Slot>& slots) const;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,52 @@
+#include "platform/ui/layout.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <vector>
+
+#include "platform/ui/canvas.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_screen.h"
+
+namespace platform::ui {
+
+Frame ScreenFrame() { return {Rect{glm::vec2(0.0f), ScreenSize()}, Affine2{}}; }
+
+Affine2 LocalLinear(const SceneObject& object) {
+  glm::mat3 m = glm::mat3_cast(object.localRotation());
+  glm::vec3 s = object.localScale();
+  return {glm::vec2(m[0].x, m[0].y) * s.x, glm::vec2(m[1].x, m[1].y) * s.y, glm::vec2(0.0f)};
+}
+
+Frame ChildFrame(const Frame& parent, const SceneObject& child, const Rect& childRect, glm::vec2 localPosition) {
+  Affine2 local = Affine2::Translation(localPosition) * LocalLinear(child);
+  return {childRect, parent.toInterface * local};
+}
+
+ChildPlacement PlaceChild(const Frame& parent, const SceneObject& child) {
+  const auto* rt = child.GetComponent<RectTransform>();
+  if (!rt) {
+    glm::vec2 p(child.localPosition());
+    return {Rect{parent.rect.min - p, parent.rect.size}, p};
+  }
+  const SceneObject* owner = child.parent();
+  const auto* row = owner ? owner->GetComponent<HorizontalLayoutGroup>() : nullptr;
+  if (row && row->enabled() && child.activeSelf()) {
+    std::vector<HorizontalLayoutGroup::Slot> slots;
+    row->Arrange(parent.rect, slots);
+    for (const auto& slot : slots)
+      if (slot.child == &child) return {slot.rect, slot.localPosition};
+  }
+  RectTransform::Placement placed = rt->PlaceIn(parent.rect);
+  return {placed.rect, placed.localPosition};
+}
+
+Frame SolveFrame(const SceneObject& object) {
+  if (const auto* canvas = object.GetComponent<Canvas>()) return canvas->frame();
+  Frame parent = object.parent() ? SolveFrame(*object.parent()) : ScreenFrame();
+  ChildPlacement placed = PlaceChild(parent, object);
+  return ChildFrame(parent, object, placed.rect, placed.localPosition);
+}
+
+}  // namespace platform::ui

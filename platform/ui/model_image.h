@@ -1,0 +1,27 @@
+#pragma once
+// Shows the 3D model below this interface object (its child objects with meshes) inside the
+// object's rectangle, seen by a small camera of its own (the part cards). The meshes are kept
+// on the interface-only render layer so the main camera does not also draw them in the world.
+// Takes no touches unless `raycastTarget` is turned on.
+#include "platform/render/ui_draw_list.h"
+#include "platform/ui/graphic.h"
+
+namespace platform::ui {
+
+class ModelImage : public Graphic {
+ public:
+  ModelImage() { raycastTarget = false; }
+
+  UiModelView view;
+
+  void Draw(UiDrawList& list) const override;
+
+ protected:
+  // Models placed under it during the frame leave the world's layer before the frame is drawn.
+  void LateUpdate() override { KeepOnInterfaceLayer(); }
+
+ private:
+  bool KeepOnInterfaceLayer() const;
+};
+
+}  // namespace platform::ui

@@ -1,0 +1,90 @@
+#pragma once
+// A small event with listeners. A listener bound to an object and a member function is
+// removed by naming that same pair; a listener that is a plain callable is removed by the
+// token AddListener returned. Listeners bound to an engine Object that has been destroyed are
+// skipped. Listeners added or removed while the event runs take effect from the next Invoke.
+#include <array>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "platform/object.h"
+
+namespace platform::ui {
+
+template <class... Args>
+class UiEvent {
+ public:
+  template <class T>
+  void AddListener(T* target, void (T::*method)(Args...)) {
+    Listener listener;
+    listener.target = target;
+    listener.method = MethodKey(method);
+    listener.token = ++_nextToken;
+    if constexpr (std::is_base_of_v<Object, T>) {
+      Ref<T> alive(target);
+      listener.call = [alive, method](Args... args) {
+        if (T* t = alive.get()) (t->*method)(args...);
+      };
+    } else {
+      listener.call = [target, method](Args... args) { (target->*method)(args...); };
+    }
+    _listeners.push_back(std::move(listener));
+  }
+
+  template <class T>
+  void RemoveListener(T* target, void (T::*method)(Args...)) {
+    auto key = MethodKey(method);
+    for (auto it = _listeners.begin(); it != _listeners.end(); ++it) {
+      if (it->target == target && it->method == key) {
+        _listeners.erase(it);
+        return;
+      }
+    }
+  }
+
+  int AddListener(std::function<void(Args...)> call) {
+    Listener listener;
+    listener.call = std::move(call);
+    int token = listener.token = ++_nextToken;
+    _listeners.push_back(std::move(listener));
+    return token;
+  }
+
+  void RemoveListener(int token) {
+    std::erase_if(_listeners, [token](const Listener& l) { return l.token == token; });
+  }
+
+  void RemoveAllListeners() { _listeners.clear(); }
+  int listenerCount() const { return static_cast<int>(_listeners.size()); }
+
+  void Invoke(Args... args) {
+    std::vector<Listener> snapshot = _listeners;
+    for (const Listener& listener : snapshot) listener.call(args...);
+  }
+
+ private:
+  using Key = std::array<unsigned char, 2 * sizeof(void*)>;
+
+  template <class M>
+  static Key MethodKey(M method) {
+    static_assert(sizeof(M) <= sizeof(Key), "member pointer too large to compare");
+    Key key{};
+    std::memcpy(key.data(), &method, sizeof(M));
+    return key;
+  }
+
+  struct Listener {
+    const void* target = nullptr;
+    Key method{};
+    int token = 0;
+    std::function<void(Args...)> call;
+  };
+
+  std::vector<Listener> _listeners;
+  int _nextToken = 0;
+};
+
+}  // namespace platform::ui

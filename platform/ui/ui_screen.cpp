@@ -1,0 +1,22 @@
+#include "platform/ui/ui_screen.h"
+
+#include "platform/engine.h"
+#include "platform/render/screen.h"
+#include "platform/ui/ui_registry.h"
+
+namespace platform::ui {
+
+UiRegistry& Registry() { return Engine::Current().Local<UiRegistry>(); }
+
+glm::vec2 ScreenSize() { return Screen::size(); }
+
+glm::vec2 InterfacePointFromWindow(glm::vec2 windowPixel) { return {windowPixel.x, ScreenSize().y - windowPixel.y}; }
+
+glm::vec2 WindowPointFromInterface(glm::vec2 point) { return {point.x, ScreenSize().y - point.y}; }
+
+std::array<glm::vec2, 4> WindowQuad(const std::array<glm::vec2, 4>& c) {
+  return {WindowPointFromInterface(c[1]), WindowPointFromInterface(c[2]), WindowPointFromInterface(c[3]),
+          WindowPointFromInterface(c[0])};
+}
+
+}  // namespace platform::ui

@@ -1,0 +1,47 @@
+#pragma once
+// The "Battle" scene loaded in-process for one test: the real fighters, overlays and effects,
+// with the referee switched off so a test starts and drives the fight itself.
+#include <string>
+#include <vector>
+
+#include "battle/enemy_character.h"
+#include "battle/player_character.h"
+#include "battle/world_tween_label.h"
+#include "content/battle_referee.h"
+#include "model/player_model.h"
+#include "platform/engine.h"
+
+namespace test {
+
+class BattleFixture {
+ public:
+  // `level` is the level number shown to the player (from 1).
+  explicit BattleFixture(int level = 1, bool referee = false, uint64_t seed = 1);
+
+  void StartBattle();
+  // Steps until `done` holds or `maxFrames` have run; returns whether it held.
+  template <class Done>
+  bool StepUntil(Done done, int maxFrames = 6000) {
+    for (int i = 0; i < maxFrames; ++i) {
+      if (done()) return true;
+      engine.Step();
+    }
+    return done();
+  }
+
+  Client::Health& heroHealth() const;
+  Client::Health& enemyHealth() const;
+  Client::Players::PlayerModel& playerModel() const;
+  // The floating numbers in the scene now, oldest first.
+  std::vector<Client::Ui::WorldTweenLabel*> Labels() const;
+  std::vector<std::string> LabelTexts() const;
+  // The next frame's number, for scripted input.
+  int64_t nextFrame() { return engine.clock().frameCount + 1; }
+
+  platform::Engine engine;
+  Client::Characters::PlayerCharacter* hero = nullptr;
+  Client::Characters::EnemyCharacter* enemy = nullptr;
+  content::BattleReferee* referee = nullptr;
+};
+
+}  // namespace test

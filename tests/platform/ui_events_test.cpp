@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/ui/button.h"
+#include "platform/ui/graphic.h"
+#include "platform/ui/input_group.h"
+#include "ui_test_scene.h"
+
+using namespace platform;
+using namespace platform::ui;
+
+namespace {
+
+// Writes every pointer event it gets into a shared trace.
+class Recorder : public Component,
+                 public IPointerDownHandler,
+                 public IPointerUpHandler,
+                 public IPointerClickHandler,
+                 public IBeginDragHandler,
+                 public IDragHandler,
+                 public IEndDragHandler,
+                 public IDropHandler {
+ public:
+  explicit Recorder(std::vector<std::string>* trace) : _trace(trace) {}
+  void OnPointerDown(PointerEventData&) override { Write("down"); }
+  void OnPointerUp(PointerEventData&) override { Write("up"); }
+  void OnPointerClick(PointerEventData&) override { Write("click"); }
+  void OnBeginDrag(PointerEventData&) override { Write("beginDrag"); }
+  void OnDrag(PointerEventData& e) override {
+    Write("drag " + std::to_string(int(e.delta.x)) + "," + std::to_string(int(e.delta.y)));
+  }
+  void OnEndDrag(PointerEventData&) override { Write("endDrag"); }
+  void OnDrop(PointerEventData& e) override { Write("drop from " + e.pointerDrag->name()); }
+
+ private:
+  void Write(const std::string& what) { _trace->push_back(sceneObject()->name() + "." + what); }
+  std::vector<std::string>* _trace;
+};
+
+using Trace = std::vector<std::string>;
+
+// A card on the left and a drop zone on the right, at 540×960 (one canvas unit is half a pixel).
+class DragFixture : public ::testing::Test {
+ protected:
+  DragFixture() : scene({540, 960}) {
+    card = scene.AddRect("Card", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-250, 0}, {300, 400}});
+    zone = scene.AddRect("Zone", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 0}, {300, 400}});
+    for (SceneObject* o : {card, zone}) {
+      o->AddComponent<Graphic>();
+      o->AddComponent<Recorder>(&trace);
+    }
+    scene.engine.RunFrames(2);
+  }
+  test::UiTestScene scene;
+  SceneObject* card;
+  SceneObject* zone;
+  Trace trace;
+};
+
+struct PointerStep {
+  enum Kind { Press, Move, Release } kind;
+  glm::vec2 offset;  // window pixels from the card's centre
+};
+
+struct DragCase {
+  const char* name;
+  std::vector<PointerStep> steps;
+  Trace expected;
+};
+
+TEST_F(DragFixture, PointerSequencesGiveTheEventsInOrderWithScreenDeltas) {
+  // The zone's centre is 250 window pixels right of the card's; window y down is interface y up.
+  const DragCase cases[] = {
+      {"tap", {{PointerStep::Press, {0, 0}}, {PointerStep::Release, {0, 0}}}, {"Card.down", "Card.up", "Card.click"}},
+      {"wiggle below the threshold",
+       {{PointerStep::Press, {0, 0}}, {PointerStep::Move, {4, 3}}, {PointerStep::Move, {-5, 0}},
+        {PointerStep::Release, {-5, 0}}},
+       {"Card.down", "Card.up", "Card.click"}},
+      {"drag onto the zone",
+       {{PointerStep::Press, {0, 0}}, {PointerStep::Move, {4, 0}}, {PointerStep::Move, {30, -10}},
+        {PointerStep::Move, {250, -10}}, {PointerStep::Release, {250, 0}}},
+       {"Card.down", "Card.beginDrag", "Card.drag 26,10", "Card.drag 220,0", "Card.drag 0,-10", "Card.up",
+        "Zone.drop from Card", "Card.endDrag"}},
+      {"drag into empty space",
+       {{PointerStep::Press, {0, 0}}, {PointerStep::Move, {0, 200}}, {PointerStep::Release, {0, 200}}},
+       {"Card.down", "Card.beginDrag", "Card.drag 0,-200", "Card.up", "Card.endDrag"}},
+      {"release far away with no move between",
+       {{PointerStep::Press, {0, 0}}, {PointerStep::Release, {250, 0}}},
+       {"Card.down", "Card.beginDrag", "Card.drag 250,0", "Card.up", "Zone.drop from Card", "Card.endDrag"}},
+      {"press on nothing, release on the card", {{PointerStep::Press, {0, 300}}, {PointerStep::Release, {0, 0}}}, {}},
+  };
+  glm::vec2 origin = scene.WindowPointOf(card);
+  for (const DragCase& c : cases) {
+    trace.clear();
+    int64_t frame = scene.nextFrame();
+    for (const PointerStep& step : c.steps) {
+      glm::vec2 at = origin + step.offset;
+      if (step.kind == PointerStep::Press) scene.input().PressAt(frame, at);
+      if (step.kind == PointerStep::Move) scene.input().MoveAt(frame, at);
+      if (step.kind == PointerStep::Release) scene.input().ReleaseAt(frame, at);
+      ++frame;
+    }
+    scene.engine.RunFrames(static_cast<int>(c.steps.size()) + 1);
+    EXPECT_EQ(trace, c.expected) << c.name;
+  }
+}
+
+TEST_F(DragFixture, DropZoneIsFoundUnderTheDraggedPointer) {
+  glm::vec2 origin = scene.WindowPointOf(card);
+  int64_t frame = scene.nextFrame();
+  scene.input().PressAt(frame, origin);
+  scene.input().MoveAt(frame + 1, origin + glm::vec2(250, 0));
+  scene.engine.RunFrames(2);
+  const PointerEventData& data = scene.eventSystem->pointerData();
+  ASSERT_TRUE(data.dragging);
+  EXPECT_EQ(data.pointerDrag, card);
+  std::vector<RaycastResult> hits;
+  scene.eventSystem->RaycastAll(data.position, hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].object, zone);
+}
+
+TEST_F(DragFixture, SwitchedOffEventSystemDeliversNothing) {
+  glm::vec2 origin = scene.WindowPointOf(card);
+  scene.eventSystem->setEnabled(false);
+  int64_t frame = scene.nextFrame();
+  scene.input().TapAt(frame, origin);
+  scene.input().PressAt(frame + 3, origin);
+  scene.input().MoveAt(frame + 4, origin + glm::vec2(250, 0));
+  scene.input().ReleaseAt(frame + 5, origin + glm::vec2(250, 0));
+  scene.engine.RunFrames(7);
+  EXPECT_TRUE(trace.empty());
+  EXPECT_EQ(EventSystem::current(), nullptr);
+
+  // Switched off in the middle of a drag: the rest of that press is forgotten.
+  scene.eventSystem->setEnabled(true);
+  frame = scene.nextFrame();
+  scene.input().PressAt(frame, origin);
+  scene.input().MoveAt(frame + 1, origin + glm::vec2(40, 0));
+  scene.engine.RunFrames(2);
+  scene.eventSystem->setEnabled(false);
+  scene.input().MoveAt(frame + 2, origin + glm::vec2(250, 0));
+  scene.input().ReleaseAt(frame + 3, origin + glm::vec2(250, 0));
+  scene.engine.RunFrames(2);
+  scene.eventSystem->setEnabled(true);
+  scene.input().TapAt(frame + 5, origin);
+  scene.engine.RunFrames(3);
+  EXPECT_EQ(trace, (Trace{"Card.down", "Card.beginDrag", "Card.drag 40,0", "Card.down", "Card.up", "Card.click"}));
+}
+
+// Three buttons side by side, each counting its clicks.
+class ButtonRow : public ::testing::Test {
+ protected:
+  ButtonRow() {
+    const char* names[] = {"A", "B", "C"};
+    for (int i = 0; i < 3; ++i) {
+      SceneObject* o = scene.AddRect(names[i], nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {(i - 1) * 300.0f, 0}, {250, 150}});
+      o->AddComponent<Graphic>();
+      auto* button = o->AddComponent<Button>();
+      button->onClick.AddListener([this, i] { ++clicks[i]; });
+      buttons.push_back(o);
+    }
+    scene.engine.RunFrames(2);
+  }
+  void TapAll() {
+    for (SceneObject* b : buttons) {
+      scene.input().TapAt(scene.nextFrame(), scene.WindowPointOf(b));
+      scene.engine.RunFrames(3);
+    }
+  }
+  test::UiTestScene scene;
+  std::vector<SceneObject*> buttons;
+  int clicks[3] = {0, 0, 0};
+};
+
+TEST_F(ButtonRow, ClickLandsOnTheFrontMostButtonOnly) {
+  // B moved over the right half of A; B is the later sibling, so it is in front.
+  buttons[1]->GetComponent<RectTransform>()->anchoredPosition = {-200, 0};
+  scene.engine.RunFrames(1);
+  glm::vec2 overlap = scene.WindowPointOfCanvas({-200, 0});
+  scene.input().TapAt(scene.nextFrame(), overlap);
+  scene.engine.RunFrames(3);
+  EXPECT_EQ(clicks[0], 0);
+  EXPECT_EQ(clicks[1], 1);
+
+  // A label on top of A passes the click on to A.
+  SceneObject* label = scene.AddRect("Label", buttons[0], {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {60, 40}});
+  label->AddComponent<Graphic>();
+  scene.input().TapAt(scene.nextFrame(), scene.WindowPointOf(label));
+  scene.engine.RunFrames(3);
+  EXPECT_EQ(clicks[0], 1);
+  EXPECT_EQ(clicks[1], 1);
+}
+
+TEST_F(ButtonRow, PressShowsThePressedLookAndNoClickWhenReleasedElsewhere) {
+  auto* a = buttons[0]->GetComponent<Button>();
+  auto* look = buttons[0]->GetComponent<Graphic>();
+  int64_t frame = scene.nextFrame();
+  scene.input().PressAt(frame, scene.WindowPointOf(buttons[0]));
+  scene.engine.RunFrames(1);
+  EXPECT_TRUE(a->pressed());
+  EXPECT_EQ(look->stateColor(), a->pressedColor);
+  // Buttons do not drag, so sliding off onto B and letting go is no click of either.
+  scene.input().MoveAt(frame + 1, scene.WindowPointOf(buttons[1]));
+  scene.input().ReleaseAt(frame + 2, scene.WindowPointOf(buttons[1]));
+  scene.engine.RunFrames(3);
+  EXPECT_FALSE(a->pressed());
+  EXPECT_EQ(look->stateColor(), a->normalColor);
+  EXPECT_EQ(clicks[0] + clicks[1], 0);
+
+  a->setInteractable(false);
+  scene.input().TapAt(scene.nextFrame(), scene.WindowPointOf(buttons[0]));
+  scene.engine.RunFrames(3);
+  EXPECT_EQ(clicks[0], 0);
+  EXPECT_EQ(look->stateColor(), a->disabledColor);
+}
+
+TEST_F(ButtonRow, InputGroupBlocksTheCanvasExceptControlsThatIgnoreParentGroups) {
+  auto* blocker = scene.canvasObject->AddComponent<InputGroup>();
+  blocker->blocksTouches = false;
+  std::vector<InputGroup*> exceptions;
+  for (int i : {1, 2}) {
+    auto* group = buttons[i]->AddComponent<InputGroup>();
+    group->ignoreParentGroups = true;
+    exceptions.push_back(group);
+  }
+  // A label inside an exempt button still counts as that button.
+  SceneObject* label = scene.AddRect("Label", buttons[2], {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 40}});
+  label->AddComponent<Graphic>();
+  scene.engine.RunFrames(1);
+
+  TapAll();
+  EXPECT_EQ((std::vector<int>{clicks[0], clicks[1], clicks[2]}), (std::vector<int>{0, 1, 1}));
+  std::vector<RaycastResult> hits;
+  scene.eventSystem->RaycastAll(InterfacePointFromWindow(scene.WindowPointOf(buttons[0])), hits);
+  EXPECT_TRUE(hits.empty());
+
+  // Only the blocker gone: the exemptions alone change nothing.
+  scene.engine.Destroy(blocker);
+  scene.engine.RunFrames(1);
+  TapAll();
+  EXPECT_EQ((std::vector<int>{clicks[0], clicks[1], clicks[2]}), (std::vector<int>{1, 2, 2}));
+
+  for (InputGroup* g : exceptions) scene.engine.Destroy(g);
+  scene.engine.RunFrames(1);
+  TapAll();
+  EXPECT_EQ((std::vector<int>{clicks[0], clicks[1], clicks[2]}), (std::vector<int>{2, 3, 3}));
+}
+
+TEST_F(ButtonRow, NestedBlockingGroupInsideAnExemptControlStillBlocks) {
+  auto* blocker = scene.canvasObject->AddComponent<InputGroup>();
+  blocker->blocksTouches = false;
+  buttons[1]->AddComponent<InputGroup>()->ignoreParentGroups = true;
+  SceneObject* cover = scene.AddRect("Cover", buttons[1], {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
+  cover->AddComponent<Graphic>();
+  cover->AddComponent<InputGroup>()->blocksTouches = false;
+  scene.engine.RunFrames(1);
+  // The cover takes no touches, so the touch reaches B itself.
+  TapAll();
+  EXPECT_EQ((std::vector<int>{clicks[0], clicks[1], clicks[2]}), (std::vector<int>{0, 1, 0}));
+  std::vector<RaycastResult> hits;
+  scene.eventSystem->RaycastAll(InterfacePointFromWindow(scene.WindowPointOf(buttons[1])), hits);
+  ASSERT_EQ(hits.size(), 1u);
+  EXPECT_EQ(hits[0].object, buttons[1]);
+}
+
+}  // namespace

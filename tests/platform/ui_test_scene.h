@@ -1,0 +1,61 @@
+#pragma once
+// A headless interface for UI tests: an engine with a canvas and an event system, and helpers
+// that add rect objects and drive the scripted pointer at them.
+#include <string>
+
+#include "platform/engine.h"
+#include "platform/render/screen.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_screen.h"
+#include "test_support.h"
+
+namespace test {
+
+struct RectSpec {
+  glm::vec2 anchorMin{0.5f};
+  glm::vec2 anchorMax{0.5f};
+  glm::vec2 pivot{0.5f};
+  glm::vec2 position{0.0f};
+  glm::vec2 size{100.0f};
+};
+
+class UiTestScene {
+ public:
+  explicit UiTestScene(glm::vec2 screen = {1080.0f, 1920.0f}) : engine(MemoryEngine()) {
+    platform::Screen::SetSize(glm::ivec2(screen));
+    canvasObject = engine.CreateObject("Canvas");
+    canvas = canvasObject->AddComponent<platform::ui::Canvas>();
+    eventSystem = engine.CreateObject("EventSystem")->AddComponent<platform::ui::EventSystem>();
+  }
+
+  platform::SceneObject* AddRect(const std::string& name, platform::SceneObject* parent, const RectSpec& spec) {
+    platform::SceneObject* object = engine.CreateObject(name, parent ? parent : canvasObject);
+    auto* rt = object->AddComponent<platform::ui::RectTransform>();
+    rt->anchorMin = spec.anchorMin;
+    rt->anchorMax = spec.anchorMax;
+    rt->pivot = spec.pivot;
+    rt->anchoredPosition = spec.position;
+    rt->sizeDelta = spec.size;
+    return object;
+  }
+
+  // The window pixel of a point given in canvas units from the canvas centre.
+  glm::vec2 WindowPointOfCanvas(glm::vec2 canvasPoint) const {
+    return platform::ui::WindowPointFromInterface(canvas->CanvasToInterface(canvasPoint));
+  }
+  glm::vec2 WindowPointOf(platform::SceneObject* object) const {
+    canvas->UpdateLayout();
+    return platform::ui::WindowPointFromInterface(object->GetComponent<platform::ui::RectTransform>()->position());
+  }
+  platform::ScriptedInput& input() { return *engine.scriptedInput(); }
+  int64_t nextFrame() { return engine.clock().frameCount + 1; }
+
+  platform::Engine engine;
+  platform::SceneObject* canvasObject = nullptr;
+  platform::ui::Canvas* canvas = nullptr;
+  platform::ui::EventSystem* eventSystem = nullptr;
+};
+
+}  // namespace test
