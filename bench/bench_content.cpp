@@ -1,0 +1,98 @@
+// Cost of building a fighter's model (the rig and all 54 parts with their followers), with the
+// part meshes already built and from a fresh engine that must build them first; and the frame
+// cost that the worn parts' followers add to two animated fighters.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "content/hero_parts.h"
+#include "content/hero_rig.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render/mesh_renderer.h"
+
+namespace {
+
+using namespace platform;
+using Client::CharacterPartConfig;
+using Client::Characters::SuperAttackType;
+
+EngineConfig Headless() {
+  EngineConfig config;
+  config.persistSettings = false;
+  return config;
+}
+
+SceneObject* BuildFighter() {
+  BuildScope scope;
+  SceneObject* model = CreateObject("Fighter");
+  content::BuildHeroRig(*model);
+  content::BuildHeroParts(*model);
+  return model;
+}
+
+void Dress(SceneObject& model, SuperAttackType set) {
+  for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
+    model.Find(content::HeroPartPath(set, static_cast<CharacterPartConfig::PartType>(t)))->SetActive(true);
+}
+
+int CountObjects(const SceneObject& o) {
+  int n = 1;
+  for (int i = 0; i < o.childCount(); ++i) n += CountObjects(*o.child(i));
+  return n;
+}
+
+void BuildFighterModel(benchmark::State& state) {
+  Log::SetPrintLevel(LogLevel::Warning);
+  Engine engine(Headless());
+  Destroy(BuildFighter());  // the part meshes are built once per engine
+  engine.Step();
+  int objects = 0;
+  for (auto _ : state) {
+    SceneObject* model = BuildFighter();
+    state.PauseTiming();
+    objects = CountObjects(*model);
+    Destroy(model);
+    engine.Step();
+    state.ResumeTiming();
+  }
+  state.counters["objects"] = objects;
+}
+BENCHMARK(BuildFighterModel)->Unit(benchmark::kMillisecond);
+
+void BuildFighterModelInFreshEngine(benchmark::State& state) {
+  Log::SetPrintLevel(LogLevel::Warning);
+  for (auto _ : state) {
+    Engine engine(Headless());
+    benchmark::DoNotOptimize(BuildFighter());
+  }
+}
+BENCHMARK(BuildFighterModelInFreshEngine)->Unit(benchmark::kMillisecond);
+
+// Two fighters in their attack chain and idle; Arg(1) dresses both with six parts each.
+void TwoFightersFrame(benchmark::State& state) {
+  Log::SetPrintLevel(LogLevel::Warning);
+  Engine engine(Headless());
+  SceneObject* hero = BuildFighter();
+  SceneObject* enemy = BuildFighter();
+  enemy->setLocalPosition({0, 0, 1.4f});
+  if (state.range(0)) {
+    Dress(*hero, SuperAttackType::Hulk);
+    Dress(*enemy, SuperAttackType::Tor);
+  }
+  hero->GetComponent<Animator>()->Play("Attack0");
+  engine.RunFrames(3);
+  for (auto _ : state) engine.Step();
+
+  std::vector<MeshRenderer*> shown;
+  hero->GetComponentsInChildren(shown);
+  long vertices = 0;
+  for (MeshRenderer* r : shown) vertices += static_cast<long>(r->mesh->vertices.size());
+  state.counters["heroVertices"] = static_cast<double>(vertices);
+  state.counters["heroRenderers"] = static_cast<double>(shown.size());
+}
+BENCHMARK(TwoFightersFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,212 @@
+#include "content/hero_parts.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <map>
+#include <memory>
+
+#include "content/hero_part_meshes.h"
+#include "content/pop_in.h"
+#include "platform/animation/animator.h"
+#include "platform/animation/bone_follower.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+
+namespace content {
+
+namespace {
+
+using Client::CharacterPartConfig;
+using Client::Characters::SuperAttackType;
+using platform::HumanBone;
+using platform::SceneObject;
+
+constexpr int kSetCount = Client::Characters::kSuperAttackTypeCount;
+constexpr int kTypeCount = CharacterPartConfig::kPartTypeCount;
+
+// Where the shield sits on the left forearm: on its outer side, its face turned outwards.
+const glm::vec3 kShieldOnForearm{-0.11f, -0.13f, 0.0f};
+const glm::quat kShieldTurn = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
+// The laser starts between the eyes, in the head bone's space.
+const glm::vec3 kLaserOnHead{0.0f, 0.14f, 0.18f};
+
+struct PartAssets {
+  platform::MaterialPtr part = platform::Material::Lit();
+  platform::MaterialPtr outline = platform::Material::Outline();
+  platform::MaterialPtr laser = platform::Material::Unlit(glm::vec4(1.0f), platform::BlendMode::Additive);
+  platform::Template shield{kShieldObject, [](SceneObject& root) {
+                              root.AddComponent<platform::MeshRenderer>(ShieldMesh(), HeroPartMaterial());
+                            }};
+  platform::Template rocks{kRockFxTemplate, [](SceneObject& root) { BuildRocks(root); }};
+  std::map<std::string, platform::Template, std::less<>> cards;
+
+  static void BuildRocks(SceneObject& root);
+};
+
+PartAssets& Shared() { return platform::Engine::Current().Local<PartAssets>(); }
+
+void PartAssets::BuildRocks(SceneObject& root) {
+  // A crescent of rocks jutting up one after the other, opening towards the struck side.
+  const glm::vec3 spots[] = {{0.0f, 0.0f, 0.35f}, {0.32f, 0.0f, 0.22f}, {-0.3f, 0.0f, 0.25f},
+                             {0.16f, 0.0f, 0.55f}, {-0.18f, 0.0f, 0.6f}};
+  const auto& meshes = RockMeshes();
+  for (size_t i = 0; i < meshes.size(); ++i) {
+    SceneObject* rock = platform::CreateObject("Rock", &root);
+    rock->setLocalPosition(spots[i % 5]);
+    rock->setLocalRotation(glm::angleAxis(0.9f * static_cast<float>(i), glm::vec3(0.0f, 1.0f, 0.0f)));
+    rock->AddComponent<platform::MeshRenderer>(meshes[i], HeroPartMaterial());
+    auto* pop = rock->AddComponent<PopIn>();
+    pop->delay = 0.04f * static_cast<float>(i);
+  }
+  SceneObject* dustObject = platform::CreateObject("Dust", &root);
+  dustObject->setLocalPosition({0.0f, 0.1f, 0.4f});
+  auto* dust = dustObject->AddComponent<platform::ParticleSystem>();
+  dust->playOnEnable = true;
+  dust->burstCount = 26;
+  dust->duration = 0.3f;
+  dust->lifetime = {0.6f, 1.1f};
+  dust->speed = {0.8f, 2.2f};
+  dust->size = {0.25f, 0.45f};
+  dust->endSize = 1.8f;
+  dust->gravity = {0.0f, -1.0f, 0.0f};
+  dust->drag = 2.5f;
+  dust->direction = {0.0f, 1.0f, 0.0f};
+  dust->spreadAngle = 70.0f;
+  dust->emitRadius = 0.3f;
+  dust->blend = platform::BlendMode::Alpha;
+  dust->startColor = {0.62f, 0.55f, 0.46f, 0.85f};
+  dust->endColor = {0.55f, 0.5f, 0.44f, 0.0f};
+  dust->seed = 31;
+}
+
+// The bone of the rig below `model`: through its animator, or by the default bone name.
+SceneObject* FindBone(SceneObject& model, HumanBone bone) {
+  if (auto* animator = model.GetComponent<platform::Animator>())
+    if (SceneObject* found = animator->GetBone(bone)) return found;
+  std::vector<SceneObject*> open{&model};
+  while (!open.empty()) {
+    SceneObject* o = open.back();
+    open.pop_back();
+    if (o->name() == platform::DefaultBoneName(bone)) return o;
+    for (int i = 0; i < o->childCount(); ++i) open.push_back(o->child(i));
+  }
+  return nullptr;
+}
+
+// Pieces are named after their bone with a suffix, so a search for a bone by name never
+// lands on a piece.
+std::string PieceName(HumanBone bone) { return std::string(platform::DefaultBoneName(bone)) + "Piece"; }
+
+platform::MeshRenderer* AddPieceMesh(SceneObject* piece, const platform::MeshPtr& mesh, int layer) {
+  auto* renderer = piece->AddComponent<platform::MeshRenderer>(mesh, HeroPartMaterial());
+  renderer->layer = layer;
+  return renderer;
+}
+
+void BuildPart(SceneObject& partObject, SuperAttackType set, CharacterPartConfig::PartType type,
+               const std::array<SceneObject*, platform::kHumanBoneCount>& bones) {
+  for (const HeroPiece& piece : HeroPartPieces(set, type)) {
+    SceneObject* object = platform::CreateObject(PieceName(piece.bone), &partObject);
+    AddPieceMesh(object, piece.mesh, platform::RenderLayer::Default);
+    object->AddComponent<platform::BoneFollower>(bones[static_cast<size_t>(piece.bone)]);
+  }
+}
+
+SceneObject* AddOptional(SceneObject& model, const char* name, SceneObject* bone, const glm::vec3& offset,
+                         const glm::quat& turn, platform::MeshPtr mesh, platform::MaterialPtr material) {
+  SceneObject* object = platform::CreateObject(name, &model);
+  object->SetActive(false);
+  object->AddComponent<platform::MeshRenderer>(std::move(mesh), std::move(material));
+  object->AddComponent<platform::BoneFollower>(bone, offset, turn);
+  return object;
+}
+
+}  // namespace
+
+const platform::MaterialPtr& HeroPartMaterial() { return Shared().part; }
+const platform::MaterialPtr& HeroPartOutlineMaterial() { return Shared().outline; }
+
+std::string HeroPartPath(SuperAttackType set, CharacterPartConfig::PartType type) {
+  std::string path = kPartsRoot;
+  path += '/';
+  path += Client::Characters::ToString(set);
+  path += '/';
+  path += Client::ToString(type);
+  return path;
+}
+
+std::vector<SceneObject*> BuildHeroParts(SceneObject& model) {
+  platform::BuildScope scope;
+  std::array<SceneObject*, platform::kHumanBoneCount> bones{};
+  for (int b = 0; b < platform::kHumanBoneCount; ++b) {
+    bones[static_cast<size_t>(b)] = FindBone(model, static_cast<HumanBone>(b));
+    if (!bones[static_cast<size_t>(b)])
+      platform::Log::Warning(std::string("BuildHeroParts(missing bone=") + platform::DefaultBoneName(static_cast<HumanBone>(b)) + ")");
+  }
+
+  SceneObject* parts = platform::CreateObject(kPartsRoot, &model);
+  for (int s = 0; s < kSetCount; ++s) {
+    auto set = static_cast<SuperAttackType>(s);
+    SceneObject* setObject = platform::CreateObject(std::string(Client::Characters::ToString(set)), parts);
+    for (int t = 0; t < kTypeCount; ++t) {
+      auto type = static_cast<CharacterPartConfig::PartType>(t);
+      SceneObject* partObject = platform::CreateObject(std::string(Client::ToString(type)), setObject);
+      partObject->SetActive(false);
+      BuildPart(*partObject, set, type, bones);
+    }
+  }
+
+  return {AddOptional(model, kShieldObject, bones[static_cast<size_t>(HumanBone::LeftLowerArm)], kShieldOnForearm,
+                      kShieldTurn, ShieldMesh(), HeroPartMaterial()),
+          AddOptional(model, kLaserObject, bones[static_cast<size_t>(HumanBone::Head)], kLaserOnHead,
+                      glm::quat(1.0f, 0.0f, 0.0f, 0.0f), LaserMesh(), Shared().laser)};
+}
+
+void BuildCardModel(SuperAttackType set, CharacterPartConfig::PartType type, SceneObject& root, int layer) {
+  const auto& pieces = HeroPartPieces(set, type);
+  // The pieces stand as in the rig's rest pose, moved so that the part's bounds centre on the root.
+  glm::vec3 lo(1e9f), hi(-1e9f);
+  for (const HeroPiece& piece : pieces) {
+    glm::vec3 at = RestBonePosition(piece.bone);
+    lo = glm::min(lo, at + piece.mesh->boundsMin());
+    hi = glm::max(hi, at + piece.mesh->boundsMax());
+  }
+  glm::vec3 centre = pieces.empty() ? glm::vec3(0.0f) : (lo + hi) * 0.5f;
+  for (const HeroPiece& piece : pieces) {
+    SceneObject* object = platform::CreateObject(PieceName(piece.bone), &root);
+    object->setLocalPosition(RestBonePosition(piece.bone) - centre);
+    AddPieceMesh(object, piece.mesh, layer);
+  }
+}
+
+void BuildCardModel(const CharacterPartConfig& config, SceneObject& root, int layer) {
+  BuildCardModel(config.superAttackType(), config.partType(), root, layer);
+}
+
+const platform::Template* CardModelTemplate(std::string_view uiModel) {
+  auto& cards = Shared().cards;
+  if (auto it = cards.find(uiModel); it != cards.end()) return &it->second;
+  // "Cards/<Set>/<Type>"
+  constexpr std::string_view kPrefix = "Cards/";
+  if (!uiModel.starts_with(kPrefix)) return nullptr;
+  std::string_view rest = uiModel.substr(kPrefix.size());
+  size_t slash = rest.find('/');
+  if (slash == std::string_view::npos) return nullptr;
+  auto set = Client::Characters::ParseSuperAttackType(rest.substr(0, slash));
+  auto type = Client::ParsePartType(rest.substr(slash + 1));
+  if (!set || !type) return nullptr;
+  auto [it, added] = cards.emplace(
+      std::string(uiModel),
+      platform::Template(std::string(Client::Characters::ToString(*set)) + "_" + std::string(Client::ToString(*type)) + "Card",
+                         [set = *set, type = *type](SceneObject& root) {
+        BuildCardModel(set, type, root);
+      }));
+  return &it->second;
+}
+
+const platform::Template& ShieldTemplate() { return Shared().shield; }
+const platform::Template& RockFxTemplate() { return Shared().rocks; }
+
+}  // namespace content

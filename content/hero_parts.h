@@ -1,0 +1,54 @@
+#pragma once
+// The fighters' look: below a rigged model, every part of every hero set at its view path
+// ("Parts/Hulk/HandLeft"), all inactive until a view switches the worn ones on, each piece
+// following its bone. Also the model's extra objects that super attacks switch by name, the
+// part cards' stand-alone models, and the object templates that super attacks copy.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/character_part_config.h"
+#include "model/super_attack_type.h"
+#include "platform/render/material.h"
+#include "platform/render/render_layer.h"
+#include "platform/scene.h"
+
+namespace content {
+
+inline constexpr const char* kPartsRoot = "Parts";
+// Extra objects of the model, found by name.
+inline constexpr const char* kShieldObject = "CaptainA_Shield";  // a round shield on the left forearm
+inline constexpr const char* kLaserObject = "SuperMan_Laser";    // beams from the eyes, forward
+// The ground strike's rocks, copied by a super attack (an object template).
+inline constexpr const char* kRockFxTemplate = "RockFx";
+
+// The one material of every part renderer: white and lit, the colours are in the vertices.
+const platform::MaterialPtr& HeroPartMaterial();
+// The material of a part under a dragged card: the same colours with a bright rim.
+const platform::MaterialPtr& HeroPartOutlineMaterial();
+
+// The view path of a part: "Parts/<Set>/<Type>".
+std::string HeroPartPath(Client::Characters::SuperAttackType set, Client::CharacterPartConfig::PartType type);
+
+// Adds, below a model that already carries the rig (content::BuildHeroRig), the object tree
+// Parts/<Set>/<Type> for all nine sets and six part types, every part object inactive, and
+// the extra objects (shield, laser), inactive too. Returns the extra objects, in that order,
+// for the view's optional objects.
+std::vector<platform::SceneObject*> BuildHeroParts(platform::SceneObject& model);
+
+// Builds one part standing alone below `root`, centred on it and facing +z, on `layer`:
+// the model of the part's card.
+void BuildCardModel(const Client::CharacterPartConfig& config, platform::SceneObject& root,
+                    int layer = platform::RenderLayer::UiModel);
+void BuildCardModel(Client::Characters::SuperAttackType set, Client::CharacterPartConfig::PartType type,
+                    platform::SceneObject& root, int layer = platform::RenderLayer::UiModel);
+// The card model template of a config's uiModel id ("Cards/Hulk/Head"), or null for an id
+// that names no part.
+const platform::Template* CardModelTemplate(std::string_view uiModel);
+
+// A free-standing copy of the shield ("CaptainA_Shield"), for the throw.
+const platform::Template& ShieldTemplate();
+// The rocks bursting out of the ground, with dust ("RockFx").
+const platform::Template& RockFxTemplate();
+
+}  // namespace content

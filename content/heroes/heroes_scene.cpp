@@ -1,0 +1,96 @@
+#include "content/heroes/heroes_scene.h"
+
+#include <string>
+#include <vector>
+
+#include "battle/fx_names.h"
+#include "content/effects.h"
+#include "content/hero_parts.h"
+#include "content/hero_rig.h"
+#include "content/heroes/heroes_director.h"
+#include "platform/engine.h"
+#include "platform/render/blob_shadow.h"
+#include "platform/render/camera.h"
+#include "platform/render/directional_light.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/world_label.h"
+
+namespace content {
+
+namespace {
+
+using namespace platform;
+using Client::CharacterPartConfig;
+using Client::Characters::SuperAttackType;
+
+SceneObject* Place(const std::string& name, glm::vec3 position, SceneObject* parent = nullptr) {
+  SceneObject* o = CreateObject(name, parent);
+  o->setLocalPosition(position);
+  return o;
+}
+
+// A hero wearing one set whole, turned towards the camera.
+void AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
+  std::string name(Client::Characters::ToString(set));
+  SceneObject* model = Place(name, at);
+  model->setLocalRotation(glm::angleAxis(glm::radians(180.0f + yawDegrees), glm::vec3(0, 1, 0)));
+  Animator* animator = BuildHeroRig(*model);
+  std::vector<SceneObject*> extras = BuildHeroParts(*model);
+  // The sets' extra objects out on show: the shield worn, the laser fired.
+  for (SceneObject* extra : extras)
+    if ((extra->name() == kShieldObject && set == SuperAttackType::CaptainAmerica) ||
+        (extra->name() == kLaserObject && set == SuperAttackType::SuperMan))
+      extra->SetActive(true);
+  for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
+    model->Find(HeroPartPath(set, static_cast<CharacterPartConfig::PartType>(t)))->SetActive(true);
+  model->AddComponent<BlobShadow>()->radius = 0.5f;
+  // Not all in step: each starts its idle at another moment.
+  animator->Play("FightingIdle");
+  animator->Step(0.11f * static_cast<float>(static_cast<int>(set)));
+  auto* label = Place("Name", {0.0f, 2.05f, 0.0f}, model)->AddComponent<WorldLabel>();
+  label->text = name;
+  label->fontSize = 0.11f;
+}
+
+}  // namespace
+
+void BuildHeroesScene(Scene& scene) {
+  scene.backgroundColor = {0.36f, 0.5f, 0.7f, 1.0f};
+
+  SceneObject* sun = Place("Sun", {0, 10, 0});
+  sun->setRotation(LookRotation(glm::vec3(0.35f, -0.8f, 0.6f)));
+  sun->AddComponent<DirectionalLight>();
+
+  SceneObject* cameraObject = Place("Main Camera", {0.0f, 6.6f, -3.9f});
+  cameraObject->setRotation(LookRotation(glm::vec3(0.0f, 0.6f, 1.6f) - cameraObject->localPosition()));
+  cameraObject->AddComponent<Camera>()->fieldOfView = 60.0f;
+
+  auto* ground = Place("Ground", {0, 0, 1.5f})
+                     ->AddComponent<MeshRenderer>(Meshes::Plane({12, 10}, {0.5f, 0.68f, 0.42f, 1}), Material::Lit());
+  ground->isStatic = true;
+
+  // Three rows of three, the back rows wider so every hero shows between the front ones.
+  for (int i = 0; i < Client::Characters::kSuperAttackTypeCount; ++i) {
+    int row = i / 3, column = i % 3;
+    float spacing = 1.2f + 0.2f * static_cast<float>(row);
+    glm::vec3 at((static_cast<float>(column) - 1.0f) * spacing, 0.0f, 1.9f * static_cast<float>(row));
+    float yaw = (1.0f - static_cast<float>(column)) * 12.0f;
+    if (static_cast<SuperAttackType>(i) == SuperAttackType::SuperMan) yaw = -75.0f;  // fires across the row
+    AddHero(static_cast<SuperAttackType>(i), at, yaw);
+  }
+
+  Instantiate(RockFxTemplate(), glm::vec3(0.0f, 0.0f, -1.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+
+  SceneObject* fx = Place("Fx", {0, 0, 0});
+  BuildEffects(*fx);
+  auto* director = Place("Director", {0, 0, 0})->AddComponent<HeroesDirector>();
+  auto effect = [&](const char* name) { return fx->Find(name)->GetComponent<ParticleSystem>(); };
+  director->shots = {{effect(Client::Fx::kBlueHit), {-0.6f, 1.2f, -0.6f}},
+                     {effect(Client::Fx::kYellowHit), {0.7f, 1.3f, 1.0f}},
+                     {effect(Client::Fx::kRedHitText), {0.6f, 1.2f, -0.6f}},
+                     {effect(Client::Fx::kHitSparks), {-0.7f, 1.3f, 1.0f}}};
+  director->interval = 0.1f;
+}
+
+}  // namespace content

@@ -1,0 +1,14 @@
+#pragma once
+// A look at the fighters' parts: the nine hero sets, each worn whole, standing in three rows
+// in their fighting idle, while the hit effects go off among them.
+namespace platform {
+class Scene;
+}
+
+namespace content {
+
+inline constexpr const char* kHeroesScene = "Heroes";
+
+void BuildHeroesScene(platform::Scene& scene);
+
+}  // namespace content

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "content/game_assets.h"
+#include "content/hero_parts.h"
+#include "content/hero_rig.h"
+#include "content/heroes/heroes_scene.h"
+#include "content/game_content.h"
+#include "content/effects.h"
+#include "battle/fx_names.h"
+#include "platform/animation/bone_follower.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/particle_system.h"
+#include "test_support.h"
+
+using namespace platform;
+using Client::CharacterPartConfig;
+using PartType = CharacterPartConfig::PartType;
+using Client::Characters::SuperAttackType;
+
+namespace {
+
+struct Bounds {
+  glm::vec3 lo{1e9f};
+  glm::vec3 hi{-1e9f};
+  glm::vec3 centre() const { return (lo + hi) * 0.5f; }
+  glm::vec3 size() const { return hi - lo; }
+};
+
+std::vector<MeshRenderer*> Renderers(const SceneObject& root) {
+  std::vector<MeshRenderer*> found;
+  root.GetComponentsInChildren(found, true);
+  return found;
+}
+
+// World bounds of every vertex below `root`.
+Bounds WorldBounds(const SceneObject& root) {
+  Bounds b;
+  for (MeshRenderer* r : Renderers(root)) {
+    glm::mat4 world = r->sceneObject()->localToWorldMatrix();
+    for (const MeshVertex& v : r->mesh->vertices) {
+      glm::vec3 p(world * glm::vec4(v.position, 1.0f));
+      b.lo = glm::min(b.lo, p);
+      b.hi = glm::max(b.hi, p);
+    }
+  }
+  return b;
+}
+
+class HeroPartsTest : public ::testing::Test {
+ protected:
+  HeroPartsTest() : engine(test::MemoryEngine()) {
+    model = CreateObject("Hero");
+    animator = content::BuildHeroRig(*model);
+    extras = content::BuildHeroParts(*model);
+  }
+
+  void Dress(SuperAttackType set) {
+    for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
+      model->Find(content::HeroPartPath(set, static_cast<PartType>(t)))->SetActive(true);
+  }
+  bool IsBone(const SceneObject* object) const {
+    for (int b = 0; b < kHumanBoneCount; ++b)
+      if (animator->GetBone(static_cast<HumanBone>(b)) == object) return true;
+    return false;
+  }
+
+  Engine engine;
+  SceneObject* model;
+  Animator* animator;
+  std::vector<SceneObject*> extras;
+};
+
+TEST_F(HeroPartsTest, EveryCatalogueEntryHasAnInactivePartOnTheRigAndACentredCardModel) {
+  const auto& parts = content::Assets().parts;
+  ASSERT_EQ(parts.size(), 54u);
+  for (const auto& config : parts) {
+    SCOPED_TRACE(config->name());
+    SceneObject* part = model->Find(config->path());
+    ASSERT_NE(part, nullptr);
+    EXPECT_FALSE(part->activeSelf());
+    ASSERT_FALSE(Renderers(*part).empty());
+    for (MeshRenderer* r : Renderers(*part)) {
+      EXPECT_EQ(r->sharedMaterial, content::HeroPartMaterial());  // one material: outlining swaps only it
+      EXPECT_GT(r->mesh->triangleCount(), 0);
+      auto* follower = r->sceneObject()->GetComponent<BoneFollower>();
+      ASSERT_NE(follower, nullptr);
+      EXPECT_TRUE(IsBone(follower->bone.get()));
+    }
+
+    const Template* card = content::CardModelTemplate(config->uiModel());
+    ASSERT_NE(card, nullptr);
+    SceneObject* cardModel = Instantiate(*card, glm::vec3(5, 5, 5), glm::quat(1, 0, 0, 0));
+    ASSERT_FALSE(Renderers(*cardModel).empty());
+    for (MeshRenderer* r : Renderers(*cardModel)) EXPECT_EQ(r->layer, RenderLayer::UiModel);
+    Bounds b = WorldBounds(*cardModel);
+    EXPECT_LT(glm::distance(b.centre(), glm::vec3(5, 5, 5)), 1e-3f);
+    EXPECT_GT(b.size().y, 0.1f);
+    EXPECT_LT(b.size().y, 1.3f);
+    Destroy(cardModel);
+  }
+  for (const char* id : {"", "Cards/Hulk", "Cards/Nobody/Head", "Cards/Hulk/Tail", "Parts/Hulk/Head", "Cards/Hulk/Head/x"})
+    EXPECT_EQ(content::CardModelTemplate(id), nullptr) << id;
+}
+
+TEST_F(HeroPartsTest, EachDressedSetStandsOnTheGroundWithItsPiecesOnTheBones) {
+  for (int s = 0; s < Client::Characters::kSuperAttackTypeCount; ++s) {
+    auto set = static_cast<SuperAttackType>(s);
+    SCOPED_TRACE(std::string(ToString(set)));
+    Dress(set);
+    animator->Play("FightingIdle");
+    engine.RunFrames(5);
+    Bounds idle = WorldBounds(*model->Find(std::string(content::kPartsRoot) + "/" + std::string(ToString(set))));
+    EXPECT_NEAR(idle.lo.y, 0.0f, 0.03f);   // boots on the ground, not in it
+    EXPECT_GT(idle.hi.y, 1.6f);            // a head on top
+    EXPECT_LT(idle.hi.y, 2.2f);
+
+    // Mid-blow, with the model moved and turned, every piece still sits on its bone.
+    model->setLocalPosition({1.5f, 0, -2});
+    model->setLocalRotation(glm::angleAxis(2.0f, glm::vec3(0, 1, 0)));
+    animator->Play("Attack1");
+    engine.RunFrames(12);
+    std::vector<BoneFollower*> followers;
+    model->Find(std::string(content::kPartsRoot) + "/" + std::string(ToString(set)))->GetComponentsInChildren(followers);
+    EXPECT_EQ(followers.size(), 16u);
+    for (BoneFollower* f : followers)
+      EXPECT_LT(glm::distance(f->sceneObject()->position(), f->bone->position()), 1e-4f) << f->sceneObject()->name();
+
+    for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
+      model->Find(content::HeroPartPath(set, static_cast<PartType>(t)))->SetActive(false);
+    model->setLocalPosition(glm::vec3(0));
+    model->setLocalRotation(glm::quat(1, 0, 0, 0));
+  }
+}
+
+TEST_F(HeroPartsTest, TheExtraObjectsAreInactiveOnTheModelAndRideTheForearmAndTheHead) {
+  ASSERT_EQ(extras.size(), 2u);
+  EXPECT_EQ(extras[0]->name(), content::kShieldObject);
+  EXPECT_EQ(extras[1]->name(), content::kLaserObject);
+  for (SceneObject* extra : extras) {
+    EXPECT_EQ(extra->parent(), model);
+    EXPECT_FALSE(extra->activeSelf());
+    EXPECT_NE(extra->GetComponent<MeshRenderer>(), nullptr);
+  }
+
+  animator->Play("Attack0");
+  engine.RunFrames(10);
+  for (SceneObject* extra : extras) extra->SetActive(true);
+  EXPECT_LT(glm::distance(extras[0]->position(), animator->GetBone(HumanBone::LeftLowerArm)->position()), 0.2f);
+  SceneObject* head = animator->GetBone(HumanBone::Head);
+  EXPECT_LT(glm::distance(extras[1]->position(), head->position()), 0.3f);
+  // The beam points where the face looks.
+  EXPECT_GT(glm::dot(extras[1]->forward(), head->forward()), 0.99f);
+}
+
+TEST_F(HeroPartsTest, TheThrownShieldAndTheRocksAreTemplates) {
+  SceneObject* shield = Instantiate(content::ShieldTemplate(), glm::vec3(0, 1, 2), glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(shield->name(), content::kShieldObject);
+  EXPECT_EQ(shield->GetComponent<MeshRenderer>()->mesh, extras[0]->GetComponent<MeshRenderer>()->mesh);
+
+  SceneObject* rocks = Instantiate(content::RockFxTemplate(), glm::vec3(0, 0, 1), glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(rocks->name(), content::kRockFxTemplate);
+  engine.Step();
+  Bounds early = WorldBounds(*rocks);
+  engine.RunFrames(40);
+  Bounds grown = WorldBounds(*rocks);
+  EXPECT_LT(early.size().y, grown.size().y);  // they jut out of the ground
+  EXPECT_GT(grown.size().y, 0.3f);
+  EXPECT_NEAR(grown.lo.y, 0.0f, 0.15f);
+  std::vector<ParticleSystem*> dust;
+  rocks->GetComponentsInChildren(dust);
+  ASSERT_EQ(dust.size(), 1u);
+  EXPECT_EQ(dust[0]->playCount(), 1);
+}
+
+TEST(HeroesScene, ShowsEveryWholeSetAndFiresEveryEffectHeadless) {
+  Engine engine(test::MemoryEngine());
+  content::RegisterScenes(engine);
+  LogCapture log;
+  engine.LoadSceneNow(content::kHeroesScene);
+  engine.RunFrames(90);
+  EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
+  for (int s = 0; s < Client::Characters::kSuperAttackTypeCount; ++s) {
+    auto set = static_cast<SuperAttackType>(s);
+    SceneObject* hero = engine.activeScene()->Find(std::string(ToString(set)));
+    ASSERT_NE(hero, nullptr);
+    for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
+      EXPECT_TRUE(hero->Find(content::HeroPartPath(set, static_cast<PartType>(t)))->activeInHierarchy());
+  }
+  for (const char* name : {Client::Fx::kBlueHit, Client::Fx::kYellowHit, Client::Fx::kRedHitText, Client::Fx::kHitSparks})
+    EXPECT_GE(engine.activeScene()->Find(std::string("Fx/") + name)->GetComponent<ParticleSystem>()->playCount(), 1) << name;
+}
+
+}  // namespace
