@@ -2,7 +2,7 @@
 
 #include "battle/camera_fighting_points.h"
 #include "battle/character_help_label.h"
-#include "content/stand_in_parts.h"
+#include "content/effects.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_brain.h"
@@ -99,7 +99,7 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator) {
 
   SceneObject* effects = Place("Effects", {0, 0, 0});
   set.fx = effects->AddComponent<Client::FxService>();
-  AddStandInEffects(*effects);
+  BuildEffects(*effects);
   BuildCameras(set);
 
   registrator._typeLinks.push_back(set.hero.character);
