@@ -110,13 +110,13 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator) {
   return set;
 }
 
-BattleReferee* AddReferee(SceneObject& object, const BattleSet& set, bool quitWhenDecided) {
+BattleReferee* AddReferee(SceneObject& object, const BattleSet& set, BattleReferee::Ending ending) {
   auto* referee = object.AddComponent<BattleReferee>();
   referee->_player.reset(set.hero.character);
   referee->_enemy.reset(set.enemy.character);
   referee->_battleCamera.reset(set.battleCamera);
   referee->_room.reset(set.room);
-  referee->_quitWhenDecided = quitWhenDecided;
+  referee->_ending = ending;
   return referee;
 }
 
