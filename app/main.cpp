@@ -4,10 +4,12 @@
 #include <exception>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/options.h"
+#include "content/autoplay.h"
 #include "content/game_content.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -60,6 +62,12 @@ int Run(const app::Options& options) {
     platform::Log::SetFile((std::filesystem::path(engine.dataDir()) / "kitbash.log").string());
 
   content::RegisterScenes(engine);
+  // The bot taps like a keen player, four times a second, unless told otherwise.
+  std::optional<float> autotap = options.autotap;
+  if (options.autoplay) {
+    content::Autoplay::SetLevels(*options.autoplay);
+    if (!autotap) autotap = 4.0f;
+  }
   std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
   if (!engine.HasScene(first)) {
     std::fprintf(stderr, "kitbash: unknown scene \"%s\"\n", first.c_str());
@@ -81,15 +89,15 @@ int Run(const app::Options& options) {
       return 1;
     }
     renderer = platform::CreateGlRenderer();
-    if (!options.autotap) {
+    if (!autotap) {
       auto input = std::make_unique<platform::EventInput>();
       liveInput = input.get();
       engine.SetInput(std::move(input));
     }
   }
-  if (options.autotap) {
+  if (autotap) {
     glm::vec2 centre(options.width * 0.5f, options.height * 0.5f);
-    engine.scriptedInput()->SetAutoTap(*options.autotap, centre);
+    engine.scriptedInput()->SetAutoTap(*autotap, centre);
   }
 
   engine.LoadSceneNow(first);

@@ -1,7 +1,8 @@
 #pragma once
 // Starts the fight on the first frames (the lobby's and the run's part, until those game
 // states exist) and watches for its end: the hero idle after the enemy died, or the hero
-// dead. Then it prints one line with the winner and the fight's length, and can quit.
+// dead. Then it prints one line with the winner and the fight's length, and either stays,
+// quits, or goes on in the level loop: a win loads the next level, a loss replays this one.
 #include "battle/player_character.h"
 #include "battle/enemy_character.h"
 #include "platform/component.h"
@@ -12,13 +13,16 @@ namespace content {
 class BattleReferee : public platform::Component {
  public:
   static constexpr int kBattleCameraPriority = 11;
-  static constexpr float kQuitDelay = 1.5f;  // seconds of the ending shown before quitting
+  static constexpr float kQuitDelay = 1.5f;       // seconds of the ending shown before quitting
+  static constexpr float kNextLevelDelay = 2.0f;  // seconds of the ending shown in the level loop
+
+  enum class Ending { Stay, Quit, NextLevel };
 
   platform::Ref<Client::Characters::PlayerCharacter> _player;
   platform::Ref<Client::Characters::EnemyCharacter> _enemy;
   platform::Ref<platform::VirtualCamera> _battleCamera;
   platform::Ref<platform::SceneObject> _room;
-  bool _quitWhenDecided = false;
+  Ending _ending = Ending::Stay;
 
   enum class Winner { None, Hero, Enemy };
   Winner winner() const { return _winner; }
@@ -32,6 +36,7 @@ class BattleReferee : public platform::Component {
  private:
   void StartFight();
   void Decide(Winner winner);
+  void GoOn();
 
   int _frames = 0;
   bool _started = false;

@@ -2,7 +2,7 @@
 
 #include "battle/camera_fighting_points.h"
 #include "battle/character_help_label.h"
-#include "content/stand_in_parts.h"
+#include "content/effects.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_brain.h"
@@ -99,7 +99,7 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator) {
 
   SceneObject* effects = Place("Effects", {0, 0, 0});
   set.fx = effects->AddComponent<Client::FxService>();
-  AddStandInEffects(*effects);
+  BuildEffects(*effects);
   BuildCameras(set);
 
   registrator._typeLinks.push_back(set.hero.character);
@@ -110,13 +110,13 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator) {
   return set;
 }
 
-BattleReferee* AddReferee(SceneObject& object, const BattleSet& set, bool quitWhenDecided) {
+BattleReferee* AddReferee(SceneObject& object, const BattleSet& set, BattleReferee::Ending ending) {
   auto* referee = object.AddComponent<BattleReferee>();
   referee->_player.reset(set.hero.character);
   referee->_enemy.reset(set.enemy.character);
   referee->_battleCamera.reset(set.battleCamera);
   referee->_room.reset(set.room);
-  referee->_quitWhenDecided = quitWhenDecided;
+  referee->_ending = ending;
   return referee;
 }
 

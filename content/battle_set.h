@@ -28,6 +28,6 @@ struct BattleSet {
 BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator);
 
 // A referee that starts the set's fight on the first frames.
-BattleReferee* AddReferee(platform::SceneObject& object, const BattleSet& set, bool quitWhenDecided);
+BattleReferee* AddReferee(platform::SceneObject& object, const BattleSet& set, BattleReferee::Ending ending);
 
 }  // namespace content

@@ -11,9 +11,9 @@
 #include "battle/world_nickname.h"
 #include "battle/world_tween_label.h"
 #include "content/game_assets.h"
+#include "content/hero_parts.h"
 #include "content/hero_rig.h"
 #include "content/rise_and_fade.h"
-#include "content/stand_in_parts.h"
 #include "framework/base_variables.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
@@ -37,12 +37,6 @@ constexpr float kNicknameHeight = 2.42f;
 constexpr float kHintHeight = 2.95f;
 constexpr int kAuthoredHealth = 350;      // until the worn parts set it
 
-struct Materials {
-  platform::MaterialPtr part = platform::Material::Lit();
-  platform::MaterialPtr outline = platform::Material::Outline();
-};
-Materials& SharedMaterials() { return platform::Engine::Current().Local<Materials>(); }
-
 void BuildHitLabel(SceneObject& root, const glm::vec4& colour) {
   auto* label = root.AddComponent<platform::WorldLabel>();
   label->fontSize = 0.32f;
@@ -64,11 +58,12 @@ HitLabels& Labels() { return platform::Engine::Current().Local<HitLabels>(); }
 CharacterView* BuildModel(SceneObject& root) {
   SceneObject* model = platform::CreateObject("Model", &root);
   platform::Animator* animator = BuildHeroRig(*model);
-  AddStandInParts(*model);
+  std::vector<SceneObject*> extras = BuildHeroParts(*model);
   auto* view = model->AddComponent<CharacterView>();
   view->_animator.reset(animator);
-  view->_defaultMaterial = SharedMaterials().part;
-  view->_outlineMaterial = SharedMaterials().outline;
+  view->_defaultMaterial = HeroPartMaterial();
+  view->_outlineMaterial = HeroPartOutlineMaterial();
+  for (SceneObject* extra : extras) view->_optionalObjects.emplace_back(extra);
   model->AddComponent<AnimEventRouter>()->_receiveObject.reset(&root);
   root.AddComponent<platform::BlobShadow>()->radius = 0.5f;
   return view;

@@ -629,7 +629,7 @@ struct HeroMeshes {
   std::array<std::array<PartPieces, CharacterPartConfig::kPartTypeCount>, Client::Characters::kSuperAttackTypeCount>
       parts;
   std::array<std::array<bool, CharacterPartConfig::kPartTypeCount>, Client::Characters::kSuperAttackTypeCount> built{};
-  MeshPtr shield, laser, burst, ring;
+  MeshPtr shield, laser, burst;
   std::vector<MeshPtr> rocks;
 };
 
@@ -739,7 +739,7 @@ const std::vector<platform::MeshPtr>& RockMeshes() {
 platform::MeshPtr BurstMesh() {
   HeroMeshes& cache = Cache();
   if (cache.burst) return cache.burst;
-  // Spikes along the directions of an icosahedron-like spread, alternating long and short.
+  // Spikes spread evenly over a sphere (a golden-angle spiral), alternating long and short.
   Sculpt s;
   const float golden = 2.39996f;
   for (int i = 0; i < 14; ++i) {
@@ -752,35 +752,6 @@ platform::MeshPtr BurstMesh() {
   s.Ball(0.3f, vec4(1.0f), vec3(0.0f));
   cache.burst = s.Done();
   return cache.burst;
-}
-
-platform::MeshPtr RingMesh() {
-  HeroMeshes& cache = Cache();
-  if (cache.ring) return cache.ring;
-  auto ring = std::make_shared<Mesh>();
-  constexpr int kSegments = 32;
-  constexpr float kInner = 0.82f;
-  for (int i = 0; i <= kSegments; ++i) {
-    float a = 2.0f * 3.14159265f * static_cast<float>(i) / kSegments;
-    vec3 dir(std::cos(a), std::sin(a), 0.0f);
-    for (float radius : {kInner, 1.0f}) {
-      platform::MeshVertex v;
-      v.position = dir * radius;
-      v.normal = {0.0f, 0.0f, -1.0f};
-      v.color = vec4(1.0f, 1.0f, 1.0f, radius < 1.0f ? 1.0f : 0.2f);
-      v.uv = {static_cast<float>(i) / kSegments, radius};
-      ring->vertices.push_back(v);
-    }
-  }
-  for (uint32_t i = 0; i < kSegments; ++i) {
-    uint32_t a = i * 2, b = a + 1, c = a + 2, d = a + 3;
-    // Both faces, so the ring shows from any side.
-    ring->indices.insert(ring->indices.end(), {a, c, b, b, c, d, a, b, c, b, d, c});
-  }
-  ring->RecalculateBounds();
-  ring->MarkChanged();
-  cache.ring = ring;
-  return cache.ring;
 }
 
 }  // namespace content

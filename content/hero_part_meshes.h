@@ -34,7 +34,5 @@ platform::MeshPtr LaserMesh();
 const std::vector<platform::MeshPtr>& RockMeshes();
 // A star-shaped burst of spikes around the origin for hit flashes; drawn additive.
 platform::MeshPtr BurstMesh();
-// A thin flat ring of unit radius in the xy plane, facing -z; drawn additive.
-platform::MeshPtr RingMesh();
 
 }  // namespace content

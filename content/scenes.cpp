@@ -35,7 +35,7 @@ void BuildInitScene(platform::Scene& scene) {
 }
 
 // A level: its own colour, its registrator and the stage of its fight, which starts at once
-// until the game-flow states exist.
+// until the game-flow states exist; a win goes on to the next level, a loss replays this one.
 void BuildLevelScene(platform::Scene& scene, int index) {
   static const std::array<glm::vec4, 5> colours = {glm::vec4(0.20f, 0.32f, 0.52f, 1), glm::vec4(0.45f, 0.25f, 0.45f, 1),
                                                    glm::vec4(0.22f, 0.45f, 0.30f, 1), glm::vec4(0.55f, 0.35f, 0.20f, 1),
@@ -48,7 +48,7 @@ void BuildLevelScene(platform::Scene& scene, int index) {
   AddInitService(root);
   registrator->_typeLinks.push_back(root->AddComponent<Client::SceneAnalytics>());
   BattleSet set = BuildBattleSet(*registrator);
-  AddReferee(*root, set, false);
+  AddReferee(*root, set, BattleReferee::Ending::NextLevel);
 }
 
 // A fight that starts at once, for the level of the stored counter; the run quits once it
@@ -61,7 +61,7 @@ void BuildBattleScene(platform::Scene& scene) {
   root->AddComponent<SharedObject>();
   AddInitService(root);
   BattleSet set = BuildBattleSet(*registrator);
-  AddReferee(*root, set, true);
+  AddReferee(*root, set, BattleReferee::Ending::Quit);
 }
 
 }  // namespace

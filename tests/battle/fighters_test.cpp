@@ -31,6 +31,7 @@ T* Variable(Component& fighter, const char* name) {
 
 // A super attack that records what it saw and finishes when told.
 struct Probe {
+  SuperAttacks::SuperAttack* running = nullptr;
   int energyAtEnter = -1;
   int strikes = 0;
   int copies = 0;
@@ -44,7 +45,10 @@ class ProbeAttack : public SuperAttacks::SuperAttack {
     return std::make_unique<ProbeAttack>(*this);
   }
   void Awake2(IInjector& injector) override { _energy = injector.GetInternalLink<IntVariable>("super-attack-energy"); }
-  void Enter() override { _probe->energyAtEnter = _energy->value; }
+  void Enter() override {
+    _probe->running = this;
+    _probe->energyAtEnter = _energy->value;
+  }
   void OnAnimAttack() override { ++_probe->strikes; }
   SuperAttackType GetSuperAttackType() const override { return SuperAttackType::Hulk; }
 
@@ -189,7 +193,8 @@ TEST(PlayerCharacterTest, ASuperAttackRunsOnAFreshCopyFromZeroEnergyAndHandsBack
 
   battle.hero->BeginSuperAttack();
   EXPECT_EQ(probe->copies, 1) << "only from the battle";
-  const_cast<SuperAttacks::SuperAttack*>(battle.hero->superAttack())->setIsComplete(true);
+  ASSERT_EQ(battle.hero->superAttack(), probe->running) << "the hero runs the copy";
+  probe->running->setIsComplete(true);
   battle.engine.Step();
   EXPECT_EQ(battle.hero->state(), PlayerCharacter::State::Battle);
   EXPECT_EQ(battle.hero->superAttack(), nullptr);

@@ -75,6 +75,19 @@ TEST(CommandLine, HeadlessRunLoadsTheLevelAndWritesSettings) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "settings.json"));
 }
 
+TEST(CommandLine, AutoplayPlaysTheLevelsInTurnAndStoresTheCounter) {
+  test::TempDir dir;
+  std::string output;
+  ASSERT_EQ(test::RunGame("--headless --autoplay 3 --data-dir " + dir.str(), &output), 0) << output;
+  for (const char* line : {"level 1: winner: hero", "level 2: winner: hero", "level 3: winner: hero"})
+    EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
+  EXPECT_EQ(output.find("level 4:"), std::string::npos);
+  EXPECT_NE(test::ReadFile(dir.path() / "settings.json").find("\"level\": 3"), std::string::npos);
+
+  ASSERT_EQ(test::RunGame("--headless --autoplay 1 --autotap 0 --data-dir " + dir.str(), &output), 0);
+  EXPECT_NE(output.find("level 4: winner: enemy"), std::string::npos) << "a loss replays the level\n" << output;
+}
+
 TEST(CommandLine, SameSeedAndInputGiveTheSameLogFrameForFrame) {
   test::TempDir a, b;
   std::string first, second;
