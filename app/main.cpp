@@ -102,6 +102,9 @@ int Run(const app::Options& options) {
 
   engine.LoadSceneNow(first);
   int frames = 0;
+  // A screenshot draws offscreen, where nothing can close the game: without --frames it is
+  // taken of the first frame.
+  int frameBudget = options.frames.value_or(options.screenshot.empty() ? 0 : 1);
   bool screenshotTaken = false;
   int result = 0;
   while (!engine.quitRequested()) {
@@ -109,7 +112,7 @@ int Run(const app::Options& options) {
     if (engine.quitRequested()) break;
     if (window) platform::Screen::SetSize(window->drawableSize());
     engine.Step(window ? window->TakeRealDelta() : 0.0f);
-    bool last = options.frames && ++frames >= *options.frames;
+    bool last = frameBudget > 0 && ++frames >= frameBudget;
     if (window) {
       renderer->RenderFrame(engine, window->drawableSize());
       // The back buffer is gone after presenting: read the last frame before that.

@@ -44,7 +44,8 @@ class Camera : public Component {
   bool isMain = true;
   uint32_t cullingMask = RenderLayer::kEverything & ~RenderLayer::Bit(RenderLayer::UiModel);
 
-  // The first enabled camera marked main (also while its scene is still being built), or null.
+  // The first enabled camera marked main, or null. While a scene is still being built this
+  // walks the scenes to find it, so take it once (at creation) rather than every frame.
   static Camera* main();
 
   CameraPose pose() const;
