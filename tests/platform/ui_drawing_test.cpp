@@ -39,8 +39,8 @@ void ExpectNear(glm::vec2 actual, glm::vec2 expected, const char* what) {
 class DrawingTest : public ::testing::Test {
  protected:
   DrawingTest() : scene({540, 960}) {}
-  ui::Image* AddImage(const char* name, SceneObject* parent, test::RectSpec spec) {
-    return scene.AddRect(name, parent, spec)->AddComponent<ui::Image>();
+  ui::Image* AddImage(const char* name, SceneObject* parent, test::RectLayout layout) {
+    return scene.AddRect(name, parent, layout)->AddComponent<ui::Image>();
   }
   test::UiTestScene scene;
 };

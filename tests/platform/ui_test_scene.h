@@ -13,7 +13,7 @@
 
 namespace test {
 
-struct RectSpec {
+struct RectLayout {
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};
   glm::vec2 pivot{0.5f};
@@ -30,14 +30,14 @@ class UiTestScene {
     eventSystem = engine.CreateObject("EventSystem")->AddComponent<platform::ui::EventSystem>();
   }
 
-  platform::SceneObject* AddRect(const std::string& name, platform::SceneObject* parent, const RectSpec& spec) {
+  platform::SceneObject* AddRect(const std::string& name, platform::SceneObject* parent, const RectLayout& layout) {
     platform::SceneObject* object = engine.CreateObject(name, parent ? parent : canvasObject);
     auto* rt = object->AddComponent<platform::ui::RectTransform>();
-    rt->anchorMin = spec.anchorMin;
-    rt->anchorMax = spec.anchorMax;
-    rt->pivot = spec.pivot;
-    rt->anchoredPosition = spec.position;
-    rt->sizeDelta = spec.size;
+    rt->anchorMin = layout.anchorMin;
+    rt->anchorMax = layout.anchorMax;
+    rt->pivot = layout.pivot;
+    rt->anchoredPosition = layout.position;
+    rt->sizeDelta = layout.size;
     return object;
   }
 
