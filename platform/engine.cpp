@@ -528,7 +528,10 @@ void Engine::TickDelayedCalls() {
     try {
       call();
     } catch (const std::exception& e) {
-      Log::Error(ShortTypeName(typeid(*owner)) + ".Invoke(" + _delayedCalls[i].name + ") failed: " + e.what());
+      // The call may have taken its owner down with it (a scene loaded at once).
+      Component* still = _delayedCalls[i].owner.get();
+      Log::Error((still ? ShortTypeName(typeid(*still)) : std::string("?")) + ".Invoke(" + _delayedCalls[i].name +
+                 ") failed: " + e.what());
     }
   }
   std::erase_if(_delayedCalls, [](const DelayedCall& d) { return d.cancelled; });
