@@ -138,7 +138,7 @@ void EnemyCharacter::Enter(State state) {
 }
 
 void EnemyCharacter::BattleStep() {
-  if (_ai.enabled()) _ai.Tick();
+  _ai.Run();
   if (_health->current() == 0) {
     _needDieAnimUpdate = true;
     SetState(State::Die);
