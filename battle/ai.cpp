@@ -1,5 +1,6 @@
 #include "battle/ai.h"
 
+#include "battle/fighter_moves.h"
 #include "platform/time.h"
 
 namespace Client::Characters {
@@ -72,11 +73,7 @@ void Ai::MoveStep() {
   if (!self || !target) return;
   glm::vec3 direction = Flat(target->position() - self->position());
   if (glm::length(direction) > 1e-6f) direction = glm::normalize(direction);
-  glm::vec3 step = direction * _moveSpeed * platform::Time::deltaTime();
-  if (platform::CharacterMover* mover = _characterCollider.get())
-    mover->Move(step);
-  else
-    self->setPosition(self->position() + step);
+  MoveFighter(*self, _characterCollider.get(), direction * _moveSpeed * platform::Time::deltaTime());
   if (glm::distance(self->position(), target->position()) < _attackDistance) SetState(State::Attack);
 }
 

@@ -20,13 +20,13 @@ class Ai : public Vantel::Behaviour {
   void Bind(IInjector& injector) override;
   void Init(platform::Animator* animator, platform::SceneObject* target, platform::SceneObject* transform,
             platform::CharacterMover* characterCollider);
-  // The frame step; the enemy calls it directly while the controller is enabled.
-  void Tick() override;
   void SetState(State state);
   State state() const { return _state; }
 
  protected:
   void Enter() override;
+  // The frame step: the turn, then the step of the current state.
+  void Tick() override;
 
  private:
   void Rotate();

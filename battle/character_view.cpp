@@ -14,11 +14,7 @@ void SetMaterialBelow(platform::SceneObject& object, const platform::MaterialPtr
 
 }  // namespace
 
-void CharacterView::Awake() { _parts.assign(kSlotCount, nullptr); }
-
 void CharacterView::SetPart(const CharacterPartConfig& config) {
-  // Dressed before its creation step (a builder that dresses at once): make the slots now.
-  if (_parts.empty()) Awake();
   auto slot = static_cast<size_t>(config.partType());
   if (slot >= _parts.size()) return;
   if (platform::SceneObject* shown = _parts[slot].get()) shown->SetActive(false);

@@ -2,6 +2,7 @@
 // A fighter's look: one rigged model holding, as inactive children, the part meshes of every
 // hero set. Shows the worn part of each slot, outlines a part under a dragged card, and finds
 // the model's extra objects (a shield, a beam) by name.
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -38,14 +39,10 @@ class CharacterView : public platform::Component {
   // The part object shown for the type, or null.
   platform::SceneObject* GetPart(PartType partType) const;
 
- protected:
-  void Awake() override;
-
  private:
-  static constexpr int kSlotCount = 8;
-
-  // The object SetPart switched on per part type; built at creation.
-  std::vector<platform::Ref<platform::SceneObject>> _parts;
+  // The object SetPart switched on per part type; there from construction, so a view can
+  // be dressed before its creation step.
+  std::array<platform::Ref<platform::SceneObject>, 8> _parts{};
 };
 
 }  // namespace Client::Characters

@@ -1,6 +1,6 @@
 #include "battle/enemy_character.h"
 
-#include "battle/fx_names.h"
+#include "battle/fighter_moves.h"
 #include "battle/fx_service.h"
 #include "battle/world_tween_label.h"
 #include "framework/list_extension.h"
@@ -15,7 +15,6 @@ namespace Client::Characters {
 
 namespace {
 constexpr float kFade = 0.25f;
-const glm::vec3 kHitPoint{0.0f, 1.3f, 0.3f};  // on the struck fighter, in its own space
 constexpr int kWholeSetEvery = 5;             // levels 5, 10, 15 ... wear one random whole set
 
 using Players::CharacterPartModel;
@@ -139,7 +138,7 @@ void EnemyCharacter::Enter(State state) {
 }
 
 void EnemyCharacter::BattleStep() {
-  if (_ai.enabled()) _ai.Tick();
+  _ai.Run();
   if (_health->current() == 0) {
     _needDieAnimUpdate = true;
     SetState(State::Die);
@@ -167,13 +166,7 @@ void EnemyCharacter::End(bool needDieAnimUpdate) {
 
 // ------------------------------------------------------------------ strikes and motion
 
-void EnemyCharacter::OnAnimAttack() {
-  platform::SceneObject* target = _target.get();
-  IDamageHandler* handler = target ? target->GetComponent<IDamageHandler>() : nullptr;
-  if (!handler) return;
-  handler->TakeDamage(_damage->value);
-  if (_fxService) _fxService->Play(Fx::kBlueHit, target->TransformPoint(kHitPoint));
-}
+void EnemyCharacter::OnAnimAttack() { StrikeOpponent(_target.get(), _damage->value, _fxService); }
 
 void EnemyCharacter::TakeDamage(int amount) {
   int taken = _health->Take(amount);
@@ -189,12 +182,7 @@ platform::Animator* EnemyCharacter::animator() const {
 }
 
 void EnemyCharacter::OnRootMotion(const glm::vec3& deltaPosition, const glm::quat& deltaRotation) {
-  platform::SceneObject* self = sceneObject();
-  if (platform::CharacterMover* mover = _characterCollider.get())
-    mover->Move(deltaPosition);
-  else
-    self->setPosition(self->position() + deltaPosition);
-  self->setRotation(self->rotation() * deltaRotation);
+  ApplyRootMotion(*sceneObject(), _characterCollider.get(), deltaPosition, deltaRotation);
 }
 
 void EnemyCharacter::CrossFade(std::string_view stateName) {

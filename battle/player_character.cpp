@@ -1,6 +1,6 @@
 #include "battle/player_character.h"
 
-#include "battle/fx_names.h"
+#include "battle/fighter_moves.h"
 #include "battle/fx_service.h"
 #include "battle/super_attack_list.h"
 #include "battle/world_tween_label.h"
@@ -15,7 +15,6 @@ namespace Client::Characters {
 namespace {
 constexpr float kFade = 0.25f;
 constexpr float kTapPermission = 1.0f;  // seconds of attacking that one tap buys
-const glm::vec3 kHitPoint{0.0f, 1.3f, 0.3f};  // on the struck fighter, in its own space
 }  // namespace
 
 using SharedObjectNs::BaseVariables::BoolVariable;
@@ -204,11 +203,7 @@ void PlayerCharacter::OnAnimAttack() {
   }
   if (_state != State::Battle) return;
   _superAttackEnergyBehaviour->OnAnimAttack();
-  platform::SceneObject* target = _target.get();
-  IDamageHandler* handler = target ? target->GetComponent<IDamageHandler>() : nullptr;
-  if (!handler) return;
-  handler->TakeDamage(_model ? _model->dressedParts().GetDamageAmount() : 0);
-  if (_fx) _fx->Play(Fx::kBlueHit, target->TransformPoint(kHitPoint));
+  StrikeOpponent(_target.get(), _model ? _model->dressedParts().GetDamageAmount() : 0, _fx);
 }
 
 void PlayerCharacter::TakeDamage(int amount) {
@@ -218,12 +213,7 @@ void PlayerCharacter::TakeDamage(int amount) {
 }
 
 void PlayerCharacter::OnRootMotion(const glm::vec3& deltaPosition, const glm::quat& deltaRotation) {
-  platform::SceneObject* self = sceneObject();
-  if (platform::CharacterMover* mover = _characterCollider.get())
-    mover->Move(deltaPosition);
-  else
-    self->setPosition(self->position() + deltaPosition);
-  self->setRotation(self->rotation() * deltaRotation);
+  ApplyRootMotion(*sceneObject(), _characterCollider.get(), deltaPosition, deltaRotation);
 }
 
 void PlayerCharacter::CrossFade(std::string_view stateName) {

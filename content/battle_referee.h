@@ -26,7 +26,6 @@ class BattleReferee : public platform::Component {
 
   enum class Winner { None, Hero, Enemy };
   Winner winner() const { return _winner; }
-  bool started() const { return _started; }
   // Seconds from the battle's start to its decision (so far, while it runs).
   float fightLength() const;
 

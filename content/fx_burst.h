@@ -29,8 +29,6 @@ class FxBurst : public platform::Component {
   float wordTime = 0.8f;
   float wordRise = 0.5f;                     // metres it floats up over its life
 
-  // Seconds since the burst began, or a negative number when none runs.
-  float burstTime() const { return _time; }
   int burstCount() const { return _bursts; }
 
  protected:

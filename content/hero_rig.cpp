@@ -33,10 +33,6 @@ void Leg(SceneObject* hips, HumanBone upper, HumanBone lower, HumanBone foot, co
   Bone(foot, lowerLeg, glm::vec3(0.0f, -HeroRig::kLowerLeg, 0.0f));
 }
 
-struct RigTemplate {
-  platform::Template rig{"HeroRig", [](SceneObject& root) { BuildHeroRig(root); }};
-};
-
 }  // namespace
 
 platform::Animator* BuildHeroRig(SceneObject& model) {
@@ -54,7 +50,5 @@ platform::Animator* BuildHeroRig(SceneObject& model) {
   animator->setController(FighterAnimatorController());
   return animator;
 }
-
-const platform::Template& HeroRigTemplate() { return platform::Engine::Current().Local<RigTemplate>().rig; }
 
 }  // namespace content

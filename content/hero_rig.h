@@ -4,7 +4,7 @@
 #include <glm/vec3.hpp>
 
 #include "platform/animation/animator.h"
-#include "platform/scene.h"
+#include "platform/scene_object.h"
 
 namespace content {
 
@@ -27,8 +27,5 @@ inline constexpr float kAnkleHeight = kHipsHeight + kHip.y - kUpperLeg - kLowerL
 
 // Adds the bones below `model` and an animator playing the fighters' shared controller.
 platform::Animator* BuildHeroRig(platform::SceneObject& model);
-
-// The rig as an object template ("HeroRig").
-const platform::Template& HeroRigTemplate();
 
 }  // namespace content

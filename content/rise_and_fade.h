@@ -1,5 +1,6 @@
 #pragma once
 // The floating damage number's motion: it pops up, rises and fades out over its life.
+#include "battle/world_tween_label.h"
 #include "platform/component.h"
 #include "platform/render/world_label.h"
 
@@ -8,7 +9,7 @@ namespace content {
 class RiseAndFade : public platform::Component {
  public:
   platform::Ref<platform::WorldLabel> _label;
-  float _lifetime = 1.5f;   // seconds until fully faded
+  float _lifetime = Client::Ui::WorldTweenLabel::kLifetime;  // seconds until fully faded, when the label goes
   float _rise = 0.9f;       // units risen over the lifetime
   float _popScale = 1.35f;  // scale at the top of the pop
 

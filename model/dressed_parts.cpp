@@ -1,5 +1,6 @@
 #include "model/dressed_parts.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,8 +13,8 @@ namespace Client::Players {
 
 namespace {
 
-// The starting-outfit element of a part type: the first of the first six elements with
-// that type, else the first element of the list with it.
+// The first element of the list with that part type: the starting outfit's one, as the
+// first six elements hold one of each type.
 CharacterPartModel* StartingElement(const PlayerModel& playerModel, int slot) {
   for (int i = 0; i < playerModel.allElementsCount(); ++i) {
     CharacterPartModel* element = playerModel.GetElement(i);

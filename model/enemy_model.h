@@ -2,7 +2,7 @@
 // The enemy's adaptive attack speed: a win raises it one step, a loss lowers it, within
 // bounds. Stored under "ememy-model.attack-speed" as {"attackSpeed":...}.
 #include "platform/object.h"
-#include "services/save.h"
+#include "model/save.h"
 
 namespace Client::Characters {
 

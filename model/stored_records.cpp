@@ -21,17 +21,23 @@ std::string Quoted(const std::string& text) {
   return "\"" + (text.size() <= kMax ? text : text.substr(0, kMax) + "...") + "\"";
 }
 
-// The record's one array or number member, or null with the problem noted. Other members
-// are noted as unknown and otherwise ignored.
-const json* Member(const json& root, const char* name, std::string* problem) {
+// Every record is one JSON object.
+bool IsObject(const json& root, std::string* problem) {
   if (root.is_discarded()) {
     AddProblem(problem, "not valid JSON");
-    return nullptr;
+    return false;
   }
   if (!root.is_object()) {
     AddProblem(problem, "not a JSON object");
-    return nullptr;
+    return false;
   }
+  return true;
+}
+
+// The record's one array or number member, or null with the problem noted. Other members
+// are noted as unknown and otherwise ignored.
+const json* Member(const json& root, const char* name, std::string* problem) {
+  if (!IsObject(root, problem)) return nullptr;
   for (auto& [key, value] : root.items())
     if (key != name) AddProblem(problem, "unknown member " + Quoted(key));
   auto it = root.find(name);
@@ -107,17 +113,6 @@ std::optional<float> ReadAttackSpeed(std::string_view text, std::string* problem
   return value;
 }
 
-bool ReadElement(std::string_view text, std::string* problem) {
-  json root = Parse(text);
-  if (root.is_discarded()) {
-    AddProblem(problem, "not valid JSON");
-    return false;
-  }
-  if (!root.is_object()) {
-    AddProblem(problem, "not a JSON object");
-    return false;
-  }
-  return true;
-}
+bool ReadElement(std::string_view text, std::string* problem) { return IsObject(Parse(text), problem); }
 
 }  // namespace Client::StoredRecords

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/object.h"
-#include "services/save.h"
+#include "model/save.h"
 
 namespace Client {
 

@@ -11,7 +11,7 @@
 #include "platform/settings.h"
 #include "services/level_loop_system.h"
 #include "services/money.h"
-#include "services/save.h"
+#include "model/save.h"
 
 namespace Client {
 

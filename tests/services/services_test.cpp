@@ -7,7 +7,7 @@
 #include "services/init_service.h"
 #include "services/level_loop_system.h"
 #include "services/money.h"
-#include "services/save.h"
+#include "model/save.h"
 #include "platform/log.h"
 #include "test_support.h"
 
