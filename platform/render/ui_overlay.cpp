@@ -14,6 +14,7 @@ struct OverlayRegistry {
     int order;
   };
   std::vector<Entry> providers;  // sorted by order, stable
+  std::vector<Entry> walking;    // Collect's copy of them, kept so frames allocate nothing
   DebugGuiLayer* debugGui = nullptr;
 };
 OverlayRegistry& Registry() { return Engine::Current().Local<OverlayRegistry>(); }
@@ -37,9 +38,10 @@ void Remove(UiOverlayProvider* provider) {
 void Collect(UiDrawList& list, glm::vec2 screenSize) {
   list.Clear();
   // A provider may add or remove providers while building; walk a copy.
-  std::vector<OverlayRegistry::Entry> providers = Registry().providers;
-  for (const auto& entry : providers) {
-    auto& live = Registry().providers;
+  OverlayRegistry& registry = Registry();
+  registry.walking = registry.providers;
+  for (const auto& entry : registry.walking) {
+    const auto& live = registry.providers;
     bool stillThere = std::any_of(live.begin(), live.end(), [&](const auto& e) { return e.provider == entry.provider; });
     if (stillThere) entry.provider->BuildUi(list, screenSize);
   }

@@ -66,7 +66,9 @@ std::vector<Canvas*> Canvas::All() {
 }
 
 void Canvas::UpdateAllLayouts() {
-  for (Canvas* canvas : All()) canvas->UpdateLayout();
+  // Every frame: layouts do not depend on each other, so no sorted copy is needed.
+  for (const Ref<Canvas>& c : Registry().canvases)
+    if (c && c->isActiveAndEnabled()) c->UpdateLayout();
 }
 
 void Canvas::UpdateLayout() {
