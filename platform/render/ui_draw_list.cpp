@@ -59,11 +59,7 @@ void UiDrawList::AddSlicedSprite(const UiRect& rect, const Sprite& sprite, const
     AddSprite(rect, sprite, tint, material);
     return;
   }
-  // Borders shrink together when the rect is smaller than both of them.
-  glm::vec4 b = sprite.border * borderScale;
-  float fitX = b.x + b.z > rect.size.x ? rect.size.x / (b.x + b.z) : 1.0f;
-  float fitY = b.y + b.w > rect.size.y ? rect.size.y / (b.y + b.w) : 1.0f;
-  b *= std::min(fitX, fitY);
+  glm::vec4 b = sprite.FittedBorder(rect.size, borderScale);
   float xs[4] = {rect.min().x, rect.min().x + b.x, rect.max().x - b.z, rect.max().x};
   float ys[4] = {rect.min().y, rect.min().y + b.y, rect.max().y - b.w, rect.max().y};
   glm::vec2 size = sprite.size();

@@ -67,11 +67,8 @@ void Image::DrawSliced(UiDrawList& list, const Sprite& s) const {
     AddPart(list, s, rect, {0, 0}, {1, 1});
     return;
   }
-  // Border order is left, top, right, bottom; borders shrink together when they do not fit.
-  glm::vec4 b = s.border * borderScale;
-  float fitX = b.x + b.z > rect.size.x ? rect.size.x / (b.x + b.z) : 1.0f;
-  float fitY = b.y + b.w > rect.size.y ? rect.size.y / (b.y + b.w) : 1.0f;
-  b *= std::max(0.0f, std::min(fitX, fitY));
+  // Border order is left, top, right, bottom.
+  glm::vec4 b = s.FittedBorder(rect.size, borderScale);
   glm::vec2 lo = rect.min, hi = rect.max();
   float xs[4] = {lo.x, lo.x + b.x, hi.x - b.z, hi.x};
   float ys[4] = {hi.y, hi.y - b.y, lo.y + b.w, lo.y};  // top row first
