@@ -1,5 +1,7 @@
 #include "platform/routine.h"
 
+#include <cmath>
+
 #include "platform/engine.h"
 
 namespace platform::Wait {
@@ -8,7 +10,8 @@ void Seconds::await_suspend(Routine::Handle caller) const noexcept {
   const Clock& clock = Engine::Current().clock();
   auto& promise = caller.promise();
   promise.wait = Routine::WaitKind::Seconds;
-  promise.resumeTime = clock.time + seconds;
+  // Not a number would never be reached: it waits as 0 does, one frame.
+  promise.resumeTime = clock.time + (std::isnan(seconds) ? 0.0 : seconds);
   promise.resumeFrame = clock.frameCount + 1;
 }
 

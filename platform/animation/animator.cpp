@@ -169,7 +169,8 @@ void Animator::CrossFadeInFixedTime(std::string_view stateName, float duration) 
     Log::Warning("Animator.CrossFadeInFixedTime(notFoundState=" + std::string(stateName) + ")");
     return;
   }
-  if (_current.state < 0 || duration <= 0.0f) {
+  // Not a number (a division by zero upstream) switches at once rather than blend forever.
+  if (_current.state < 0 || !(duration > 0.0f)) {
     _current = {state, 0.0};
     _next = {};
     _inTransition = false;

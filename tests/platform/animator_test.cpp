@@ -153,6 +153,16 @@ TEST_F(AnimatorTest, CrossFadeKeepsTheOldStateCurrentUntilItsFixedTimeHasPassed)
   EXPECT_NEAR(SpineYaw(animator), 90.0f, 0.01f);
 }
 
+TEST_F(AnimatorTest, ACrossFadeOfNoNumberOfSecondsSwitchesAtOnce) {
+  Animator* animator = MakeModel();
+  engine.RunFrames(2);
+  animator->CrossFadeInFixedTime("Attack", std::nanf(""));
+  EXPECT_FALSE(animator->IsInTransition(0));
+  engine.Step();
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Attack"));
+  EXPECT_NEAR(SpineYaw(animator), 90.0f, 0.01f);
+}
+
 TEST_F(AnimatorTest, NormalisedTimeCountsLoopsAndFollowsTheSpeedParameter) {
   Animator* animator = MakeModel();
   engine.RunFrames(90);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -163,6 +164,11 @@ TEST_F(EngineTest, RoutinesWaitGameSecondsAtTheFixedStep) {
   EXPECT_EQ(resumedAt, -1);
   engine.Step();
   EXPECT_EQ(resumedAt, 61);
+
+  // A wait of no number of seconds (0 / 0 upstream) is one frame, not forever.
+  runner->StartRoutine(WaitThenMark(std::nanf(""), &resumedAt));
+  engine.Step();
+  EXPECT_EQ(resumedAt, 62);
 }
 
 TEST_F(EngineTest, RoutinesNestAndAwaitEachOther) {
