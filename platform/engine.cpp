@@ -159,10 +159,6 @@ void Engine::RemoveSystem(FrameSystem* system) {
   std::erase_if(_systems, [system](auto& entry) { return entry.second == system; });
 }
 
-void Engine::ForEachComponent(const std::function<void(Component*)>& visit) {
-  for (size_t i = 0; i < _components.size(); ++i) visit(_components[i]);
-}
-
 // ---------------------------------------------------------------- scenes
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _sceneBuilders[name] = std::move(builder); }
@@ -507,14 +503,12 @@ void Engine::DestroyRoutineFrames(RunningRoutine& running) {
 }
 
 void Engine::TickRoutines() {
-  _tickingRoutines = true;
   size_t count = _routines.size();
   for (size_t i = 0; i < count; ++i) {
     RunningRoutine& running = *_routines[i];
     if (running.stopped || running.stack.empty()) continue;
     if (RoutineReady(running.stack.back().promise())) AdvanceRoutine(running);
   }
-  _tickingRoutines = false;
   std::erase_if(_routines, [this](std::unique_ptr<RunningRoutine>& running) {
     if (!running->stopped) return false;
     DestroyRoutineFrames(*running);
@@ -534,7 +528,10 @@ void Engine::TickDelayedCalls() {
     try {
       call();
     } catch (const std::exception& e) {
-      Log::Error(ShortTypeName(typeid(*owner)) + ".Invoke(" + _delayedCalls[i].name + ") failed: " + e.what());
+      // The call may have taken its owner down with it (a scene loaded at once).
+      Component* still = _delayedCalls[i].owner.get();
+      Log::Error((still ? ShortTypeName(typeid(*still)) : std::string("?")) + ".Invoke(" + _delayedCalls[i].name +
+                 ") failed: " + e.what());
     }
   }
   std::erase_if(_delayedCalls, [](const DelayedCall& d) { return d.cancelled; });

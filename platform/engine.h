@@ -161,7 +161,6 @@ class Engine {
   void ProcessSceneLoad();
   void ReplaceScene(const std::string& name);
   void AddRoot(Scene& scene, std::unique_ptr<SceneObject> object);
-  void ForEachComponent(const std::function<void(Component*)>& visit);
 
   RoutineHandle StartRoutine(Component* owner, Routine routine);
   void AdvanceRoutine(RunningRoutine& running);
@@ -202,7 +201,6 @@ class Engine {
 
   std::vector<std::unique_ptr<RunningRoutine>> _routines;
   std::vector<DelayedCall> _delayedCalls;
-  bool _tickingRoutines = false;
 
   std::vector<std::pair<FramePhase, FrameSystem*>> _systems;
 

@@ -6,37 +6,31 @@
 
 namespace platform {
 
-void EventInput::PointerDown(glm::vec2 position) { _events.push_back({Event::Kind::Down, position}); }
-void EventInput::PointerUp(glm::vec2 position) { _events.push_back({Event::Kind::Up, position}); }
-void EventInput::PointerMove(glm::vec2 position) { _events.push_back({Event::Kind::Move, position}); }
-void EventInput::KeyDown(Key key) { _events.push_back({Event::Kind::KeyDown, {}, key}); }
-void EventInput::KeyUp(Key key) { _events.push_back({Event::Kind::KeyUp, {}, key}); }
-
 void EventInput::BeginFrame(int64_t, double) {
   glm::vec2 previous = _pointer.position;
   _pointer.pressed = false;
   _pointer.released = false;
   _pressed.fill(false);
-  for (const Event& e : _events) {
+  for (const InputEvent& e : _events) {
     switch (e.kind) {
-      case Event::Kind::Down:
+      case InputEvent::Kind::PointerDown:
         _pointer.position = e.position;
         if (!_pointer.down) _pointer.pressed = true;
         _pointer.down = true;
         break;
-      case Event::Kind::Up:
+      case InputEvent::Kind::PointerUp:
         _pointer.position = e.position;
         if (_pointer.down) _pointer.released = true;
         _pointer.down = false;
         break;
-      case Event::Kind::Move:
+      case InputEvent::Kind::PointerMove:
         _pointer.position = e.position;
         break;
-      case Event::Kind::KeyDown:
+      case InputEvent::Kind::KeyDown:
         if (!_held[Index(e.key)]) _pressed[Index(e.key)] = true;
         _held[Index(e.key)] = true;
         break;
-      case Event::Kind::KeyUp:
+      case InputEvent::Kind::KeyUp:
         _held[Index(e.key)] = false;
         break;
     }
@@ -45,17 +39,21 @@ void EventInput::BeginFrame(int64_t, double) {
   _pointer.delta = _pointer.position - previous;
 }
 
-void ScriptedInput::PressAt(int64_t frame, glm::vec2 position) { _steps.insert({frame, {Step::Kind::Press, position}}); }
-void ScriptedInput::ReleaseAt(int64_t frame, glm::vec2 position) {
-  _steps.insert({frame, {Step::Kind::Release, position}});
+void ScriptedInput::PressAt(int64_t frame, glm::vec2 position) {
+  _steps.insert({frame, {InputEvent::Kind::PointerDown, position}});
 }
-void ScriptedInput::MoveAt(int64_t frame, glm::vec2 position) { _steps.insert({frame, {Step::Kind::Move, position}}); }
+void ScriptedInput::ReleaseAt(int64_t frame, glm::vec2 position) {
+  _steps.insert({frame, {InputEvent::Kind::PointerUp, position}});
+}
+void ScriptedInput::MoveAt(int64_t frame, glm::vec2 position) {
+  _steps.insert({frame, {InputEvent::Kind::PointerMove, position}});
+}
 void ScriptedInput::TapAt(int64_t frame, glm::vec2 position) {
   PressAt(frame, position);
   ReleaseAt(frame + 1, position);
 }
-void ScriptedInput::KeyDownAt(int64_t frame, Key key) { _steps.insert({frame, {Step::Kind::KeyDown, {}, key}}); }
-void ScriptedInput::KeyUpAt(int64_t frame, Key key) { _steps.insert({frame, {Step::Kind::KeyUp, {}, key}}); }
+void ScriptedInput::KeyDownAt(int64_t frame, Key key) { _steps.insert({frame, {InputEvent::Kind::KeyDown, {}, key}}); }
+void ScriptedInput::KeyUpAt(int64_t frame, Key key) { _steps.insert({frame, {InputEvent::Kind::KeyUp, {}, key}}); }
 void ScriptedInput::KeyTapAt(int64_t frame, Key key) {
   KeyDownAt(frame, key);
   KeyUpAt(frame + 1, key);
@@ -70,16 +68,7 @@ void ScriptedInput::SetAutoTap(float rate, glm::vec2 position) {
 void ScriptedInput::BeginFrame(int64_t frame, double time) {
   // Steps of this frame become events of the live source, so both share one set of rules.
   auto [first, last] = _steps.equal_range(frame);
-  for (auto it = first; it != last; ++it) {
-    const Step& s = it->second;
-    switch (s.kind) {
-      case Step::Kind::Press: _live.PointerDown(s.position); break;
-      case Step::Kind::Release: _live.PointerUp(s.position); break;
-      case Step::Kind::Move: _live.PointerMove(s.position); break;
-      case Step::Kind::KeyDown: _live.KeyDown(s.key); break;
-      case Step::Kind::KeyUp: _live.KeyUp(s.key); break;
-    }
-  }
+  for (auto it = first; it != last; ++it) _live.Push(it->second);
   _steps.erase(_steps.begin(), last);
 
   if (_autoTapDown) {

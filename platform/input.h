@@ -37,23 +37,26 @@ class InputSource {
   std::array<bool, static_cast<size_t>(Key::Count)> _pressed{};
 };
 
+// One change of the pointer or a key, as the window reports it or a script plans it.
+struct InputEvent {
+  enum class Kind { PointerDown, PointerUp, PointerMove, KeyDown, KeyUp } kind;
+  glm::vec2 position{0.0f};  // pointer events
+  Key key = Key::Count;      // key events
+};
+
 // Events gathered between frames (from the window), applied at the next BeginFrame.
 class EventInput : public InputSource {
  public:
-  void PointerDown(glm::vec2 position);
-  void PointerUp(glm::vec2 position);
-  void PointerMove(glm::vec2 position);
-  void KeyDown(Key key);
-  void KeyUp(Key key);
+  void Push(const InputEvent& event) { _events.push_back(event); }
+  void PointerDown(glm::vec2 position) { Push({InputEvent::Kind::PointerDown, position}); }
+  void PointerUp(glm::vec2 position) { Push({InputEvent::Kind::PointerUp, position}); }
+  void PointerMove(glm::vec2 position) { Push({InputEvent::Kind::PointerMove, position}); }
+  void KeyDown(Key key) { Push({InputEvent::Kind::KeyDown, {}, key}); }
+  void KeyUp(Key key) { Push({InputEvent::Kind::KeyUp, {}, key}); }
   void BeginFrame(int64_t frame, double time) override;
 
  private:
-  struct Event {
-    enum class Kind { Down, Up, Move, KeyDown, KeyUp } kind;
-    glm::vec2 position{0.0f};
-    Key key = Key::Count;
-  };
-  std::vector<Event> _events;
+  std::vector<InputEvent> _events;
 };
 
 // Input written ahead of time, frame by frame: for tests, replays and the autoplay bot.
@@ -74,12 +77,7 @@ class ScriptedInput : public InputSource {
   void BeginFrame(int64_t frame, double time) override;
 
  private:
-  struct Step {
-    enum class Kind { Press, Release, Move, KeyDown, KeyUp } kind;
-    glm::vec2 position{0.0f};
-    Key key = Key::Count;
-  };
-  std::multimap<int64_t, Step> _steps;
+  std::multimap<int64_t, InputEvent> _steps;
   EventInput _live;
   float _autoTapRate = 0.0f;
   glm::vec2 _autoTapPosition{0.0f};

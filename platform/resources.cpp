@@ -22,6 +22,9 @@ std::optional<std::string> LoadText(std::string_view path) {
   for (const char* extension : {"", ".txt", ".json"}) {
     std::filesystem::path full = AssetsDir() / relative;
     full += extension;
+    // A folder opens like a file on Linux and would read as empty text.
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(full, error)) continue;
     std::ifstream in(full, std::ios::binary);
     if (!in) continue;
     std::stringstream text;

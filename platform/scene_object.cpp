@@ -111,16 +111,14 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     _localScale = worldScale / parentScale;
   }
 
-  bool nowActive = _activeSelf && (!_parent || _parent->_activeInHierarchy);
-  if (nowActive == wasActive) return;
+  bool parentActive = !_parent || _parent->_activeInHierarchy;
+  if ((_activeSelf && parentActive) == wasActive) return;
+  RefreshActiveInHierarchy(parentActive);
   Engine& engine = Engine::Current();
-  if (nowActive) {
-    RefreshActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
+  if (_activeInHierarchy)
     engine.ActivateSubtree(this);
-  } else {
-    RefreshActiveInHierarchy(_parent ? _parent->_activeInHierarchy : true);
+  else
     engine.DeactivateSubtree(this);
-  }
 }
 
 void SceneObject::RefreshActiveInHierarchy(bool parentActive) {

@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "platform/engine.h"
@@ -15,6 +18,24 @@
 namespace platform {
 
 namespace {
+
+// The stored value of a JSON number, when the store's int or float can hold it.
+std::optional<int> IntOf(const nlohmann::json& value) {
+  if (value.is_number_unsigned()) {
+    uint64_t v = value.get<uint64_t>();
+    if (v > static_cast<uint64_t>(std::numeric_limits<int>::max())) return std::nullopt;
+    return static_cast<int>(v);
+  }
+  int64_t v = value.get<int64_t>();
+  if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(v);
+}
+
+std::optional<float> FloatOf(const nlohmann::json& value) {
+  double v = value.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(v);
+}
 
 bool WriteAll(int fd, const std::string& text) {
   size_t written = 0;
@@ -61,15 +82,26 @@ void SettingsStore::Load() {
     return;
   }
   for (auto& [key, value] : root.items()) {
-    if (value.is_number_integer()) {
-      _values[key] = value.get<int>();
-    } else if (value.is_number_float()) {
-      _values[key] = value.get<float>();
-    } else if (value.is_string()) {
+    if (value.is_string()) {
       _values[key] = value.get<std::string>();
-    } else {
-      Log::Warning("Settings file " + _file.string() + ": ignoring key \"" + key + "\" of unsupported kind");
+      continue;
     }
+    if (!value.is_number()) {
+      Log::Warning("Settings file " + _file.string() + ": ignoring key \"" + key + "\" of unsupported kind");
+      continue;
+    }
+    // A hand-edited number too big for the store is dropped, not wrapped around.
+    std::optional<Value> number;
+    if (value.is_number_integer()) {
+      if (auto v = IntOf(value)) number = *v;
+    } else if (auto v = FloatOf(value)) {
+      number = *v;
+    }
+    if (!number) {
+      Log::Warning("Settings file " + _file.string() + ": ignoring key \"" + key + "\" out of range");
+      continue;
+    }
+    _values[key] = *number;
   }
 }
 

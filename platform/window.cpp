@@ -29,6 +29,17 @@ bool MapKey(SDL_Keycode code, Key* key) {
   }
 }
 
+// Mouse positions come in window points; the screen everything is laid out on is the
+// drawable's pixels, of which a high-density display has more per point.
+glm::vec2 ToPixels(SDL_Window* window, int x, int y) {
+  int w = 0, h = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window, &w, &h);
+  SDL_GL_GetDrawableSize(window, &pw, &ph);
+  glm::vec2 scale(1.0f);
+  if (w > 0 && h > 0 && pw > 0 && ph > 0) scale = glm::vec2(pw, ph) / glm::vec2(w, h);
+  return glm::vec2(x, y) * scale;
+}
+
 }  // namespace
 
 void SetWindowEventHook(std::function<void(const SDL_Event&)> hook) { EventHook() = std::move(hook); }
@@ -123,14 +134,14 @@ void Window::PumpEvents(Engine& engine, EventInput* input) {
         break;
       case SDL_MOUSEBUTTONDOWN:
         if (input && event.button.button == SDL_BUTTON_LEFT)
-          input->PointerDown({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+          input->PointerDown(ToPixels(_window, event.button.x, event.button.y));
         break;
       case SDL_MOUSEBUTTONUP:
         if (input && event.button.button == SDL_BUTTON_LEFT)
-          input->PointerUp({static_cast<float>(event.button.x), static_cast<float>(event.button.y)});
+          input->PointerUp(ToPixels(_window, event.button.x, event.button.y));
         break;
       case SDL_MOUSEMOTION:
-        if (input) input->PointerMove({static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)});
+        if (input) input->PointerMove(ToPixels(_window, event.motion.x, event.motion.y));
         break;
       case SDL_KEYDOWN:
       case SDL_KEYUP: {

@@ -456,7 +456,7 @@ const Sprite* ArtKit::Find(std::string_view name) const {
 
 const Sprite& ArtKit::Get(std::string_view name) const {
   if (const Sprite* s = Find(name)) return *s;
-  Log::Warning("ArtKit.Get(unknown sprite \"" + std::string(name) + "\")");
+  if (_warned.emplace(name).second) Log::Warning("ArtKit.Get(unknown sprite \"" + std::string(name) + "\")");
   return *_white;
 }
 

@@ -19,6 +19,7 @@
 // Looking sprites up is cheap and needs no pixels; the pixels are painted on the first call
 // of texture(), which only drawing back ends make.
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,8 @@ class ArtKit {
   const Sprite* _white = nullptr;
   std::shared_ptr<Texture> _texture;
   mutable bool _painted = false;
+  // Unknown names already warned about: draw code asks for its sprite every frame.
+  mutable std::set<std::string, std::less<>> _warned;
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <set>
 
 #include "platform/log.h"
 
@@ -107,7 +108,7 @@ namespace {
 struct FontRegistry {
   std::string defaultPath = Fonts::kDefaultPath;
   std::map<std::string, std::unique_ptr<Font>> loaded;
-  std::map<std::string, bool> failed;
+  std::set<std::string> failed;
 };
 FontRegistry& Registry() {
   static FontRegistry registry;
@@ -130,7 +131,7 @@ Font* Get(const std::string& path) {
   std::unique_ptr<Font> font = Font::Load(path, &error);
   if (!font) {
     Log::Error("Fonts.Get(" + error + ")");
-    registry.failed[path] = true;
+    registry.failed.insert(path);
     return nullptr;
   }
   return registry.loaded.emplace(path, std::move(font)).first->second.get();
@@ -139,9 +140,13 @@ Font* Get(const std::string& path) {
 Font* Default() { return Get(DefaultPath()); }
 
 bool CheckDefault(std::string* error) {
-  if (Registry().loaded.count(DefaultPath())) return true;
+  FontRegistry& registry = Registry();
+  if (registry.loaded.count(DefaultPath())) return true;
   std::unique_ptr<Font> font = Font::Load(DefaultPath(), error);
-  return font != nullptr;
+  if (!font) return false;
+  // Kept: the first text drawn would read the same file again.
+  registry.loaded.emplace(DefaultPath(), std::move(font));
+  return true;
 }
 
 }  // namespace Fonts

@@ -34,10 +34,6 @@ namespace {
 
 bool IsSpace(char32_t c) { return c == ' ' || c == '\t'; }
 
-struct Word {
-  size_t begin, end;  // in the decoded text, spaces excluded
-};
-
 class LineBuilder {
  public:
   LineBuilder(const Font& font, const TextLayoutOptions& options, TextLayout& out)

@@ -86,7 +86,7 @@ void Canvas::UpdateLayout() {
   owner->setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   Scope scope{PushGroups(*owner, -1), -1};
   AddGraphics(*owner, root, scope);
-  if (owner->GetComponent<RectMask>()) scope.clip = PushClip(root, -1);
+  if (const RectMask* mask = owner->GetComponent<RectMask>(); mask && mask->enabled()) scope.clip = PushClip(root, -1);
   Visit(*owner, root, scope);
 }
 

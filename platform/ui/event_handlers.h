@@ -18,7 +18,7 @@ namespace platform::ui {
 class EventSystem;
 
 // Positions are interface points (pixels from the bottom-left, y up); `delta` is the pointer's
-// movement in screen pixels since the previous frame.
+// movement since the previous frame in the same points (up is positive).
 struct PointerEventData {
   glm::vec2 position{0.0f};
   glm::vec2 delta{0.0f};

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/log.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -214,6 +216,19 @@ TEST_F(EngineTest, DelayedCallsRunAfterTheirDelayUnlessCancelled) {
   engine.RunFrames(1);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(runner->IsInvoking("Count"));
+}
+
+TEST_F(EngineTest, ADelayedCallThatFailsAfterTakingItsOwnerDownIsLogged) {
+  engine.RegisterScene("Next", [](Scene&) { CreateObject("next"); });
+  auto* runner = CreateObject("runner")->AddComponent<Runner>();
+  runner->Invoke("Leave", 0.0f, [this] {
+    engine.LoadSceneNow("Next");
+    throw std::runtime_error("after the load");
+  });
+  LogCapture log;
+  engine.RunFrames(2);
+  EXPECT_TRUE(log.Contains("Invoke(Leave) failed: after the load"));
+  EXPECT_NE(engine.activeScene()->Find("next"), nullptr);
 }
 
 TEST_F(EngineTest, PlacementConvertsBetweenLocalAndWorld) {

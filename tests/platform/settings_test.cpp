@@ -44,6 +44,19 @@ TEST(SettingsTest, CorruptFileIsMovedAsideWithOneWarning) {
   }
 }
 
+TEST(SettingsTest, NumbersTheStoreCannotHoldAreDroppedWithAWarning) {
+  test::TempDir dir;
+  auto file = dir.path() / "settings.json";
+  test::WriteFile(file, "{\"money\": 4294967296, \"debt\": -3000000000, \"speed\": 1e300, \"level\": 3, \"rate\": 0.5}");
+  LogCapture log;
+  SettingsStore store(file);
+  store.Load();
+  EXPECT_EQ(log.Count(LogLevel::Warning), 3);
+  for (const char* key : {"money", "debt", "speed"}) EXPECT_FALSE(store.HasKey(key)) << key;
+  EXPECT_EQ(store.GetInt("level"), 3);
+  EXPECT_FLOAT_EQ(store.GetFloat("rate"), 0.5f);
+}
+
 TEST(SettingsTest, FailedFlushLogsOneErrorKeepsValuesAndRetries) {
   test::TempDir dir;
   auto file = dir.path() / "settings.json";

@@ -8,18 +8,14 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_screen.h"
 #include "test_support.h"
 
 namespace test {
 
-struct RectLayout {
-  glm::vec2 anchorMin{0.5f};
-  glm::vec2 anchorMax{0.5f};
-  glm::vec2 pivot{0.5f};
-  glm::vec2 position{0.0f};
-  glm::vec2 size{100.0f};
-};
+// Anchors, pivot, position and size, in that order.
+using RectLayout = platform::ui::RectPlacement;
 
 class UiTestScene {
  public:
@@ -31,14 +27,7 @@ class UiTestScene {
   }
 
   platform::SceneObject* AddRect(const std::string& name, platform::SceneObject* parent, const RectLayout& layout) {
-    platform::SceneObject* object = engine.CreateObject(name, parent ? parent : canvasObject);
-    auto* rt = object->AddComponent<platform::ui::RectTransform>();
-    rt->anchorMin = layout.anchorMin;
-    rt->anchorMax = layout.anchorMax;
-    rt->pivot = layout.pivot;
-    rt->anchoredPosition = layout.position;
-    rt->sizeDelta = layout.size;
-    return object;
+    return platform::ui::CreateRect(name, parent ? parent : canvasObject, layout)->sceneObject();
   }
 
   // The window pixel of a point given in canvas units from the canvas centre.

@@ -91,7 +91,7 @@ void ScenePass::FreeBuffers(Buffers& b) {
 }
 
 bool ScenePass::Init() {
-  if (!_program.Build("mesh", shaders::kMeshVertex, shaders::kMeshFragment)) return false;
+  if (!_program.Build("mesh", shaders::kMeshVertex, shaders::MeshFragment().c_str())) return false;
   _program.Use();
   glUniform1i(_program.Uniform("uTexture"), 0);
   return true;

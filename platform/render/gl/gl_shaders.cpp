@@ -1,5 +1,7 @@
 #include "platform/render/gl/gl_shaders.h"
 
+#include <utility>
+
 namespace platform::gl::shaders {
 
 const char* const kMeshVertex = R"(
@@ -23,7 +25,8 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(
+namespace {
+const char* const kMeshFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
@@ -41,13 +44,13 @@ uniform vec3 uCameraPos;
 uniform vec4 uRimColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
-  if (uMode == 4) {
+  if (uMode == kModeFlat) {
     fragColor = uColor;
     return;
   }
   vec4 base = uColor * vColor;
   if (uTextured) base *= texture(uTexture, uUvRect.xy + vUv * uUvRect.zw);
-  if (uMode == 3) {
+  if (uMode == kModeUnlit) {
     fragColor = base;
     return;
   }
@@ -62,17 +65,26 @@ void main() {
   gloss *= gloss;
   gloss *= gloss;  // a power of 8 without pow(): cheap on software renderers
   lit += uLightColor * (gloss * gloss * gloss) * 0.12;
-  if (uMode == 1) {
+  if (uMode == kModeOutline) {
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 2.0);
     lit = mix(lit, uRimColor.rgb, clamp(rim * 1.2, 0.0, 1.0) * uRimColor.a) + uRimColor.rgb * 0.12;
   }
-  if (uMode == 2) {
+  if (uMode == kModeGreyscale) {
     float grey = dot(lit, vec3(0.299, 0.587, 0.114));
     lit = vec3(grey * 0.9);
   }
   fragColor = vec4(lit, base.a);
 }
 )";
+}  // namespace
+
+std::string MeshFragment() {
+  std::string constants;
+  for (auto [name, value] : {std::pair{"kModeLit", kModeLit}, {"kModeOutline", kModeOutline},
+                             {"kModeGreyscale", kModeGreyscale}, {"kModeUnlit", kModeUnlit}, {"kModeFlat", kModeFlat}})
+    constants += std::string("const int ") + name + " = " + std::to_string(value) + ";\n";
+  return constants + kMeshFragmentBody;
+}
 
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;

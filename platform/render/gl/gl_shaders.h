@@ -1,11 +1,13 @@
 #pragma once
 // Shader bodies (no version line: see ShaderPrefix).
+#include <string>
 
 namespace platform::gl::shaders {
 
 // World-space meshes: lit, outline rim, greyscale, unlit, and flat colour for outline shells.
 extern const char* const kMeshVertex;
-extern const char* const kMeshFragment;
+// The fragment body with the uMode values below declared in front, so both sides share them.
+std::string MeshFragment();
 // Window-space interface: sprites, greyscale sprites and distance-field text.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;

@@ -52,6 +52,10 @@ TEST(ArtKit, EveryNamedSpriteIsInTheAtlasWithoutOverlap) {
   LogCapture log;
   EXPECT_EQ(&kit.Get("no-such-sprite"), &kit.white());
   EXPECT_TRUE(log.Contains("no-such-sprite"));
+  // Drawing asks every frame: the warning is not repeated.
+  LogCapture again;
+  kit.Get("no-such-sprite");
+  EXPECT_EQ(again.Count(LogLevel::Warning), 0);
 }
 
 TEST(ArtKit, EmblemsAndFlagsAreToldApartByColourAndArePainted) {
