@@ -12,7 +12,7 @@ constexpr const char* kLevelKey = "level";
 
 int LevelLoopSystem::ValidateLevel(int lvl, int count, int ignoreLoopLevelsCount) {
   if (count <= 0) return -1;
-  if (lvl + 1 <= count) return lvl;
+  if (lvl < count) return lvl;  // inside the list (written so the largest counter cannot overflow)
   int loopStart = ignoreLoopLevelsCount < count ? ignoreLoopLevelsCount : 0;
   return loopStart + (lvl - loopStart) % (count - loopStart);
 }
@@ -23,6 +23,11 @@ void LevelLoopSystem::OnEnable() {
     platform::Log::Warning("LevelLoopSystem.OnEnable(stored level " + std::to_string(_currentLevel) +
                            " is below 0; starting from level 1)");
     _currentLevel = 0;
+  } else if (_currentLevel > kMaxLevel) {
+    // Only a hand-edited file gets here; the shown number and the next level must not overflow.
+    platform::Log::Warning("LevelLoopSystem.OnEnable(stored level " + std::to_string(_currentLevel) +
+                           " is out of range; playing level " + std::to_string(kMaxLevel + 1) + ")");
+    _currentLevel = kMaxLevel;
   }
   int count = static_cast<int>(_levelsName.size());
   if (count > 0 && _tutorialLevelsCount >= count) {

@@ -37,6 +37,9 @@ class LevelLoopSystem : public platform::Component, public IGameLevel, public IL
   // When the leading scenes are not fewer than all scenes, the whole list loops; -1 for no scenes.
   static int ValidateLevel(int lvl, int count, int ignoreLoopLevelsCount);
 
+  // The highest counter a stored file may hold.
+  static constexpr int kMaxLevel = 1'000'000'000;
+
   int _tutorialLevelsCount = 2;
   std::vector<std::string> _levelsName;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "content/game_assets.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
@@ -40,6 +42,12 @@ TEST(MoneyTest, OperationsFromFiveCoins) {
     EXPECT_EQ(c.act(money), c.result) << c.what;
     EXPECT_EQ(money.amount(), c.after) << c.what;
   }
+  Money rich(std::numeric_limits<int>::max() - 10);
+  rich.Add(99);
+  EXPECT_EQ(rich.amount(), std::numeric_limits<int>::max()) << "a wallet stops at the limit instead of wrapping";
+  Money poor(std::numeric_limits<int>::min() + 3);
+  poor.Take(1000);
+  EXPECT_EQ(poor.amount(), std::numeric_limits<int>::min());
 }
 
 TEST(LevelLoopTest, SceneIndexForCounter) {
@@ -49,7 +57,9 @@ TEST(LevelLoopTest, SceneIndexForCounter) {
   for (auto c : std::vector<Case>{{0, 5, 2, 0}, {1, 5, 2, 1}, {4, 5, 2, 4}, {5, 5, 2, 2}, {6, 5, 2, 3}, {7, 5, 2, 4},
                                   {10, 5, 2, 4}, {3, 5, 2, 3}, {2, 3, 2, 2}, {9, 3, 2, 2}, {4, 4, 0, 0}, {5, 4, 0, 1},
                                   // broken configuration: the whole list loops instead of dividing by zero
-                                  {5, 2, 2, 1}, {6, 2, 3, 0}, {0, 0, 2, -1}}) {
+                                  {5, 2, 2, 1}, {6, 2, 3, 0}, {0, 0, 2, -1},
+                                  // the largest counter does not overflow
+                                  {std::numeric_limits<int>::max(), 5, 2, 2 + (std::numeric_limits<int>::max() - 2) % 3}}) {
     EXPECT_EQ(LevelLoopSystem::ValidateLevel(c.counter, c.count, c.tutorial), c.index)
         << c.counter << " of " << c.count << " with " << c.tutorial << " tutorial levels";
   }
@@ -95,6 +105,11 @@ TEST_F(LevelLoopSceneTest, FreshInstallStartsAtTheFirstSceneAndBadValuesWarn) {
   LevelLoopSystem* negative = MakeLoop({"S0", "S1"}, 2);
   EXPECT_EQ(negative->currentIndex(), 0);
   EXPECT_EQ(log.Count(LogLevel::Warning), 2) << "one for the stored value, one for the configuration";
+  Settings::SetInt("level", std::numeric_limits<int>::max());
+  LevelLoopSystem* huge = MakeLoop({"S0", "S1", "S2"});
+  EXPECT_EQ(huge->currentIndex(), LevelLoopSystem::kMaxLevel);
+  huge->LoadNext();
+  EXPECT_GT(huge->currentNumber(), 0);
 }
 
 class InitServiceTest : public ::testing::Test {
