@@ -2,6 +2,8 @@
 // A behaviour attached to a scene object. The engine calls its moments in this order:
 // Awake (creation, ascending creationPriority), OnEnable, Start (before its first Update),
 // Update every frame, LateUpdate after every frame's updates, OnDisable, OnDestroy.
+// A moment that throws is logged and the game goes on; a component whose Awake threw gets no
+// further moments but OnDestroy, and one whose OnEnable threw stays off until enabled again.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -62,6 +64,7 @@ class Component : public Object {
   bool _started = false;
   bool _callbacksOn = false;  // OnEnable ran and OnDisable has not yet
   bool _destroyPending = false;
+  bool _failed = false;  // its creation step threw: no further moments but OnDestroy
 };
 
 }  // namespace platform

@@ -145,11 +145,13 @@ void Engine::Shutdown() {
   _settings.Save();
 }
 
-void Engine::GuardedCall(Component* c, const char* moment, void (Component::*method)()) {
+bool Engine::GuardedCall(Component* c, const char* moment, void (Component::*method)()) {
   try {
     (c->*method)();
+    return true;
   } catch (const std::exception& e) {
     Log::Error(ShortTypeName(typeid(*c)) + "." + moment + " failed: " + e.what());
+    return false;
   }
 }
 
@@ -364,7 +366,9 @@ void Engine::RunCreationSteps(std::vector<Component*>& components) {
     if (!c || c->_destroyPending || !c->_owner->activeInHierarchy()) continue;
     if (!c->_awake) {
       c->_awake = true;
-      GuardedCall(c, "Awake", &Component::Awake);
+      // A component whose creation stopped half-way (a missing link) is left switched off:
+      // its other moments would work on what it never found.
+      c->_failed = !GuardedCall(c, "Awake", &Component::Awake);
     }
     c = ref.get();
     if (c && c->_enabled && c->_owner->activeInHierarchy() && !c->_callbacksOn && !c->_destroyPending)
@@ -393,8 +397,13 @@ void Engine::DeactivateSubtree(SceneObject* root) {
 }
 
 void Engine::EnableComponent(Component* c) {
+  if (c->_failed) return;
   c->_callbacksOn = true;
-  GuardedCall(c, "OnEnable", &Component::OnEnable);
+  // An enable step that fails leaves the component off until it is enabled again.
+  if (!GuardedCall(c, "OnEnable", &Component::OnEnable)) {
+    c->_callbacksOn = false;
+    return;
+  }
   if (!c->_started) _startQueue.emplace_back(c);
 }
 

@@ -171,7 +171,8 @@ class Engine {
   void TickDelayedCalls();
   void DestroyRoutineFrames(RunningRoutine& running);
 
-  void GuardedCall(Component* component, const char* moment, void (Component::*method)());
+  // Calls a moment; an exception is logged as "Type.Moment failed: ..." and gives false.
+  bool GuardedCall(Component* component, const char* moment, void (Component::*method)());
 
   EngineConfig _config;
   std::string _dataDir;

@@ -14,6 +14,7 @@
 #include "framework/shared_object.h"
 #include "platform/log.h"
 #include "platform/render/particle_system.h"
+#include "test_support.h"
 
 using namespace platform;
 using namespace Client::Characters;
@@ -274,4 +275,21 @@ TEST(EnemyCharacterTest, CaptureAndRelease) {
     battle.enemy->End(true);
     EXPECT_EQ(battle.enemy->state(), c.after) << "a second release does nothing";
   }
+}
+
+TEST(FighterWiringTest, AFighterOnABareInjectorReportsTheMissingLinkAndTheGameGoesOn) {
+  Engine engine(test::MemoryEngine());
+  LogCapture log;
+  {
+    BuildScope build;
+    SceneObject* hero = CreateObject("hero");
+    hero->AddComponent<SharedObject>();
+    hero->AddComponent<PlayerCharacter>();
+    SceneObject* enemy = CreateObject("enemy");
+    enemy->AddComponent<SharedObject>();
+    enemy->AddComponent<EnemyCharacter>();
+  }
+  engine.RunFrames(5);
+  EXPECT_TRUE(log.Contains("PlayerCharacter.Awake failed: SharedObject.GetInternalLink(NotFoundLink, Type=Health"));
+  EXPECT_TRUE(log.Contains("EnemyCharacter.Awake failed: SharedObject.GetInternalLink(NotFoundLink, Type=Health"));
 }

@@ -88,6 +88,44 @@ TEST_F(EngineTest, ComponentsOfInactiveObjectsAwakeWhenFirstActivated) {
   EXPECT_EQ(trace, (std::vector<std::string>{"sleeper.OnDisable", "sleeper.OnEnable"}));
 }
 
+// Fails in the moment named by `failIn`, the way a component with a missing link does.
+class Fragile : public Probe {
+ public:
+  std::string failIn;
+
+ protected:
+  void Awake() override {
+    Probe::Awake();
+    if (failIn == "Awake") throw std::runtime_error("no link");
+  }
+  void OnEnable() override {
+    Probe::OnEnable();
+    if (failIn == "OnEnable") throw std::runtime_error("no link");
+  }
+};
+
+TEST_F(EngineTest, AComponentWhoseCreationOrEnableFailsGetsNoFurtherMoments) {
+  LogCapture log;
+  std::vector<Fragile*> fragile;
+  {
+    BuildScope build;
+    for (const char* moment : {"Awake", "OnEnable"}) {
+      auto* f = CreateObject(moment)->AddComponent<Fragile>();
+      f->tag = moment;
+      f->failIn = moment;
+      fragile.push_back(f);
+    }
+  }
+  engine.RunFrames(2);
+  fragile[0]->sceneObject()->SetActive(false);
+  fragile[0]->sceneObject()->SetActive(true);
+  Destroy(fragile[0]->sceneObject());
+  engine.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"Awake.Awake", "OnEnable.Awake", "OnEnable.OnEnable", "Awake.OnDestroy"}));
+  EXPECT_TRUE(log.Contains("Fragile.Awake failed: no link"));
+  EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
 TEST_F(EngineTest, SceneLoadHappensAtEndOfFrameAndKeepsSurvivors) {
   engine.RegisterScene("A", [](Scene&) {
     AddProbe(CreateObject("stays"), "stays");
