@@ -80,6 +80,8 @@ void BuildCameras(BattleSet& set) {
   look->_characterA.reset(set.hero.root);
   look->_characterB.reset(set.enemy.root);
   SceneObject* aim = Place("Aim", {0, 1.5f, 0}, look->sceneObject());
+  // The hint floats between the fighters, where the camera looks, so it is never cut off.
+  if (set.hero.tapHint) set.hero.tapHint->SetParent(look->sceneObject(), false);
   set.battleCamera = Place("BattleCamera", {0, 0, 0})->AddComponent<platform::VirtualCamera>();
   set.battleCamera->priority = kBattleCameraWaiting;
   set.battleCamera->follow.reset(position->sceneObject());
