@@ -60,6 +60,15 @@ Engine::Engine(EngineConfig config)
   }
   _activeScene = std::make_unique<Scene>("");
   _persistentScene = std::make_unique<Scene>("Persistent");
+  // Room for a busy frame's destroys up front, so steady frames never grow these queues.
+  constexpr size_t kDestroyRoom = 32;
+  _destroyQueue.reserve(kDestroyRoom);
+  _componentDestroyQueue.reserve(kDestroyRoom);
+  _timedDestroys.reserve(kDestroyRoom);
+  _destroyingComponents.reserve(kDestroyRoom);
+  _destroyingObjects.reserve(kDestroyRoom);
+  _subtreeScratch.reserve(kDestroyRoom);
+  _dyingScratch.reserve(kDestroyRoom);
 }
 
 Engine::~Engine() {
