@@ -16,21 +16,7 @@
 #include "platform/animation/animator.h"
 #include "platform/animation/character_mover.h"
 #include "platform/engine.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// The replaced pair below is malloc/free on purpose; GCC cannot see that it matches.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "allocation_counter.h"
 
 namespace {
 
@@ -80,14 +66,14 @@ void TwoFightersAnimationStep(benchmark::State& state) {
   Animator* hero = Fighter(-0.8f, 2.5f);
   Animator* enemy = Fighter(0.8f, 1.0f);
   engine.RunFrames(120);
-  long long before = g_allocations.load();
+  long long before = bench::AllocationCount();
   int frames = 0;
   for (auto _ : state) {
     hero->Step(1.0f / 60.0f);
     enemy->Step(1.0f / 60.0f);
     ++frames;
   }
-  state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / frames;
+  state.counters["allocs_per_frame"] = static_cast<double>(bench::AllocationCount() - before) / frames;
 }
 BENCHMARK(TwoFightersAnimationStep)->Unit(benchmark::kMicrosecond);
 

@@ -19,21 +19,7 @@
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
-
-namespace {
-std::atomic<long long> g_allocations{0};
-}
-
-// The replaced pair below is malloc/free on purpose; GCC cannot see that it matches.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "allocation_counter.h"
 
 namespace {
 
@@ -84,9 +70,9 @@ void BattleFrameAllocations(benchmark::State& state) {
   long long hitFrames = 0, hitAllocations = 0;
   for (auto _ : state) {
     long long strikes = battle.strikes;
-    long long before = g_allocations.load();
+    long long before = bench::AllocationCount();
     battle.engine.Step();
-    long long made = g_allocations.load() - before;
+    long long made = bench::AllocationCount() - before;
     if (battle.strikes == strikes) {
       ++quietFrames;
       quietAllocations += made;
