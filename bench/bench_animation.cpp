@@ -10,7 +10,7 @@
 #include <memory>
 #include <new>
 
-#include "battle/anim_event_router.h"
+#include "battle/fighters/anim_event_router.h"
 #include "content/fighter_animations.h"
 #include "content/hero_rig.h"
 #include "platform/animation/animator.h"
@@ -57,7 +57,7 @@ Animator* Fighter(float x, float attackSpeed) {
   router->_receiveObject = root;
   animator->applyRootMotion = true;
   animator->SetFloat("attackSpeed", attackSpeed);
-  animator->CrossFadeInFixedTime("Attack0", 0.25f);
+  animator->CrossFade("Attack0", 0.25f);
   return animator;
 }
 

@@ -10,10 +10,10 @@
 #include <cstdlib>
 #include <new>
 
-#include "battle/anim_event_router.h"
-#include "battle/enemy_character.h"
-#include "battle/health.h"
-#include "battle/player_character.h"
+#include "battle/fighters/anim_event_router.h"
+#include "battle/fighters/enemy_character.h"
+#include "battle/fighters/health.h"
+#include "battle/fighters/player_character.h"
 #include "content/battle_set.h"
 #include "content/game_content.h"
 #include "framework/scene_link_registrator.h"

@@ -85,7 +85,7 @@ void TwoFightersFrame(benchmark::State& state) {
   for (auto _ : state) engine.Step();
 
   std::vector<MeshRenderer*> shown;
-  hero->GetComponentsInChildren(shown);
+  hero->FindComponentsDownward(shown);
   long vertices = 0;
   for (MeshRenderer* r : shown) vertices += static_cast<long>(r->mesh->vertices.size());
   state.counters["heroVertices"] = static_cast<double>(vertices);

@@ -49,8 +49,8 @@ void BattleReferee::Decide(Winner winner) {
   else
     std::printf("winner: %s after %.1f s\n", name, fightLength());
   std::fflush(stdout);
-  if (_ending == Ending::Quit) Invoke("Quit", kQuitDelay, [] { platform::Engine::Current().Quit(); });
-  if (_ending == Ending::NextLevel) Invoke("GoOn", kNextLevelDelay, [this] { GoOn(); });
+  if (_ending == Ending::Quit) CallLater("Quit", kQuitDelay, [] { platform::Engine::Current().Quit(); });
+  if (_ending == Ending::NextLevel) CallLater("GoOn", kNextLevelDelay, [this] { GoOn(); });
 }
 
 void BattleReferee::GoOn() {

@@ -3,8 +3,8 @@
 // states exist) and watches for its end: the hero idle after the enemy died, or the hero
 // dead. Then it prints one line with the winner and the fight's length, and either stays,
 // quits, or goes on in the level loop: a win loads the next level, a loss replays this one.
-#include "battle/player_character.h"
-#include "battle/enemy_character.h"
+#include "battle/fighters/player_character.h"
+#include "battle/fighters/enemy_character.h"
 #include "platform/component.h"
 #include "platform/render/virtual_camera.h"
 

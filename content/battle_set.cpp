@@ -1,7 +1,7 @@
 #include "content/battle_set.h"
 
-#include "battle/camera_fighting_points.h"
-#include "battle/character_help_label.h"
+#include "battle/overlays/camera_fighting_points.h"
+#include "battle/overlays/character_help_label.h"
 #include "content/effects.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"

@@ -2,7 +2,7 @@
 // The stage of a fight, as every level scene and the "Battle" scene hold it: the two
 // fighters, the effects, the camera points with the lobby and battle virtual cameras, the
 // main camera, the light, the ground and the battle room.
-#include "battle/fx_service.h"
+#include "battle/fighters/fx_service.h"
 #include "content/battle_referee.h"
 #include "content/fighter_builder.h"
 #include "framework/scene_link_registrator.h"

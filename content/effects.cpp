@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "battle/fx_names.h"
+#include "battle/fighters/fx_names.h"
 #include "content/fx_burst.h"
 #include "content/hero_part_meshes.h"
 #include "platform/engine.h"

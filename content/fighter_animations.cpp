@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/attack_animation_next.h"
+#include "battle/fighters/attack_animation_next.h"
 #include "content/hero_rig.h"
 #include "content/stance.h"
 #include "platform/engine.h"

@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "battle/anim_event_router.h"
-#include "battle/character_health_bar.h"
-#include "battle/character_help_label.h"
-#include "battle/character_nickname.h"
-#include "battle/health_bar_instance_canvas.h"
-#include "battle/super_attack_list.h"
-#include "battle/world_nickname.h"
-#include "battle/world_tween_label.h"
+#include "battle/fighters/anim_event_router.h"
+#include "battle/overlays/character_health_bar.h"
+#include "battle/overlays/character_help_label.h"
+#include "battle/overlays/character_nickname.h"
+#include "battle/overlays/health_bar_instance_canvas.h"
+#include "battle/super_attacks/super_attack_list.h"
+#include "battle/overlays/world_nickname.h"
+#include "battle/overlays/world_tween_label.h"
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
 #include "content/hero_rig.h"

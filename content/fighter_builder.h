@@ -5,8 +5,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "battle/enemy_character.h"
-#include "battle/player_character.h"
+#include "battle/fighters/enemy_character.h"
+#include "battle/fighters/player_character.h"
 #include "platform/scene.h"
 
 namespace content {

@@ -16,7 +16,7 @@ float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
 
 }  // namespace
 
-void FxBurst::LateUpdate() {
+void FxBurst::AfterUpdate() {
   if (!_lead) _lead.reset(sceneObject()->GetComponent<platform::ParticleSystem>());
   if (_lead && _lead->playCount() != _seenPlays) {
     _seenPlays = _lead->playCount();

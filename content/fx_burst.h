@@ -32,7 +32,7 @@ class FxBurst : public platform::Component {
   int burstCount() const { return _bursts; }
 
  protected:
-  void LateUpdate() override;
+  void AfterUpdate() override;
   void OnDisable() override;
 
  private:

@@ -1,6 +1,6 @@
 #pragma once
 // The floating damage number's motion: it pops up, rises and fades out over its life.
-#include "battle/world_tween_label.h"
+#include "battle/overlays/world_tween_label.h"
 #include "platform/component.h"
 #include "platform/render/world_label.h"
 

@@ -44,7 +44,7 @@ SharedObject& SharedObject::Own(const platform::Component& component) {
 }
 
 SharedObject& SharedObject::Nearest(const platform::Component& component) {
-  auto* injector = component.sceneObject()->GetComponentInParent<SharedObject>();
+  auto* injector = component.sceneObject()->FindComponentUpward<SharedObject>();
   if (!injector)
     throw std::runtime_error("SharedObject.Nearest(NotFoundInjector, Object=" + component.sceneObject()->name() + ")");
   return *injector;

@@ -1,7 +1,7 @@
 #pragma once
 // A behaviour attached to a scene object. The engine calls its moments in this order:
 // Awake (creation, ascending creationPriority), OnEnable, Start (before its first Update),
-// Update every frame, LateUpdate after every frame's updates, OnDisable, OnDestroy.
+// Update every frame, AfterUpdate after every frame's updates, OnDisable, OnDestroy.
 // A moment that throws is logged and the game goes on; a component whose Awake threw gets no
 // further moments but OnDestroy, and one whose OnEnable threw stays off until enabled again.
 #include <functional>
@@ -28,7 +28,7 @@ class Component : public Object {
 
   bool enabled() const { return _enabled; }
   void setEnabled(bool enabled);
-  bool isActiveAndEnabled() const { return _enabled && _owner && _owner->activeInHierarchy() && _awake; }
+  bool isRunning() const { return _enabled && _owner && _owner->activeInTree() && _awake; }
 
   // Timed routines owned by this component; they stop when it is disabled, its object
   // is deactivated, or it is destroyed. A routine runs at once up to its first wait.
@@ -37,21 +37,21 @@ class Component : public Object {
   void StopAllRoutines();
 
   // Delayed call by name: `call` runs `delay` seconds of game time from now.
-  void Invoke(std::string name, float delay, std::function<void()> call);
-  void CancelInvoke(std::string_view name);
-  void CancelInvoke();
-  bool IsInvoking(std::string_view name) const;
+  void CallLater(std::string name, float delay, std::function<void()> call);
+  void CancelCallLater(std::string_view name);
+  void CancelCallLater();
+  bool IsCallPending(std::string_view name) const;
 
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
   virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void AfterUpdate() {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
-  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
-  // A message delivered by name (SceneObject::SendMessage). Return true when handled.
+  virtual void OnFocusChanged(bool /*hasFocus*/) {}
+  // A message delivered by name (SceneObject::Notify). Return true when handled.
   virtual bool OnMessage(std::string_view /*message*/) { return false; }
 
  private:

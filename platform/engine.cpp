@@ -122,7 +122,7 @@ void Engine::Step(float realDeltaTime) {
 
   for (size_t i = 0; i < _components.size(); ++i) {
     Component* c = _components[i];
-    if (c->_callbacksOn && c->_started) GuardedCall(c, "LateUpdate", &Component::LateUpdate);
+    if (c->_callbacksOn && c->_started) GuardedCall(c, "AfterUpdate", &Component::AfterUpdate);
   }
 
   ProcessDestroys();
@@ -142,9 +142,9 @@ void Engine::SetFocus(bool hasFocus) {
     Component* c = _components[i];
     if (!c->_callbacksOn) continue;
     try {
-      c->OnApplicationFocus(hasFocus);
+      c->OnFocusChanged(hasFocus);
     } catch (const std::exception& e) {
-      Log::Error(ShortTypeName(typeid(*c)) + ".OnApplicationFocus failed: " + e.what());
+      Log::Error(ShortTypeName(typeid(*c)) + ".OnFocusChanged failed: " + e.what());
     }
   }
 }
@@ -225,7 +225,7 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
   SceneObject* raw = object.get();
   if (parent) {
     parent->AdoptChild(std::move(object));
-    raw->RefreshActiveInHierarchy(parent->_activeInHierarchy);
+    raw->RefreshActiveInHierarchy(parent->_activeInTree);
   } else {
     AddRoot(*_activeScene, std::move(object));
     raw->RefreshActiveInHierarchy(true);
@@ -233,7 +233,7 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
   return raw;
 }
 
-SceneObject* Engine::Instantiate(const Template& source, SceneObject* parent) {
+SceneObject* Engine::Spawn(const Template& source, SceneObject* parent) {
   BeginBuild();
   SceneObject* object = CreateObject(source.name(), parent);
   try {
@@ -245,10 +245,10 @@ SceneObject* Engine::Instantiate(const Template& source, SceneObject* parent) {
   return object;
 }
 
-SceneObject* Engine::Instantiate(const Template& source, const glm::vec3& position, const glm::quat& rotation,
+SceneObject* Engine::Spawn(const Template& source, const glm::vec3& position, const glm::quat& rotation,
                                  SceneObject* parent) {
   BeginBuild();
-  SceneObject* object = Instantiate(source, parent);
+  SceneObject* object = Spawn(source, parent);
   object->SetPositionAndRotation(position, rotation);
   EndBuild();
   return object;
@@ -270,10 +270,10 @@ void Engine::Destroy(Component* component) {
   _componentDestroyQueue.emplace_back(component);
 }
 
-void Engine::DontDestroyOnLoad(SceneObject* object) {
+void Engine::KeepAcrossScenes(SceneObject* object) {
   if (!object) return;
   if (object->_parent) {
-    Log::Warning("DontDestroyOnLoad only works on root objects (\"" + object->name() + "\" has a parent)");
+    Log::Warning("KeepAcrossScenes only works on root objects (\"" + object->name() + "\" has a parent)");
     return;
   }
   if (object->_scene == _persistentScene.get()) return;
@@ -353,7 +353,7 @@ void Engine::OnComponentAttached(Component* component) {
     _pendingCreation.emplace_back(component);
     return;
   }
-  if (!component->_owner->activeInHierarchy()) return;
+  if (!component->_owner->activeInTree()) return;
   std::vector<Component*> one{component};
   RunCreationSteps(one);
 }
@@ -372,7 +372,7 @@ void Engine::RunCreationSteps(std::vector<Component*>& components) {
   std::vector<Ref<Component>> refs(components.begin(), components.end());
   for (auto& ref : refs) {
     Component* c = ref.get();
-    if (!c || c->_destroyPending || !c->_owner->activeInHierarchy()) continue;
+    if (!c || c->_destroyPending || !c->_owner->activeInTree()) continue;
     if (!c->_awake) {
       c->_awake = true;
       // A component whose creation stopped half-way (a missing link) is left switched off:
@@ -380,7 +380,7 @@ void Engine::RunCreationSteps(std::vector<Component*>& components) {
       c->_failed = !GuardedCall(c, "Awake", &Component::Awake);
     }
     c = ref.get();
-    if (c && c->_enabled && c->_owner->activeInHierarchy() && !c->_callbacksOn && !c->_destroyPending)
+    if (c && c->_enabled && c->_owner->activeInTree() && !c->_callbacksOn && !c->_destroyPending)
       EnableComponent(c);
   }
 }

@@ -3,13 +3,20 @@
 //
 // One frame, in this order (tests depend on it):
 //   1. input: the input source takes this frame's events
-//   2. Start of components enabled since the last frame
-//   3. Update of every active, enabled component
-//   4. timed routines, then delayed calls
+//   2. creation steps (Awake) of new components, then Start of components enabled since the
+//      last frame
+//   3. Update of every running component (active in the tree and enabled)
+//   4. timed routines, then delayed calls (CallLater)
 //   5. registered systems of the Animation phase (state updates, events, root motion)
-//   6. LateUpdate
+//   6. AfterUpdate: what must see every frame's updates
 //   7. deferred destroys, then a pending scene load (old scene out, new scene built)
 //   8. registered systems of the Render phase
+//
+// The engine's words: Spawn makes an object from a template; KeepAcrossScenes moves it to the
+// persistent scene; Notify delivers a message by name; OnFocusChanged tells components the
+// window gained or lost focus; FindComponentUpward / FindComponentDownward search the parents
+// or the subtree; an animator CrossFades to a state over seconds, reports a PlaybackState
+// (`progress` counts passes of the clip) and runs the StateHooks attached to its states.
 #include <functional>
 #include <map>
 #include <memory>
@@ -87,12 +94,12 @@ class Engine {
 
   // Objects.
   SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
-  SceneObject* Instantiate(const Template& source, SceneObject* parent = nullptr);
-  SceneObject* Instantiate(const Template& source, const glm::vec3& position, const glm::quat& rotation,
+  SceneObject* Spawn(const Template& source, SceneObject* parent = nullptr);
+  SceneObject* Spawn(const Template& source, const glm::vec3& position, const glm::quat& rotation,
                            SceneObject* parent = nullptr);
   void Destroy(SceneObject* object, float delay = 0.0f);
   void Destroy(Component* component);
-  void DontDestroyOnLoad(SceneObject* object);
+  void KeepAcrossScenes(SceneObject* object);
 
   // While a build scope is open, creation and enable steps wait; they run in ascending
   // creation priority when the outermost scope closes.
@@ -222,15 +229,15 @@ class BuildScope {
 inline SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr) {
   return Engine::Current().CreateObject(std::move(name), parent);
 }
-inline SceneObject* Instantiate(const Template& source, SceneObject* parent = nullptr) {
-  return Engine::Current().Instantiate(source, parent);
+inline SceneObject* Spawn(const Template& source, SceneObject* parent = nullptr) {
+  return Engine::Current().Spawn(source, parent);
 }
-inline SceneObject* Instantiate(const Template& source, const glm::vec3& position, const glm::quat& rotation,
+inline SceneObject* Spawn(const Template& source, const glm::vec3& position, const glm::quat& rotation,
                                 SceneObject* parent = nullptr) {
-  return Engine::Current().Instantiate(source, position, rotation, parent);
+  return Engine::Current().Spawn(source, position, rotation, parent);
 }
 inline void Destroy(SceneObject* object, float delay = 0.0f) { Engine::Current().Destroy(object, delay); }
-inline void DontDestroyOnLoad(SceneObject* object) { Engine::Current().DontDestroyOnLoad(object); }
+inline void KeepAcrossScenes(SceneObject* object) { Engine::Current().KeepAcrossScenes(object); }
 inline void LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
 
 }  // namespace platform

@@ -95,8 +95,8 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
   if (parent == _parent || (parent && parent->IsChildOf(this))) return;
   glm::vec3 worldPosition = position();
   glm::quat worldRotation = rotation();
-  glm::vec3 worldScale = lossyScale();
-  bool wasActive = _activeInHierarchy;
+  glm::vec3 scaleBefore = worldScale();
+  bool wasActive = _activeInTree;
 
   std::unique_ptr<SceneObject> self = DetachFromParent();
   if (parent) {
@@ -107,23 +107,23 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
   if (keepWorldPlacement) {
     setPosition(worldPosition);
     setRotation(worldRotation);
-    glm::vec3 parentScale = _parent ? _parent->lossyScale() : glm::vec3(1.0f);
-    _localScale = worldScale / parentScale;
+    glm::vec3 parentScale = _parent ? _parent->worldScale() : glm::vec3(1.0f);
+    _localScale = scaleBefore / parentScale;
   }
 
-  bool parentActive = !_parent || _parent->_activeInHierarchy;
+  bool parentActive = !_parent || _parent->_activeInTree;
   if ((_activeSelf && parentActive) == wasActive) return;
   RefreshActiveInHierarchy(parentActive);
   Engine& engine = Engine::Current();
-  if (_activeInHierarchy)
+  if (_activeInTree)
     engine.ActivateSubtree(this);
   else
     engine.DeactivateSubtree(this);
 }
 
 void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
-  _activeInHierarchy = parentActive && _activeSelf;
-  for (auto& c : _children) c->RefreshActiveInHierarchy(_activeInHierarchy);
+  _activeInTree = parentActive && _activeSelf;
+  for (auto& c : _children) c->RefreshActiveInHierarchy(_activeInTree);
 }
 
 void SceneObject::CollectSubtree(std::vector<SceneObject*>& out) {
@@ -134,7 +134,7 @@ void SceneObject::CollectSubtree(std::vector<SceneObject*>& out) {
 void SceneObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
-  bool parentActive = _parent ? _parent->_activeInHierarchy : _scene != nullptr;
+  bool parentActive = _parent ? _parent->_activeInTree : _scene != nullptr;
   if (!parentActive) return;  // nothing changes below an inactive parent
   RefreshActiveInHierarchy(parentActive);
   Engine& engine = Engine::Current();
@@ -151,11 +151,11 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   Engine::Current().OnComponentAttached(raw);
 }
 
-bool SceneObject::SendMessage(std::string_view message) {
+bool SceneObject::Notify(std::string_view message) {
   bool handled = false;
   for (size_t i = 0; i < _components.size(); ++i) {
     Component* c = _components[i].get();
-    if (c->isActiveAndEnabled()) handled |= c->OnMessage(message);
+    if (c->isRunning()) handled |= c->OnMessage(message);
   }
   return handled;
 }
@@ -184,7 +184,7 @@ void SceneObject::setRotation(const glm::quat& worldRotation) {
   _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * worldRotation) : worldRotation;
 }
 
-glm::vec3 SceneObject::lossyScale() const { return _parent ? _parent->lossyScale() * _localScale : _localScale; }
+glm::vec3 SceneObject::worldScale() const { return _parent ? _parent->worldScale() * _localScale : _localScale; }
 
 glm::vec3 SceneObject::TransformPoint(const glm::vec3& local) const {
   return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));

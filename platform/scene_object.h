@@ -36,9 +36,9 @@ class SceneObject : public Object {
   void SetAsLastSibling();
   bool IsChildOf(const SceneObject* ancestor) const;
 
-  // Activation: activeSelf is this object's own switch; activeInHierarchy also needs every ancestor on.
+  // Activation: activeSelf is this object's own switch; activeInTree also needs every ancestor on.
   bool activeSelf() const { return _activeSelf; }
-  bool activeInHierarchy() const { return _activeInHierarchy; }
+  bool activeInTree() const { return _activeInTree; }
   void SetActive(bool active);
 
   // Placement in the parent's space, and conversions to and from world space.
@@ -56,7 +56,7 @@ class SceneObject : public Object {
   void setPosition(const glm::vec3& worldPosition);
   glm::quat rotation() const;
   void setRotation(const glm::quat& worldRotation);
-  glm::vec3 lossyScale() const;
+  glm::vec3 worldScale() const;
   void SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) { setPosition(p); setRotation(r); }
 
   glm::vec3 TransformPoint(const glm::vec3& local) const;
@@ -95,33 +95,33 @@ class SceneObject : public Object {
   }
   // This object first, then its ancestors.
   template <class T>
-  T* GetComponentInParent() const {
+  T* FindComponentUpward() const {
     for (const SceneObject* o = this; o; o = o->_parent)
       if (auto* t = o->GetComponent<T>()) return t;
     return nullptr;
   }
   // This object first, then its descendants, depth first.
   template <class T>
-  T* GetComponentInChildren(bool includeInactive = false) const {
-    if (!includeInactive && !_activeInHierarchy) return nullptr;
+  T* FindComponentDownward(bool includeInactive = false) const {
+    if (!includeInactive && !_activeInTree) return nullptr;
     if (auto* t = GetComponent<T>()) return t;
     for (auto& c : _children)
-      if (auto* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+      if (auto* t = c->FindComponentDownward<T>(includeInactive)) return t;
     return nullptr;
   }
   template <class T>
-  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
-    if (!includeInactive && !_activeInHierarchy) return;
+  void FindComponentsDownward(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !_activeInTree) return;
     for (auto& c : _components)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (auto& c : _children) c->GetComponentsInChildren<T>(out, includeInactive);
+    for (auto& c : _children) c->FindComponentsDownward<T>(out, includeInactive);
   }
   int componentCount() const { return static_cast<int>(_components.size()); }
   Component* component(int index) const { return _components[index].get(); }
 
   // Calls OnMessage(message) on every awake, enabled component of this object.
   // Returns whether any of them handled it; nothing handling it is not an error.
-  bool SendMessage(std::string_view message);
+  bool Notify(std::string_view message);
 
  private:
   friend class Engine;
@@ -140,7 +140,7 @@ class SceneObject : public Object {
   std::vector<std::unique_ptr<SceneObject>> _children;
   std::vector<std::unique_ptr<Component>> _components;
   bool _activeSelf = true;
-  bool _activeInHierarchy = false;  // true once placed in a scene under active ancestors
+  bool _activeInTree = false;  // true once placed in a scene under active ancestors
   bool _destroyPending = false;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};

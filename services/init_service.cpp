@@ -61,8 +61,8 @@ void InitService::PlayerModel_Init() {
 
 void InitService::LevelSystem_Init() {
   if (!_levelSystemTemplate) throw std::runtime_error("InitService.LevelSystem_Init(NoLevelSystemTemplate)");
-  platform::SceneObject* object = platform::Instantiate(*_levelSystemTemplate);
-  platform::DontDestroyOnLoad(object);
+  platform::SceneObject* object = platform::Spawn(*_levelSystemTemplate);
+  platform::KeepAcrossScenes(object);
   auto* levelSystem = object->GetComponent<Services::LevelLoopSystem>();
   if (!levelSystem) throw std::runtime_error("InitService.LevelSystem_Init(TemplateHasNoLevelLoopSystem)");
   State().levelSystem.reset(levelSystem);
@@ -76,12 +76,12 @@ void InitService::SaveObjects_Load() {
 
 void InitService::Analytics_Init() {
   if (!_analyticsClientTemplate) return;
-  platform::SceneObject* object = platform::Instantiate(*_analyticsClientTemplate);
-  platform::DontDestroyOnLoad(object);
-  if (auto* client = object->GetComponentInChildren<platform::AnalyticsClient>()) client->Initialize();
+  platform::SceneObject* object = platform::Spawn(*_analyticsClientTemplate);
+  platform::KeepAcrossScenes(object);
+  if (auto* client = object->FindComponentDownward<platform::AnalyticsClient>()) client->Initialize();
 }
 
-void InitService::OnApplicationFocus(bool hasFocus) {
+void InitService::OnFocusChanged(bool hasFocus) {
   if (hasFocus) return;
   Money_Save();
   PlayerModel_Save();

@@ -33,7 +33,7 @@ class InitService : public platform::Component {
 
  protected:
   void OnEnable() override;
-  void OnApplicationFocus(bool hasFocus) override;
+  void OnFocusChanged(bool hasFocus) override;
 
  private:
   void Money_Init();

@@ -41,7 +41,7 @@ class SampleScreen : public platform::Component {
   void CardDropped() { ++_drops; }
 
  protected:
-  void LateUpdate() override { Refresh(); }
+  void AfterUpdate() override { Refresh(); }
 
  private:
   void Refresh();

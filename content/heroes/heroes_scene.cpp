@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/fx_names.h"
+#include "battle/fighters/fx_names.h"
 #include "content/effects.h"
 #include "content/hero_parts.h"
 #include "content/hero_rig.h"
@@ -80,7 +80,7 @@ void BuildHeroesScene(Scene& scene) {
     AddHero(static_cast<SuperAttackType>(i), at, yaw);
   }
 
-  Instantiate(RockFxTemplate(), glm::vec3(0.0f, 0.0f, -1.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  Spawn(RockFxTemplate(), glm::vec3(0.0f, 0.0f, -1.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 
   SceneObject* fx = Place("Fx", {0, 0, 0});
   BuildEffects(*fx);

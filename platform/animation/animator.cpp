@@ -162,11 +162,11 @@ void Animator::OnDisable() {
 
 // ---------------------------------------------------------------- states
 
-void Animator::CrossFadeInFixedTime(std::string_view stateName, float duration) {
+void Animator::CrossFade(std::string_view stateName, float duration) {
   EnsureBound();
   int state = _controller ? _controller->FindState(stateName) : -1;
   if (state < 0) {
-    Log::Warning("Animator.CrossFadeInFixedTime(notFoundState=" + std::string(stateName) + ")");
+    Log::Warning("Animator.CrossFade(notFoundState=" + std::string(stateName) + ")");
     return;
   }
   // Not a number (a division by zero upstream) switches at once rather than blend forever.
@@ -200,30 +200,30 @@ float Animator::transitionWeight() const {
   return std::min(1.0f, _transitionTime / _transitionDuration);
 }
 
-AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layerIndex) const {
+PlaybackState Animator::CurrentState(int layerIndex) const {
   if (layerIndex != 0) return {};
   if (!_bound && _controller) return InfoOf(PlayingState{_controller->defaultState, 0.0});
   return InfoOf(_current);
 }
 
-AnimatorStateInfo Animator::GetNextAnimatorStateInfo(int layerIndex) const {
+PlaybackState Animator::NextState(int layerIndex) const {
   if (layerIndex != 0 || !_inTransition) return {};
   return InfoOf(_next);
 }
 
-AnimatorStateInfo Animator::InfoOf(const PlayingState& playing) const {
-  AnimatorStateInfo info;
+PlaybackState Animator::InfoOf(const PlayingState& playing) const {
+  PlaybackState info;
   if (!_controller || playing.state < 0 || playing.state >= static_cast<int>(_controller->states.size())) return info;
   const AnimatorState& state = _controller->states[static_cast<size_t>(playing.state)];
   info.name = state.name;
   info.speed = StateSpeed(playing.state);
   if (!state.clip) {
-    info.normalizedTime = 1.0f;
+    info.progress = 1.0f;
     return info;
   }
   info.length = state.clip->length;
   info.loop = state.clip->loop;
-  info.normalizedTime = info.length > 0.0f ? static_cast<float>(playing.time / info.length) : 1.0f;
+  info.progress = info.length > 0.0f ? static_cast<float>(playing.time / info.length) : 1.0f;
   return info;
 }
 
@@ -426,11 +426,11 @@ void Animator::SnapshotPose() {
 
 void Animator::HandOutRootMotion(const RootDelta& delta) {
   SceneObject* self = sceneObject();
-  glm::vec3 worldDelta = self->rotation() * (self->lossyScale() * delta.position);
+  glm::vec3 worldDelta = self->rotation() * (self->worldScale() * delta.position);
   for (int i = 0; i < self->componentCount(); ++i) {
     Component* c = self->component(i);
     auto* listener = dynamic_cast<IRootMotionListener*>(c);
-    if (!listener || !c->isActiveAndEnabled()) continue;
+    if (!listener || !c->isRunning()) continue;
     try {
       listener->OnRootMotion(worldDelta, delta.rotation);
     } catch (const std::exception& e) {
@@ -443,7 +443,7 @@ void Animator::FireEvents() {
   SceneObject* self = sceneObject();
   for (size_t i = 0; i < _pendingEvents.size(); ++i) {
     try {
-      self->SendMessage(*_pendingEvents[i]);
+      self->Notify(*_pendingEvents[i]);
     } catch (const std::exception& e) {
       Log::Error("Animator event " + *_pendingEvents[i] + " failed: " + e.what());
     }
@@ -455,7 +455,7 @@ void Animator::RunBehaviours() {
   // What plays is read first: a behaviour's cross-fade must not change who is called now.
   struct Call {
     int state;
-    AnimatorStateInfo info;
+    PlaybackState info;
   };
   Call calls[2];
   int count = 0;
@@ -467,9 +467,9 @@ void Animator::RunBehaviours() {
     for (size_t i = 0; i < behaviours.size(); ++i) {
       if (_bindCount != bindCount) return;  // a behaviour swapped the asset
       try {
-        behaviours[i]->OnStateUpdate(*this, calls[c].info, 0);
+        behaviours[i]->OnStateStep(*this, calls[c].info, 0);
       } catch (const std::exception& e) {
-        Log::Error(ShortTypeName(typeid(*behaviours[i])) + ".OnStateUpdate failed: " + e.what());
+        Log::Error(ShortTypeName(typeid(*behaviours[i])) + ".OnStateStep failed: " + e.what());
       }
     }
   }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/animation/animator_controller.h"
-#include "platform/animation/state_machine_behaviour.h"
+#include "platform/animation/state_hook.h"
 #include "platform/component.h"
 
 namespace platform {
@@ -69,13 +69,13 @@ class Animator : public Component {
   // Blends from the current pose to `stateName` (from its start) over `duration` seconds.
   // Until the blend ends the old state stays the current one. A blend into the state that a
   // running blend already targets is ignored; a zero duration switches at once.
-  void CrossFadeInFixedTime(std::string_view stateName, float duration);
-  void Play(std::string_view stateName) { CrossFadeInFixedTime(stateName, 0.0f); }
+  void CrossFade(std::string_view stateName, float duration);
+  void Play(std::string_view stateName) { CrossFade(stateName, 0.0f); }
 
   // Only layer 0 exists; other layers read as empty.
   bool IsInTransition(int layerIndex) const;
-  AnimatorStateInfo GetCurrentAnimatorStateInfo(int layerIndex) const;
-  AnimatorStateInfo GetNextAnimatorStateInfo(int layerIndex) const;
+  PlaybackState CurrentState(int layerIndex) const;
+  PlaybackState NextState(int layerIndex) const;
   // Weight of the next state in the running blend, 0 to 1 (0 when none runs).
   float transitionWeight() const;
 
@@ -112,7 +112,7 @@ class Animator : public Component {
   struct StateBinding {
     std::vector<int> trackBones;  // bone slot of each track of the clip, -1 when missing
     int speedParameter = -1;
-    std::vector<std::unique_ptr<StateMachineBehaviour>> behaviours;
+    std::vector<std::unique_ptr<StateHook>> behaviours;
   };
   struct PlayingState {
     int state = -1;
@@ -131,7 +131,7 @@ class Animator : public Component {
   int BoneSlot(const std::string& boneName);
   int ParameterIndex(std::string_view parameterName, AnimatorParameterType type, const char* operation) const;
   float StateSpeed(int state) const;
-  AnimatorStateInfo InfoOf(const PlayingState& playing) const;
+  PlaybackState InfoOf(const PlayingState& playing) const;
   RootDelta Advance(PlayingState& playing, float deltaTime);
   void CollectEvents(const AnimationClip& clip, double from, double to);
   void EvaluatePose(const PlayingState& playing, std::vector<glm::quat>& rotations,

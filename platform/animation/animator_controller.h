@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/animation/animation_clip.h"
-#include "platform/animation/state_machine_behaviour.h"
+#include "platform/animation/state_hook.h"
 #include "platform/object.h"
 
 namespace platform {
@@ -24,8 +24,8 @@ struct AnimatorParameter {
 
 // A behaviour as authored on a state: the configured prototype and how to copy it.
 struct BehaviourPrototype {
-  std::shared_ptr<StateMachineBehaviour> prototype;
-  std::function<std::unique_ptr<StateMachineBehaviour>(const StateMachineBehaviour&)> copy;
+  std::shared_ptr<StateHook> prototype;
+  std::function<std::unique_ptr<StateHook>(const StateHook&)> copy;
 };
 
 struct AnimatorState {
@@ -43,7 +43,7 @@ struct AnimatorState {
     T& configured = *prototype;
     behaviours.push_back(BehaviourPrototype{
         std::move(prototype),
-        [](const StateMachineBehaviour& source) -> std::unique_ptr<StateMachineBehaviour> {
+        [](const StateHook& source) -> std::unique_ptr<StateHook> {
           return std::make_unique<T>(static_cast<const T&>(source));
         }});
     return configured;

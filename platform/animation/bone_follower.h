@@ -2,7 +2,7 @@
 // Keeps its object on a bone of an animated rig while living elsewhere in the hierarchy, so
 // a part can sit at its own path (switched on and off there) while each of its pieces moves
 // with its bone. It copies the bone's placement, times a local offset, when it is enabled and
-// after every frame's animation (LateUpdate); only active followers cost anything.
+// after every frame's animation (AfterUpdate); only active followers cost anything.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -28,7 +28,7 @@ class BoneFollower : public Component {
 
  protected:
   void OnEnable() override { Follow(); }
-  void LateUpdate() override { Follow(); }
+  void AfterUpdate() override { Follow(); }
 
  private:
   Ref<SceneObject> _ancestor;

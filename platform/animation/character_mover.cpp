@@ -67,19 +67,19 @@ int CharacterMover::Move(const glm::vec3& delta) {
     flags |= CollisionBelow;
   }
 
-  if (isActiveAndEnabled()) {
+  if (isRunning()) {
     bool hit = false;
     glm::vec2 move = Flat(target) - Flat(start);
     const std::vector<CharacterMover*>& movers = Movers().movers;
     for (CharacterMover* other : movers) {
-      if (other == this || other->sceneObject() == self || !other->isActiveAndEnabled()) continue;
+      if (other == this || other->sceneObject() == self || !other->isRunning()) continue;
       if (!OverlapsVertically(*other, target.y)) continue;
       move = SweepAgainst(*other, Flat(start), move, hit);
     }
     glm::vec2 end = Flat(start) + move;
     // Push out of anything still overlapping (a slide into a second mover, or a start inside one).
     for (CharacterMover* other : movers) {
-      if (other == this || other->sceneObject() == self || !other->isActiveAndEnabled()) continue;
+      if (other == this || other->sceneObject() == self || !other->isRunning()) continue;
       if (!OverlapsVertically(*other, target.y)) continue;
       glm::vec2 center = Flat(other->sceneObject()->position());
       float reach = radius + other->radius;

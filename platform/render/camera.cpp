@@ -57,7 +57,7 @@ Camera* Camera::main() {
   for (Scene* scene : Engine::Current().loadedScenes()) {
     for (int i = 0; i < scene->rootCount(); ++i) {
       std::vector<Camera*> found;
-      scene->root(i)->GetComponentsInChildren<Camera>(found);
+      scene->root(i)->FindComponentsDownward<Camera>(found);
       for (Camera* camera : found)
         if (camera->isMain && camera->enabled()) return camera;
     }

@@ -1,6 +1,6 @@
 #pragma once
 // Sits on the main camera's object and moves it to the live virtual camera every frame, in
-// the engine's render phase (after every LateUpdate, so it sees the points it follows where
+// the engine's render phase (after every AfterUpdate, so it sees the points it follows where
 // they ended the frame). When the live camera changes it blends from wherever the camera was
 // to the new one over `defaultBlend` seconds, easing in and out; a change during a blend
 // starts a new blend from the current in-between placement. Works headless too.

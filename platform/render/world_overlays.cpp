@@ -21,7 +21,7 @@ struct Overlay {
 };
 
 void DrawBar(const WorldBar& bar, const Overlay& o, UiDrawList& out) {
-  glm::vec2 scale(bar.sceneObject()->lossyScale());
+  glm::vec2 scale(bar.sceneObject()->worldScale());
   glm::vec2 size = bar.size * glm::abs(scale) * o.pixelsPerUnit;
   float border = bar.border * std::abs(scale.y) * o.pixelsPerUnit;
   UiRect back{o.point - size * 0.5f, size};
@@ -35,7 +35,7 @@ void DrawBar(const WorldBar& bar, const Overlay& o, UiDrawList& out) {
 }
 
 void DrawLabel(const WorldLabel& label, const Overlay& o, UiDrawList& out) {
-  float scale = std::abs(label.sceneObject()->lossyScale().y);
+  float scale = std::abs(label.sceneObject()->worldScale().y);
   TextStyle style;
   style.fontSize = label.fontSize * scale * o.pixelsPerUnit;
   if (style.fontSize < 1.0f) return;

@@ -20,7 +20,7 @@ void Button::OnPointerUp(PointerEventData&) {
 }
 
 void Button::OnPointerClick(PointerEventData&) {
-  if (!_interactable || !isActiveAndEnabled()) return;
+  if (!_interactable || !isRunning()) return;
   onClick.Invoke();
 }
 

@@ -59,7 +59,7 @@ void Canvas::OnDestroy() {
 std::vector<Canvas*> Canvas::All() {
   std::vector<Canvas*> result;
   for (const Ref<Canvas>& c : Registry().canvases)
-    if (c && c->isActiveAndEnabled()) result.push_back(c.get());
+    if (c && c->isRunning()) result.push_back(c.get());
   std::stable_sort(result.begin(), result.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
   return result;
@@ -68,7 +68,7 @@ std::vector<Canvas*> Canvas::All() {
 void Canvas::UpdateAllLayouts() {
   // Every frame: layouts do not depend on each other, so no sorted copy is needed.
   for (const Ref<Canvas>& c : Registry().canvases)
-    if (c && c->isActiveAndEnabled()) c->UpdateLayout();
+    if (c && c->isRunning()) c->UpdateLayout();
 }
 
 void Canvas::UpdateLayout() {
@@ -194,7 +194,7 @@ std::vector<Graphic*> Canvas::graphics() const {
   result.reserve(_entries.size());
   for (const Entry& entry : _entries) {
     Graphic* graphic = entry.graphic.get();
-    if (graphic && graphic->isActiveAndEnabled()) result.push_back(graphic);
+    if (graphic && graphic->isRunning()) result.push_back(graphic);
   }
   return result;
 }
@@ -203,7 +203,7 @@ void Canvas::Raycast(glm::vec2 point, std::vector<RaycastResult>& results) {
   glm::vec2 windowPoint = WindowPointFromInterface(point);
   for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
     Graphic* graphic = it->graphic.get();
-    if (!graphic || !graphic->raycastTarget || !graphic->isActiveAndEnabled()) continue;
+    if (!graphic || !graphic->raycastTarget || !graphic->isRunning()) continue;
     if (!graphic->ContainsPoint(point)) continue;
     if (it->clip >= 0 && !_clips[it->clip].Contains(windowPoint)) continue;
     if (!Touchable(it->groupNode)) continue;
@@ -216,7 +216,7 @@ void Canvas::BuildUi(UiDrawList& list, glm::vec2) {
   int openClip = -1;
   for (const Entry& entry : _entries) {
     Graphic* graphic = entry.graphic.get();
-    if (!graphic || !graphic->isActiveAndEnabled()) continue;
+    if (!graphic || !graphic->isRunning()) continue;
     if (entry.clip != openClip) {
       if (openClip >= 0) list.PopClip();
       if (entry.clip >= 0) list.PushClip(_clips[entry.clip]);

@@ -79,10 +79,10 @@ namespace events {
 template <class Handler>
 std::vector<Handler*> ActiveHandlers(const SceneObject* target) {
   std::vector<Handler*> found;
-  if (!target || !target->activeInHierarchy()) return found;
+  if (!target || !target->activeInTree()) return found;
   for (int i = 0; i < target->componentCount(); ++i) {
     Component* c = target->component(i);
-    if (!c->isActiveAndEnabled()) continue;
+    if (!c->isRunning()) continue;
     if (auto* h = dynamic_cast<Handler*>(c)) found.push_back(h);
   }
   return found;

@@ -11,7 +11,7 @@ namespace platform::ui {
 
 EventSystem* EventSystem::current() {
   for (const Ref<EventSystem>& e : Registry().eventSystems)
-    if (e && e->isActiveAndEnabled()) return e.get();
+    if (e && e->isRunning()) return e.get();
   return nullptr;
 }
 

@@ -85,7 +85,7 @@ void ImmediateGui::Step(FramePhase phase) {
   std::erase_if(_passes, [](const Pass& p) { return !p.owner; });
   _hasDrawData = false;
   bool anyShown = std::any_of(_passes.begin(), _passes.end(),
-                              [](const Pass& p) { return p.owner->isActiveAndEnabled(); });
+                              [](const Pass& p) { return p.owner->isRunning(); });
   if (!anyShown) return;
 
   ImGui::SetCurrentContext(_context);
@@ -106,7 +106,7 @@ void ImmediateGui::Step(FramePhase phase) {
   _inFrame = true;
   std::vector<Pass> passes = _passes;
   for (size_t i = 0; i < passes.size(); ++i) {
-    if (!passes[i].owner || !passes[i].owner->isActiveAndEnabled()) continue;
+    if (!passes[i].owner || !passes[i].owner->isRunning()) continue;
     ImGui::PushID(static_cast<int>(i));
     RunPass(passes[i]);
     ImGui::PopID();

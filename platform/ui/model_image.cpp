@@ -9,7 +9,7 @@ namespace platform::ui {
 
 bool ModelImage::KeepOnInterfaceLayer() const {
   std::vector<MeshRenderer*> meshes;
-  sceneObject()->GetComponentsInChildren<MeshRenderer>(meshes);
+  sceneObject()->FindComponentsDownward<MeshRenderer>(meshes);
   for (MeshRenderer* m : meshes) m->layer = RenderLayer::UiModel;
   return !meshes.empty();
 }

@@ -18,7 +18,7 @@ class ModelImage : public Graphic {
 
  protected:
   // Models placed under it during the frame leave the world's layer before the frame is drawn.
-  void LateUpdate() override { KeepOnInterfaceLayer(); }
+  void AfterUpdate() override { KeepOnInterfaceLayer(); }
 
  private:
   bool KeepOnInterfaceLayer() const;

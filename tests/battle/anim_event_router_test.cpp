@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/anim_event_router.h"
+#include "battle/fighters/anim_event_router.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "test_support.h"
@@ -64,7 +64,7 @@ TEST_F(AnimEventRouterTest, TheStrikeReachesListenersInOrderThenTheRootAndNothin
 
   trace.clear();
   root->AddComponent<RootHandler>();
-  model->SendMessage("OnAnimAttack");  // as the animator delivers a clip event
+  model->Notify("OnAnimAttack");  // as the animator delivers a clip event
   EXPECT_EQ(trace, (std::vector<std::string>{"first", "second", "root OnAnimAttack frame 0"}));
 
   // A router wrongly pointed at its own object does not send the event round forever.

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/camera_fighting_points.h"
-#include "battle/health.h"
+#include "battle/overlays/camera_fighting_points.h"
+#include "battle/fighters/health.h"
 #include "platform/engine.h"
 #include "test_support.h"
 

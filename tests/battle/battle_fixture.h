@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "battle/enemy_character.h"
-#include "battle/player_character.h"
-#include "battle/world_tween_label.h"
+#include "battle/fighters/enemy_character.h"
+#include "battle/fighters/player_character.h"
+#include "battle/overlays/world_tween_label.h"
 #include "content/battle_referee.h"
 #include "model/player_model.h"
 #include "platform/engine.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "battle/character_help_label.h"
-#include "battle/health_bar_instance_canvas.h"
+#include "battle/overlays/character_help_label.h"
+#include "battle/overlays/health_bar_instance_canvas.h"
 #include "battle_fixture.h"
 #include "framework/scene_link_registrator.h"
 #include "platform/render/world_bar.h"

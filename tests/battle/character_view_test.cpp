@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/character_view.h"
-#include "battle/fx_service.h"
+#include "battle/fighters/character_view.h"
+#include "battle/fighters/fx_service.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/mesh_builder.h"
@@ -53,7 +53,7 @@ class CharacterViewTest : public ::testing::Test {
   // The materials of the part's renderers all match `material`.
   bool Shows(const char* path, const MaterialPtr& material) const {
     std::vector<MeshRenderer*> renderers;
-    At(path)->GetComponentsInChildren(renderers, true);
+    At(path)->FindComponentsDownward(renderers, true);
     for (auto* r : renderers)
       if (r->sharedMaterial != material) return false;
     return !renderers.empty();

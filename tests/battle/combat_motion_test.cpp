@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "battle/ai.h"
-#include "battle/animation_extension.h"
-#include "battle/attack_animation_next.h"
-#include "battle/attack_speed_float.h"
+#include "battle/fighters/ai.h"
+#include "battle/fighters/animation_extension.h"
+#include "battle/fighters/attack_animation_next.h"
+#include "battle/fighters/attack_speed_float.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
 #include "test_support.h"
@@ -71,8 +71,8 @@ class CombatMotionTest : public ::testing::Test {
   }
 
   std::string Target() const {
-    AnimatorStateInfo next = animator->GetNextAnimatorStateInfo(0);
-    return std::string(next.name.empty() ? animator->GetCurrentAnimatorStateInfo(0).name : next.name);
+    PlaybackState next = animator->NextState(0);
+    return std::string(next.name.empty() ? animator->CurrentState(0).name : next.name);
   }
 
   Engine engine;
@@ -154,15 +154,15 @@ TEST_F(CombatMotionTest, BindFailsWithoutTheAttackPermission) {
 TEST_F(CombatMotionTest, TheAttackChainNeverRepeatsAnAttackAndPicksEachOtherOneEvenly) {
   MakeFighter(true);
   Client::Smb::AttackAnimationNext next;
-  AnimatorStateInfo nearEnd;
+  PlaybackState nearEnd;
   nearEnd.length = 1.0f;
-  nearEnd.normalizedTime = 0.9f;
+  nearEnd.progress = 0.9f;
   for (int from = 0; from < 3; ++from) {
     std::map<int, int> picked;
     for (int i = 0; i < 2000; ++i) {
       animator->Play("Attack0");
       animator->SetInteger("attackId", from);
-      next.OnStateUpdate(*animator, nearEnd, 0);
+      next.OnStateStep(*animator, nearEnd, 0);
       int to = animator->GetInteger("attackId");
       ++picked[to];
       ASSERT_EQ(Target(), "Attack" + std::to_string(to));
@@ -182,13 +182,13 @@ TEST_F(CombatMotionTest, TheNextAttackStartsAtTheExitTimeAndBlendsOverTheSpeedSc
     double lastElapsed = 0.0;
     int frames = 0;
     while (!animator->IsInTransition(0) && frames++ < 200) {
-      lastElapsed = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+      lastElapsed = animator->CurrentState(0).progress;
       engine.Step();
     }
     ASSERT_TRUE(animator->IsInTransition(0)) << speed;
     // The first update at or after 0.8 s of clip time (1 s clip, 0.2 s exit time).
     EXPECT_LT(lastElapsed, 0.8);
-    EXPECT_GE(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.8f);
+    EXPECT_GE(animator->CurrentState(0).progress, 0.8f);
     int chosen = animator->GetInteger("attackId");
 
     // The blend takes 0.2 s / speed, and no second chain step starts while it runs.
@@ -198,7 +198,7 @@ TEST_F(CombatMotionTest, TheNextAttackStartsAtTheExitTimeAndBlendsOverTheSpeedSc
       EXPECT_EQ(animator->GetInteger("attackId"), chosen);
     }
     EXPECT_NEAR(blendFrames * kStep, 0.2f / speed, kStep + 1e-4f) << speed;
-    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Attack" + std::to_string(chosen)));
+    EXPECT_TRUE(animator->CurrentState(0).IsName("Attack" + std::to_string(chosen)));
   }
 }
 
@@ -213,13 +213,13 @@ TEST_F(CombatMotionTest, WaitingForAnAnimationEndsInItsLastFivePercentOnly) {
   EXPECT_TRUE(WaitAnimationComplete(*animator, "Attack1"));
 
   // Blending into the named state still waits, though the old state is past 95 percent.
-  animator->CrossFadeInFixedTime("Attack1", 0.25f);
+  animator->CrossFade("Attack1", 0.25f);
   int frames = 0;
   while (WaitAnimationComplete(*animator, "Attack1") && frames++ < 200) engine.Step();
-  AnimatorStateInfo current = animator->GetCurrentAnimatorStateInfo(0);
+  PlaybackState current = animator->CurrentState(0);
   EXPECT_TRUE(current.IsName("Attack1"));
-  EXPECT_GE(current.normalizedTime, 0.95f);
-  EXPECT_LT(current.normalizedTime, 0.95f + kStep);
+  EXPECT_GE(current.progress, 0.95f);
+  EXPECT_LT(current.progress, 0.95f + kStep);
 }
 
 TEST(AttackSpeedFloatTest, BoostCapsAndTheFrameStepStopsAtTheMinimum) {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "battle/anim_event_router.h"
-#include "battle/fx_names.h"
-#include "battle/fx_service.h"
-#include "battle/super_attack_list.h"
+#include "battle/fighters/anim_event_router.h"
+#include "battle/fighters/fx_names.h"
+#include "battle/fighters/fx_service.h"
+#include "battle/super_attacks/super_attack_list.h"
 #include "battle_fixture.h"
 #include "framework/base_variables.h"
 #include "framework/scene_link_registrator.h"
@@ -269,7 +269,7 @@ TEST(EnemyCharacterTest, CaptureAndRelease) {
     if (!c.healthLeft) battle.enemyHealth().Reset(0, 100);
     battle.enemy->End(c.needDieAnim);
     EXPECT_EQ(battle.enemy->state(), c.after);
-    std::string next(animator->GetNextAnimatorStateInfo(0).name);
+    std::string next(animator->NextState(0).name);
     EXPECT_EQ(next, c.blendingTo);
 
     battle.enemy->End(true);

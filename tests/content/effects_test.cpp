@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/fx_names.h"
+#include "battle/fighters/fx_names.h"
 #include "content/effects.h"
 #include "content/fx_burst.h"
 #include "platform/engine.h"
@@ -28,14 +28,14 @@ class EffectsTest : public ::testing::Test {
 
   std::vector<ParticleSystem*> Systems(const SceneObject& effect) {
     std::vector<ParticleSystem*> found;
-    effect.GetComponentsInChildren(found);
+    effect.FindComponentsDownward(found);
     return found;
   }
   bool AnythingShows(const SceneObject& effect) {
     for (ParticleSystem* p : Systems(effect))
       if (p->isPlaying()) return true;
     std::vector<MeshRenderer*> flashes;
-    effect.GetComponentsInChildren(flashes);
+    effect.FindComponentsDownward(flashes);
     for (MeshRenderer* r : flashes)
       if (r->enabled()) return true;
     auto* burst = effect.GetComponent<content::FxBurst>();

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/attack_animation_next.h"
+#include "battle/fighters/attack_animation_next.h"
 #include "content/fighter_animations.h"
 #include "content/hero_rig.h"
 #include "platform/engine.h"
@@ -22,7 +22,7 @@ class BlowCounter : public Component {
  protected:
   bool OnMessage(std::string_view message) override {
     if (message != "OnAnimAttack") return false;
-    attacks.emplace_back(sceneObject()->GetComponent<Animator>()->GetCurrentAnimatorStateInfo(0).name);
+    attacks.emplace_back(sceneObject()->GetComponent<Animator>()->CurrentState(0).name);
     return true;
   }
 };
@@ -130,7 +130,7 @@ TEST_F(FighterAnimationsTest, TheWalkingFeetDoNotSlideOnTheGround) {
 TEST_F(FighterAnimationsTest, LoopingClipsCloseWithoutAJump) {
   for (const char* state : {"FightingIdle", "Shuffling", "Walk", "WalkBack"}) {
     animator->Play(state);
-    float length = animator->GetCurrentAnimatorStateInfo(0).length;
+    float length = animator->CurrentState(0).length;
     for (int b = 0; b < kHumanBoneCount; ++b) {
       auto bone = static_cast<HumanBone>(b);
       glm::vec3 start = At(state, 0.0f, bone);
@@ -143,7 +143,7 @@ TEST_F(FighterAnimationsTest, LoopingClipsCloseWithoutAJump) {
 TEST_F(FighterAnimationsTest, TheAttackChainStrikesOncePerAttackAndNeverRepeatsOne) {
   auto* blows = model->AddComponent<BlowCounter>();
   animator->SetFloat("attackSpeed", 2.0f);
-  animator->CrossFadeInFixedTime("Attack0", 0.25f);
+  animator->CrossFade("Attack0", 0.25f);
   engine.RunFrames(600);  // 10 s at double speed: the next attack starts 0.4 s into each
   EXPECT_GE(blows->attacks.size(), 24u);
   EXPECT_LE(blows->attacks.size(), 25u);

@@ -11,7 +11,7 @@
 #include "content/heroes/heroes_scene.h"
 #include "content/game_content.h"
 #include "content/effects.h"
-#include "battle/fx_names.h"
+#include "battle/fighters/fx_names.h"
 #include "platform/animation/bone_follower.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -35,7 +35,7 @@ struct Bounds {
 
 std::vector<MeshRenderer*> Renderers(const SceneObject& root) {
   std::vector<MeshRenderer*> found;
-  root.GetComponentsInChildren(found, true);
+  root.FindComponentsDownward(found, true);
   return found;
 }
 
@@ -96,7 +96,7 @@ TEST_F(HeroPartsTest, EveryCatalogueEntryHasAnInactivePartOnTheRigAndACentredCar
 
     const Template* card = content::CardModelTemplate(config->uiModel());
     ASSERT_NE(card, nullptr);
-    SceneObject* cardModel = Instantiate(*card, glm::vec3(5, 5, 5), glm::quat(1, 0, 0, 0));
+    SceneObject* cardModel = Spawn(*card, glm::vec3(5, 5, 5), glm::quat(1, 0, 0, 0));
     ASSERT_FALSE(Renderers(*cardModel).empty());
     for (MeshRenderer* r : Renderers(*cardModel)) EXPECT_EQ(r->layer, RenderLayer::UiModel);
     Bounds b = WorldBounds(*cardModel);
@@ -127,7 +127,7 @@ TEST_F(HeroPartsTest, EachDressedSetStandsOnTheGroundWithItsPiecesOnTheBones) {
     animator->Play("Attack1");
     engine.RunFrames(12);
     std::vector<BoneFollower*> followers;
-    model->Find(std::string(content::kPartsRoot) + "/" + std::string(ToString(set)))->GetComponentsInChildren(followers);
+    model->Find(std::string(content::kPartsRoot) + "/" + std::string(ToString(set)))->FindComponentsDownward(followers);
     EXPECT_EQ(followers.size(), 16u);
     for (BoneFollower* f : followers)
       EXPECT_LT(glm::distance(f->sceneObject()->position(), f->bone->position()), 1e-4f) << f->sceneObject()->name();
@@ -160,11 +160,11 @@ TEST_F(HeroPartsTest, TheExtraObjectsAreInactiveOnTheModelAndRideTheForearmAndTh
 }
 
 TEST_F(HeroPartsTest, TheThrownShieldAndTheRocksAreTemplates) {
-  SceneObject* shield = Instantiate(content::ShieldTemplate(), glm::vec3(0, 1, 2), glm::quat(1, 0, 0, 0));
+  SceneObject* shield = Spawn(content::ShieldTemplate(), glm::vec3(0, 1, 2), glm::quat(1, 0, 0, 0));
   EXPECT_EQ(shield->name(), content::kShieldObject);
   EXPECT_EQ(shield->GetComponent<MeshRenderer>()->mesh, extras[0]->GetComponent<MeshRenderer>()->mesh);
 
-  SceneObject* rocks = Instantiate(content::RockFxTemplate(), glm::vec3(0, 0, 1), glm::quat(1, 0, 0, 0));
+  SceneObject* rocks = Spawn(content::RockFxTemplate(), glm::vec3(0, 0, 1), glm::quat(1, 0, 0, 0));
   EXPECT_EQ(rocks->name(), content::kRockFxTemplate);
   engine.Step();
   Bounds early = WorldBounds(*rocks);
@@ -174,7 +174,7 @@ TEST_F(HeroPartsTest, TheThrownShieldAndTheRocksAreTemplates) {
   EXPECT_GT(grown.size().y, 0.3f);
   EXPECT_NEAR(grown.lo.y, 0.0f, 0.15f);
   std::vector<ParticleSystem*> dust;
-  rocks->GetComponentsInChildren(dust);
+  rocks->FindComponentsDownward(dust);
   ASSERT_EQ(dust.size(), 1u);
   EXPECT_EQ(dust[0]->playCount(), 1);
 }
@@ -191,7 +191,7 @@ TEST(HeroesScene, ShowsEveryWholeSetAndFiresEveryEffectHeadless) {
     SceneObject* hero = engine.activeScene()->Find(std::string(ToString(set)));
     ASSERT_NE(hero, nullptr);
     for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
-      EXPECT_TRUE(hero->Find(content::HeroPartPath(set, static_cast<PartType>(t)))->activeInHierarchy());
+      EXPECT_TRUE(hero->Find(content::HeroPartPath(set, static_cast<PartType>(t)))->activeInTree());
   }
   for (const char* name : {Client::Fx::kBlueHit, Client::Fx::kYellowHit, Client::Fx::kRedHitText, Client::Fx::kHitSparks})
     EXPECT_GE(engine.activeScene()->Find(std::string("Fx/") + name)->GetComponent<ParticleSystem>()->playCount(), 1) << name;

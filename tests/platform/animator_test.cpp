@@ -61,7 +61,7 @@ class EventRecorder : public Component, public IRootMotionListener {
   bool OnMessage(std::string_view message) override {
     auto* animator = sceneObject()->GetComponent<Animator>();
     heard.push_back({std::string(message), Time::frameCount(),
-                     std::string(animator->GetCurrentAnimatorStateInfo(0).name), animator->IsInTransition(0)});
+                     std::string(animator->CurrentState(0).name), animator->IsInTransition(0)});
     return true;
   }
 };
@@ -73,9 +73,9 @@ struct UpdateLog {
 };
 UpdateLog* g_updates = nullptr;
 
-class UpdateCounter : public StateMachineBehaviour {
+class UpdateCounter : public StateHook {
  public:
-  void OnStateUpdate(Animator& animator, const AnimatorStateInfo& info, int layerIndex) override {
+  void OnStateStep(Animator& animator, const PlaybackState& info, int layerIndex) override {
     EXPECT_EQ(layerIndex, 0);
     EXPECT_TRUE(info.IsName("Attack"));
     ++g_updates->calls[&animator];
@@ -125,30 +125,30 @@ class AnimatorTest : public ::testing::Test {
 TEST_F(AnimatorTest, CrossFadeKeepsTheOldStateCurrentUntilItsFixedTimeHasPassed) {
   Animator* animator = MakeModel();
   engine.RunFrames(30);
-  ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  ASSERT_TRUE(animator->CurrentState(0).IsName("Idle"));
 
   // 0.24 s ends within the 15th step of 1/60 s.
-  animator->CrossFadeInFixedTime("Attack", 0.24f);
+  animator->CrossFade("Attack", 0.24f);
   EXPECT_TRUE(animator->IsInTransition(0));
   for (int frame = 1; frame <= 14; ++frame) {
     engine.Step();
-    AnimatorStateInfo current = animator->GetCurrentAnimatorStateInfo(0);
+    PlaybackState current = animator->CurrentState(0);
     ASSERT_TRUE(current.IsName("Idle")) << "frame " << frame;
     ASSERT_TRUE(animator->IsInTransition(0));
-    EXPECT_NEAR(current.normalizedTime, (30 + frame) * kStep, 1e-4f);
-    EXPECT_NEAR(animator->GetNextAnimatorStateInfo(0).normalizedTime, frame * kStep, 1e-4f);
+    EXPECT_NEAR(current.progress, (30 + frame) * kStep, 1e-4f);
+    EXPECT_NEAR(animator->NextState(0).progress, frame * kStep, 1e-4f);
   }
   // Near the end the spine shows the slerp of both poses by the fade weight.
   EXPECT_NEAR(animator->transitionWeight(), 14.0f / 60.0f / 0.24f, 1e-3f);
   EXPECT_NEAR(SpineYaw(animator), 90.0f * animator->transitionWeight(), 0.5f);
 
   engine.Step();
-  AnimatorStateInfo current = animator->GetCurrentAnimatorStateInfo(0);
+  PlaybackState current = animator->CurrentState(0);
   EXPECT_TRUE(current.IsName("Attack"));
   EXPECT_FALSE(current.IsName("Idle"));
   EXPECT_FALSE(animator->IsInTransition(0));
-  EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).name.empty());
-  EXPECT_NEAR(current.normalizedTime, 15 * kStep, 1e-4f);
+  EXPECT_TRUE(animator->NextState(0).name.empty());
+  EXPECT_NEAR(current.progress, 15 * kStep, 1e-4f);
   EXPECT_FLOAT_EQ(current.length, 1.0f);
   EXPECT_NEAR(SpineYaw(animator), 90.0f, 0.01f);
 }
@@ -156,24 +156,24 @@ TEST_F(AnimatorTest, CrossFadeKeepsTheOldStateCurrentUntilItsFixedTimeHasPassed)
 TEST_F(AnimatorTest, ACrossFadeOfNoNumberOfSecondsSwitchesAtOnce) {
   Animator* animator = MakeModel();
   engine.RunFrames(2);
-  animator->CrossFadeInFixedTime("Attack", std::nanf(""));
+  animator->CrossFade("Attack", std::nanf(""));
   EXPECT_FALSE(animator->IsInTransition(0));
   engine.Step();
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Attack"));
+  EXPECT_TRUE(animator->CurrentState(0).IsName("Attack"));
   EXPECT_NEAR(SpineYaw(animator), 90.0f, 0.01f);
 }
 
 TEST_F(AnimatorTest, NormalisedTimeCountsLoopsAndFollowsTheSpeedParameter) {
   Animator* animator = MakeModel();
   engine.RunFrames(90);
-  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.5f, 1e-4f);
+  EXPECT_NEAR(animator->CurrentState(0).progress, 1.5f, 1e-4f);
 
   // A clip that does not loop holds its last pose while its time goes on.
   animator->SetFloat("attackSpeed", 2.0f);
   animator->Play("Attack");
   engine.RunFrames(45);
-  AnimatorStateInfo attack = animator->GetCurrentAnimatorStateInfo(0);
-  EXPECT_NEAR(attack.normalizedTime, 1.5f, 1e-4f);
+  PlaybackState attack = animator->CurrentState(0);
+  EXPECT_NEAR(attack.progress, 1.5f, 1e-4f);
   EXPECT_FLOAT_EQ(attack.speed, 2.0f);
   EXPECT_NEAR(SpineYaw(animator), 90.0f, 0.01f);
 
@@ -181,14 +181,14 @@ TEST_F(AnimatorTest, NormalisedTimeCountsLoopsAndFollowsTheSpeedParameter) {
   animator->sceneObject()->SetActive(false);
   engine.RunFrames(30);
   animator->sceneObject()->SetActive(true);
-  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.5f, 1e-4f);
+  EXPECT_NEAR(animator->CurrentState(0).progress, 1.5f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, EventsFireFromAStateThatIsBlendingOut) {
   Animator* animator = MakeModel();
   animator->Play("Attack");
   engine.RunFrames(24);  // 0.4 s: the blow at 0.5 s is still ahead
-  animator->CrossFadeInFixedTime("Guard", 0.25f);
+  animator->CrossFade("Guard", 0.25f);
   engine.RunFrames(20);
 
   ASSERT_EQ(recorder->heard.size(), 1u);
@@ -253,10 +253,10 @@ TEST_F(AnimatorTest, BehavioursRunOnEveryUpdateOfTheirStateWithTheirOwnCopy) {
   Animator* first = MakeModel("First");
   Animator* second = MakeModel("Second");
 
-  first->CrossFadeInFixedTime("Attack", 0.24f);
-  second->CrossFadeInFixedTime("Attack", 0.24f);
+  first->CrossFade("Attack", 0.24f);
+  second->CrossFade("Attack", 0.24f);
   engine.RunFrames(30);  // 15 steps blending in, 15 as the current state
-  first->CrossFadeInFixedTime("Guard", 0.24f);
+  first->CrossFade("Guard", 0.24f);
   engine.RunFrames(30);  // 14 steps blending out; gone from the step the blend ends
 
   EXPECT_EQ(updates.calls[first], 44);
@@ -271,30 +271,30 @@ TEST_F(AnimatorTest, BehavioursRunOnEveryUpdateOfTheirStateWithTheirOwnCopy) {
 TEST_F(AnimatorTest, ABlendCutShortStartsFromThePoseShownAndAnUnshownOneLeavesNoTrace) {
   Animator* animator = MakeModel();
   engine.RunFrames(1);
-  animator->CrossFadeInFixedTime("Attack", 0.5f);
+  animator->CrossFade("Attack", 0.5f);
   engine.RunFrames(15);  // half way: 45 degrees
   float shown = SpineYaw(animator);
   ASSERT_NEAR(shown, 45.0f, 0.5f);
 
-  animator->CrossFadeInFixedTime("Guard", 0.5f);
+  animator->CrossFade("Guard", 0.5f);
   engine.Step();
   EXPECT_NEAR(SpineYaw(animator), shown - 135.0f / 30.0f, 0.5f);  // no jump
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Attack"));
-  EXPECT_TRUE(animator->GetNextAnimatorStateInfo(0).IsName("Guard"));
+  EXPECT_TRUE(animator->CurrentState(0).IsName("Attack"));
+  EXPECT_TRUE(animator->NextState(0).IsName("Guard"));
 
   // A fade into the state already being faded into goes on; it does not restart.
-  animator->CrossFadeInFixedTime("Guard", 0.5f);
+  animator->CrossFade("Guard", 0.5f);
   engine.RunFrames(29);
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Guard"));
+  EXPECT_TRUE(animator->CurrentState(0).IsName("Guard"));
   EXPECT_NEAR(SpineYaw(animator), -90.0f, 0.01f);
 
   // Two fades asked for in one frame: only the second plays, the first never sounds.
   recorder->heard.clear();
   animator->SetFloat("attackSpeed", 3.0f);
-  animator->CrossFadeInFixedTime("Attack", 0.25f);
-  animator->CrossFadeInFixedTime("Idle", 0.25f);
+  animator->CrossFade("Attack", 0.25f);
+  animator->CrossFade("Idle", 0.25f);
   engine.RunFrames(60);
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_TRUE(animator->CurrentState(0).IsName("Idle"));
   for (auto& heard : recorder->heard) EXPECT_NE(heard.message, "OnAnimAttack");
 }
 
@@ -308,10 +308,10 @@ TEST_F(AnimatorTest, ParametersAndStatesByNameWarnWhenUnknown) {
   animator->SetFloat("attackId", 3.0f);  // wrong kind
   animator->SetFloat("missing", 1.0f);
   EXPECT_EQ(animator->GetInteger("attackId"), 2);
-  animator->CrossFadeInFixedTime("Nowhere", 0.25f);
+  animator->CrossFade("Nowhere", 0.25f);
   EXPECT_EQ(log.Count(LogLevel::Warning), 3);
-  EXPECT_TRUE(log.Contains("Animator.CrossFadeInFixedTime(notFoundState=Nowhere)"));
-  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+  EXPECT_TRUE(log.Contains("Animator.CrossFade(notFoundState=Nowhere)"));
+  EXPECT_TRUE(animator->CurrentState(0).IsName("Idle"));
   EXPECT_FALSE(animator->IsInTransition(0));
 
   EXPECT_EQ(animator->GetBone(HumanBone::RightHand)->name(), "RightHand");
@@ -331,7 +331,7 @@ TEST_F(AnimatorTest, APartOutsideTheRigFollowsItsBoneFromTheFrameItIsShown) {
   part->SetActive(true);
   EXPECT_NEAR(YawOf(part->rotation()), 90.0f, 0.01f);
   EXPECT_NEAR(part->position().x, 0.1f, 1e-5f);  // 0.1 forward of a spine turned to +x
-  animator->CrossFadeInFixedTime("Guard", 0.24f);
+  animator->CrossFade("Guard", 0.24f);
   engine.RunFrames(15);
   EXPECT_NEAR(YawOf(part->rotation()), -90.0f, 0.01f);
   EXPECT_NEAR(part->position().x, -0.1f, 1e-5f);

@@ -30,7 +30,7 @@ class Probe : public Component {
   void OnEnable() override { Trace(tag + ".OnEnable"); }
   void Start() override { Trace(tag + ".Start"); }
   void Update() override { Trace(tag + ".Update"); }
-  void LateUpdate() override { Trace(tag + ".LateUpdate"); }
+  void AfterUpdate() override { Trace(tag + ".AfterUpdate"); }
   void OnDisable() override { Trace(tag + ".OnDisable"); }
   void OnDestroy() override { Trace(tag + ".OnDestroy"); }
 
@@ -67,8 +67,8 @@ TEST_F(EngineTest, SceneLoadRunsCreationStepsInPriorityOrderThenStartBeforeUpdat
   trace.clear();
   engine.Step();
   EXPECT_EQ(trace, (std::vector<std::string>{"first.Start", "mid.Start", "zero.Start", "late.Start", "zero.Update",
-                                             "late.Update", "first.Update", "mid.Update", "zero.LateUpdate",
-                                             "late.LateUpdate", "first.LateUpdate", "mid.LateUpdate"}));
+                                             "late.Update", "first.Update", "mid.Update", "zero.AfterUpdate",
+                                             "late.AfterUpdate", "first.AfterUpdate", "mid.AfterUpdate"}));
 }
 
 TEST_F(EngineTest, ComponentsOfInactiveObjectsAwakeWhenFirstActivated) {
@@ -133,7 +133,7 @@ TEST_F(EngineTest, SceneLoadHappensAtEndOfFrameAndKeepsSurvivors) {
   });
   engine.RegisterScene("B", [](Scene&) { AddProbe(CreateObject("fresh"), "fresh"); });
   engine.LoadSceneNow("A");
-  DontDestroyOnLoad(engine.activeScene()->Find("stays"));
+  KeepAcrossScenes(engine.activeScene()->Find("stays"));
   Ref<SceneObject> goes(engine.activeScene()->Find("goes"));
   engine.Step();
   trace.clear();
@@ -145,7 +145,7 @@ TEST_F(EngineTest, SceneLoadHappensAtEndOfFrameAndKeepsSurvivors) {
   EXPECT_EQ(engine.activeScene()->name(), "B");
   EXPECT_NE(engine.persistentScene().Find("stays"), nullptr);
   auto at = [&](const std::string& line) { return std::find(trace.begin(), trace.end(), line) - trace.begin(); };
-  EXPECT_LT(at("goes.LateUpdate"), at("goes.OnDestroy"));
+  EXPECT_LT(at("goes.AfterUpdate"), at("goes.OnDestroy"));
   EXPECT_LT(at("goes.OnDestroy"), at("fresh.Awake"));
   EXPECT_EQ(std::count(trace.begin(), trace.end(), "stays.OnDestroy"), 0);
 }
@@ -251,21 +251,21 @@ TEST_F(EngineTest, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyed) {
 TEST_F(EngineTest, DelayedCallsRunAfterTheirDelayUnlessCancelled) {
   auto* runner = CreateObject("runner")->AddComponent<Runner>();
   int calls = 0;
-  runner->Invoke("Count", 0.5f, [&] { ++calls; });
-  runner->Invoke("Cancelled", 0.1f, [&] { calls += 100; });
-  runner->CancelInvoke("Cancelled");
-  EXPECT_TRUE(runner->IsInvoking("Count"));
+  runner->CallLater("Count", 0.5f, [&] { ++calls; });
+  runner->CallLater("Cancelled", 0.1f, [&] { calls += 100; });
+  runner->CancelCallLater("Cancelled");
+  EXPECT_TRUE(runner->IsCallPending("Count"));
   engine.RunFrames(29);
   EXPECT_EQ(calls, 0);
   engine.RunFrames(1);
   EXPECT_EQ(calls, 1);
-  EXPECT_FALSE(runner->IsInvoking("Count"));
+  EXPECT_FALSE(runner->IsCallPending("Count"));
 }
 
 TEST_F(EngineTest, ADelayedCallThatFailsAfterTakingItsOwnerDownIsLogged) {
   engine.RegisterScene("Next", [](Scene&) { CreateObject("next"); });
   auto* runner = CreateObject("runner")->AddComponent<Runner>();
-  runner->Invoke("Leave", 0.0f, [this] {
+  runner->CallLater("Leave", 0.0f, [this] {
     engine.LoadSceneNow("Next");
     throw std::runtime_error("after the load");
   });

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "battle/anim_event_router.h"
-#include "battle/fx_names.h"
+#include "battle/fighters/anim_event_router.h"
+#include "battle/fighters/fx_names.h"
 #include "battle/battle_fixture.h"
 #include "content/game_assets.h"
 #include "platform/render/particle_system.h"

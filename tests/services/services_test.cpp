@@ -75,7 +75,7 @@ class LevelLoopSceneTest : public ::testing::Test {
     auto* loop = CreateObject("loop")->AddComponent<LevelLoopSystem>();
     loop->_levelsName = std::move(names);
     loop->_tutorialLevelsCount = tutorial;
-    DontDestroyOnLoad(loop->sceneObject());
+    KeepAcrossScenes(loop->sceneObject());
     return loop;
   }
   Engine engine;

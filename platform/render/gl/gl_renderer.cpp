@@ -118,9 +118,9 @@ class GlRenderer : public Renderer {
  private:
   void DrawModel(const UiCommand& command, const std::optional<UiRect>& clip) {
     SceneObject* root = command.model.get();
-    if (!root || !root->activeInHierarchy()) return;
+    if (!root || !root->activeInTree()) return;
     std::vector<MeshRenderer*> all, renderers;
-    root->GetComponentsInChildren<MeshRenderer>(all);
+    root->FindComponentsDownward<MeshRenderer>(all);
     for (MeshRenderer* r : all)
       if (r->enabled() && r->mesh && !r->mesh->indices.empty()) renderers.push_back(r);
     gl::SceneView view;

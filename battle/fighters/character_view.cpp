@@ -1,4 +1,4 @@
-#include "battle/character_view.h"
+#include "battle/fighters/character_view.h"
 
 #include "platform/render/mesh_renderer.h"
 

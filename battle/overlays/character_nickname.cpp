@@ -1,6 +1,6 @@
-#include "battle/character_nickname.h"
+#include "battle/overlays/character_nickname.h"
 
-#include "battle/fighter_interfaces.h"
+#include "battle/fighters/fighter_interfaces.h"
 #include "framework/shared_object.h"
 
 namespace Client::Characters {

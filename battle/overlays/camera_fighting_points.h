@@ -12,7 +12,7 @@ class CameraFightingLookAtPoint : public platform::Component {
   platform::Ref<platform::SceneObject> _characterB;
 
  protected:
-  void LateUpdate() override;
+  void AfterUpdate() override;
 };
 
 class CameraFightingPositionPoint : public platform::Component {
@@ -23,7 +23,7 @@ class CameraFightingPositionPoint : public platform::Component {
   platform::Ref<platform::SceneObject> _characterB;
 
  protected:
-  void LateUpdate() override;
+  void AfterUpdate() override;
 };
 
 }  // namespace Client

@@ -1,15 +1,15 @@
 #pragma once
 // Attached to the attack states: near the end of each attack it blends into another attack,
 // in a random order that never repeats the same one twice in a row.
-#include "platform/animation/state_machine_behaviour.h"
+#include "platform/animation/state_hook.h"
 
 namespace Client::Smb {
 
-class AttackAnimationNext : public platform::StateMachineBehaviour {
+class AttackAnimationNext : public platform::StateHook {
  public:
   float _exitTime = 0.2f;  // seconds before the end of the clip at which the next attack starts
 
-  void OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& stateInfo,
+  void OnStateStep(platform::Animator& animator, const platform::PlaybackState& stateInfo,
                      int layerIndex) override;
 };
 

@@ -1,10 +1,10 @@
-#include "battle/animation_extension.h"
+#include "battle/fighters/animation_extension.h"
 
 namespace Client::Characters::AnimationExtension {
 
 bool WaitAnimationComplete(const platform::Animator& animator, std::string_view animName) {
-  platform::AnimatorStateInfo current = animator.GetCurrentAnimatorStateInfo(0);
-  if (current.normalizedTime < 0.95f) return true;
+  platform::PlaybackState current = animator.CurrentState(0);
+  if (current.progress < 0.95f) return true;
   return !current.IsName(animName);
 }
 

@@ -1,4 +1,4 @@
-#include "battle/fx_service.h"
+#include "battle/fighters/fx_service.h"
 
 #include <string>
 

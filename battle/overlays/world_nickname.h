@@ -24,7 +24,7 @@ class WorldNickname : public platform::Component {
 
  protected:
   void Awake() override;
-  void LateUpdate() override;
+  void AfterUpdate() override;
 
  private:
   platform::Ref<platform::SceneObject> _cameraObject;

@@ -1,9 +1,9 @@
-#include "battle/player_character.h"
+#include "battle/fighters/player_character.h"
 
-#include "battle/fighter_moves.h"
-#include "battle/fx_service.h"
-#include "battle/super_attack_list.h"
-#include "battle/world_tween_label.h"
+#include "battle/fighters/fighter_moves.h"
+#include "battle/fighters/fx_service.h"
+#include "battle/super_attacks/super_attack_list.h"
+#include "battle/overlays/world_tween_label.h"
 #include "framework/shared_object.h"
 #include "model/player_model.h"
 #include "platform/input.h"
@@ -217,7 +217,7 @@ void PlayerCharacter::OnRootMotion(const glm::vec3& deltaPosition, const glm::qu
 }
 
 void PlayerCharacter::CrossFade(std::string_view stateName) {
-  if (platform::Animator* a = animator()) a->CrossFadeInFixedTime(stateName, kFade);
+  if (platform::Animator* a = animator()) a->CrossFade(stateName, kFade);
 }
 
 platform::Animator* PlayerCharacter::animator() const {

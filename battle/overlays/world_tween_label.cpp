@@ -1,4 +1,4 @@
-#include "battle/world_tween_label.h"
+#include "battle/overlays/world_tween_label.h"
 
 #include "platform/engine.h"
 #include "platform/random.h"
@@ -14,7 +14,7 @@ void WorldTweenLabel::SetText(const std::string& text) {
   if (platform::WorldLabel* label = _label.get()) label->text = text;
 }
 
-void WorldTweenLabel::LateUpdate() {
+void WorldTweenLabel::AfterUpdate() {
   if (!_camera) _camera.reset(platform::Camera::main());
   platform::Camera* camera = _camera.get();
   if (!camera) return;
@@ -27,7 +27,7 @@ void WorldTweenLabel::ShowDamage(const platform::Template& labelTemplate, const 
   float x = platform::Random::Range(-0.5f, 0.5f);
   float z = platform::Random::Range(-0.5f, 0.5f);
   platform::SceneObject* label =
-      platform::Instantiate(labelTemplate, fighterPosition + glm::vec3(x, 2.5f, z), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+      platform::Spawn(labelTemplate, fighterPosition + glm::vec3(x, 2.5f, z), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   if (auto* tween = label->GetComponent<WorldTweenLabel>()) tween->SetText("-" + std::to_string(amount));
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "battle/super_attack.h"
+#include "battle/super_attacks/super_attack.h"
 #include "framework/shared_object.h"
 
 namespace Client::Characters::SuperAttacks {

@@ -1,8 +1,8 @@
-#include "battle/fighter_moves.h"
+#include "battle/fighters/fighter_moves.h"
 
-#include "battle/fighter_interfaces.h"
-#include "battle/fx_names.h"
-#include "battle/fx_service.h"
+#include "battle/fighters/fighter_interfaces.h"
+#include "battle/fighters/fx_names.h"
+#include "battle/fighters/fx_service.h"
 #include "platform/animation/character_mover.h"
 #include "platform/scene_object.h"
 

@@ -1,4 +1,4 @@
-#include "battle/health_bar_instance_canvas.h"
+#include "battle/overlays/health_bar_instance_canvas.h"
 
 namespace Client {
 
@@ -9,7 +9,7 @@ void HealthBar_InstanceCanvas::setFillAmount(float value) {
   if (platform::WorldBar* bar = barImage.get()) bar->setFillAmount(value);
 }
 
-void HealthBar_InstanceCanvas::LateUpdate() {
+void HealthBar_InstanceCanvas::AfterUpdate() {
   if (!_camera) _camera.reset(platform::Camera::main());
   platform::SceneObject* self = sceneObject();
   if (platform::Camera* camera = _camera.get()) self->setRotation(camera->sceneObject()->rotation());

@@ -1,6 +1,6 @@
 #pragma once
 // Shows a fighter's health bar during the battle, filled with its health.
-#include "battle/health_bar_instance_canvas.h"
+#include "battle/overlays/health_bar_instance_canvas.h"
 #include "platform/component.h"
 
 namespace Client {

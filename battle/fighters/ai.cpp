@@ -1,6 +1,6 @@
-#include "battle/ai.h"
+#include "battle/fighters/ai.h"
 
-#include "battle/fighter_moves.h"
+#include "battle/fighters/fighter_moves.h"
 #include "platform/time.h"
 
 namespace Client::Characters {
@@ -38,7 +38,7 @@ void Ai::SetState(State state) {
 }
 
 void Ai::CrossFade(const char* stateName) {
-  if (platform::Animator* animator = _animator.get()) animator->CrossFadeInFixedTime(stateName, kFade);
+  if (platform::Animator* animator = _animator.get()) animator->CrossFade(stateName, kFade);
 }
 
 void Ai::Tick() {

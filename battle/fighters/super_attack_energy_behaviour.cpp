@@ -1,4 +1,4 @@
-#include "battle/super_attack_energy_behaviour.h"
+#include "battle/fighters/super_attack_energy_behaviour.h"
 
 #include <algorithm>
 

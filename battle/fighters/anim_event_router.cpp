@@ -1,4 +1,4 @@
-#include "battle/anim_event_router.h"
+#include "battle/fighters/anim_event_router.h"
 
 namespace Client::Characters {
 
@@ -28,7 +28,7 @@ platform::SceneObject* AnimEventRouter::Receiver() const {
 
 void AnimEventRouter::OnAnimAttack() {
   onAnimAttack.Invoke();
-  if (platform::SceneObject* receiver = Receiver()) receiver->SendMessage("OnAnimAttack");
+  if (platform::SceneObject* receiver = Receiver()) receiver->Notify("OnAnimAttack");
 }
 
 void AnimEventRouter::OnRootMotion(const glm::vec3& deltaPosition, const glm::quat& deltaRotation) {
@@ -37,7 +37,7 @@ void AnimEventRouter::OnRootMotion(const glm::vec3& deltaPosition, const glm::qu
   for (int i = 0; i < receiver->componentCount(); ++i) {
     platform::Component* c = receiver->component(i);
     auto* listener = dynamic_cast<platform::IRootMotionListener*>(c);
-    if (listener && c->isActiveAndEnabled()) listener->OnRootMotion(deltaPosition, deltaRotation);
+    if (listener && c->isRunning()) listener->OnRootMotion(deltaPosition, deltaRotation);
   }
 }
 

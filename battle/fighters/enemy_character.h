@@ -4,10 +4,10 @@
 // shows the damage it takes, dies at zero health, and can be captured by a super attack.
 #include <vector>
 
-#include "battle/ai.h"
-#include "battle/character_view.h"
-#include "battle/fighter_interfaces.h"
-#include "battle/health.h"
+#include "battle/fighters/ai.h"
+#include "battle/fighters/character_view.h"
+#include "battle/fighters/fighter_interfaces.h"
+#include "battle/fighters/health.h"
 #include "framework/base_variables.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/character_mover.h"

@@ -1,6 +1,6 @@
-#include "battle/character_help_label.h"
+#include "battle/overlays/character_help_label.h"
 
-#include "battle/fighter_interfaces.h"
+#include "battle/fighters/fighter_interfaces.h"
 #include "framework/shared_object.h"
 #include "platform/input.h"
 #include "platform/time.h"

@@ -19,7 +19,7 @@ class HealthBar_InstanceCanvas : public platform::Component {
 
  protected:
   void Awake() override;
-  void LateUpdate() override;
+  void AfterUpdate() override;
 
  private:
   platform::Ref<platform::Camera> _camera;

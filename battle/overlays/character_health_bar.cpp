@@ -1,7 +1,7 @@
-#include "battle/character_health_bar.h"
+#include "battle/overlays/character_health_bar.h"
 
-#include "battle/fighter_interfaces.h"
-#include "battle/health.h"
+#include "battle/fighters/fighter_interfaces.h"
+#include "battle/fighters/health.h"
 #include "framework/shared_object.h"
 
 namespace Client::Characters {

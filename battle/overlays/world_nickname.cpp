@@ -1,4 +1,4 @@
-#include "battle/world_nickname.h"
+#include "battle/overlays/world_nickname.h"
 
 #include "model/nickname_config.h"
 #include "platform/render/camera.h"
@@ -21,7 +21,7 @@ void WorldNickname::SetText(const std::string& value) {
   if (platform::WorldLabel* label = _label.get()) label->text = value;
 }
 
-void WorldNickname::LateUpdate() {
+void WorldNickname::AfterUpdate() {
   if (!_cameraObject) _cameraObject.reset(MainCameraObject());
   platform::SceneObject* self = sceneObject();
   if (platform::SceneObject* camera = _cameraObject.get()) self->setRotation(camera->rotation());

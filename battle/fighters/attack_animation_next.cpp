@@ -1,4 +1,4 @@
-#include "battle/attack_animation_next.h"
+#include "battle/fighters/attack_animation_next.h"
 
 #include <string>
 
@@ -7,10 +7,10 @@
 
 namespace Client::Smb {
 
-void AttackAnimationNext::OnStateUpdate(platform::Animator& animator, const platform::AnimatorStateInfo& stateInfo,
+void AttackAnimationNext::OnStateStep(platform::Animator& animator, const platform::PlaybackState& stateInfo,
                                         int layerIndex) {
   if (animator.IsInTransition(layerIndex)) return;
-  float elapsed = stateInfo.length * stateInfo.normalizedTime;
+  float elapsed = stateInfo.length * stateInfo.progress;
   if (elapsed < stateInfo.length - _exitTime) return;
 
   int next = (animator.GetInteger("attackId") + platform::Random::Range(1, 3)) % 3;
@@ -18,7 +18,7 @@ void AttackAnimationNext::OnStateUpdate(platform::Animator& animator, const plat
   float attackSpeed = animator.GetFloat("attackSpeed");
   // A speed that is not positive would make the blend endless; blend at speed 1 then.
   if (!(attackSpeed > 0.0f)) attackSpeed = 1.0f;
-  animator.CrossFadeInFixedTime("Attack" + std::to_string(next), 0.2f / attackSpeed);
+  animator.CrossFade("Attack" + std::to_string(next), 0.2f / attackSpeed);
 }
 
 }  // namespace Client::Smb

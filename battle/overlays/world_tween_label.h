@@ -27,7 +27,7 @@ class WorldTweenLabel : public platform::Component {
 
  protected:
   void Awake() override;
-  void LateUpdate() override;
+  void AfterUpdate() override;
 
  private:
   platform::Ref<platform::Camera> _camera;

@@ -1,17 +1,17 @@
-#include "battle/camera_fighting_points.h"
+#include "battle/overlays/camera_fighting_points.h"
 
 #include <algorithm>
 
 namespace Client {
 
-void CameraFightingLookAtPoint::LateUpdate() {
+void CameraFightingLookAtPoint::AfterUpdate() {
   if (!_characterA || !_characterB) return;
   glm::vec3 a = _characterA->position();
   glm::vec3 b = _characterB->position();
   sceneObject()->setPosition(a + (b - a) * std::clamp(_weight, 0.0f, 1.0f));
 }
 
-void CameraFightingPositionPoint::LateUpdate() {
+void CameraFightingPositionPoint::AfterUpdate() {
   if (!_characterA || !_characterB) return;
   glm::vec3 a = _characterA->position();
   glm::vec3 b = _characterB->position();

@@ -7,10 +7,10 @@ namespace platform {
 
 class Animator;
 
-struct AnimatorStateInfo {
+struct PlaybackState {
   std::string_view name;      // the state's name; empty when nothing plays
   float length = 0.0f;        // seconds of clip time of one pass of the state's clip
-  float normalizedTime = 0.0f;  // passes played: 1.5 is half way through the second loop
+  float progress = 0.0f;  // passes played: 1.5 is half way through the second loop
   float speed = 1.0f;         // current playback speed (the state's speed times its parameter)
   bool loop = false;
 
@@ -18,11 +18,11 @@ struct AnimatorStateInfo {
 };
 
 // Attached to a state of a controller asset; each animator playing the asset gets its own copy.
-class StateMachineBehaviour {
+class StateHook {
  public:
-  virtual ~StateMachineBehaviour() = default;
+  virtual ~StateHook() = default;
   // Called on every animator step in which the state plays, also while it blends in or out.
-  virtual void OnStateUpdate(Animator& animator, const AnimatorStateInfo& stateInfo, int layerIndex) = 0;
+  virtual void OnStateStep(Animator& animator, const PlaybackState& stateInfo, int layerIndex) = 0;
 };
 
 }  // namespace platform

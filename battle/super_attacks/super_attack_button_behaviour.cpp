@@ -1,6 +1,6 @@
-#include "battle/super_attack_button_behaviour.h"
+#include "battle/super_attacks/super_attack_button_behaviour.h"
 
-#include "battle/player_character.h"
+#include "battle/fighters/player_character.h"
 
 namespace Client::Characters {
 

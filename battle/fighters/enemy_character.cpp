@@ -1,8 +1,8 @@
-#include "battle/enemy_character.h"
+#include "battle/fighters/enemy_character.h"
 
-#include "battle/fighter_moves.h"
-#include "battle/fx_service.h"
-#include "battle/world_tween_label.h"
+#include "battle/fighters/fighter_moves.h"
+#include "battle/fighters/fx_service.h"
+#include "battle/overlays/world_tween_label.h"
 #include "framework/list_extension.h"
 #include "framework/shared_object.h"
 #include "model/enemy_model.h"
@@ -186,7 +186,7 @@ void EnemyCharacter::OnRootMotion(const glm::vec3& deltaPosition, const glm::qua
 }
 
 void EnemyCharacter::CrossFade(std::string_view stateName) {
-  if (platform::Animator* a = animator()) a->CrossFadeInFixedTime(stateName, kFade);
+  if (platform::Animator* a = animator()) a->CrossFade(stateName, kFade);
 }
 
 }  // namespace Client::Characters
