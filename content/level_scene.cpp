@@ -167,7 +167,7 @@ void BuildLevelScene(Scene& scene, int index) {
   root->AddComponent<SharedObject>();
   AddInitService(root);
   registrator->_typeLinks.push_back(root->AddComponent<Client::SceneAnalytics>());
-  BattleSet set = BuildBattleSet(*registrator);
+  BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Button);
 
   Canvas* canvas = CreateCanvas(kCanvas);
   canvas->sceneObject()->AddComponent<SharedObject>();

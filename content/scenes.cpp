@@ -42,7 +42,7 @@ void BuildBattleScene(platform::Scene& scene) {
   registrator->_typeLinks.push_back(&Assets().enemyModel);
   root->AddComponent<SharedObject>();
   AddInitService(root);
-  BattleSet set = BuildBattleSet(*registrator);
+  BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Automatic);
   AddReferee(*root, set, BattleReferee::Ending::Quit);
 }
 
