@@ -3,6 +3,7 @@
 #include "content/gallery/gallery_scene.h"
 #include "content/gallery/sample_screen.h"
 #include "content/heroes/heroes_scene.h"
+#include "content/screens/screens_scenes.h"
 #include "content/game_assets.h"
 #include "content/game_content.h"
 #include "content/level_scene.h"
@@ -54,6 +55,7 @@ void RegisterScenes(platform::Engine& engine) {
   engine.RegisterScene(kGalleryUiScene, BuildGalleryUiScene);
   engine.RegisterScene(kBattleScene, BuildBattleScene);
   engine.RegisterScene(kHeroesScene, BuildHeroesScene);
+  RegisterScreenScenes(engine);
   const auto& names = Assets().levelNames;
   for (size_t i = 0; i < names.size(); ++i)
     engine.RegisterScene(names[i], [i](platform::Scene& scene) { BuildLevelScene(scene, static_cast<int>(i)); });
