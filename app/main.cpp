@@ -10,6 +10,7 @@
 
 #include "app/options.h"
 #include "content/autoplay.h"
+#include "content/debug_tools.h"
 #include "content/game_content.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -62,6 +63,7 @@ int Run(const app::Options& options) {
     platform::Log::SetFile((std::filesystem::path(engine.dataDir()) / "kitbash.log").string());
 
   content::RegisterScenes(engine);
+  content::SetDebugPanelOpenAtStart(options.debugPanel);
   // The bot taps like a keen player, four times a second, unless told otherwise.
   std::optional<float> autotap = options.autotap;
   if (options.autoplay) {
