@@ -7,7 +7,6 @@
 #include "framework/shared_object.h"
 #include "platform/engine.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_screen.h"
@@ -31,11 +30,10 @@ DressingPopup BuildScene(Scene& scene) {
   init->_playerModelSo = &assets.playerModel;
   init->_saveObjects = assets.SaveObjects();
   init->_levelSystemTemplate = &assets.levelSystemTemplate;
-  BattleSet set = BuildBattleSet(*registrator);
+  BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Button);
   set.enemy.root->SetActive(false);
   ui::Canvas* canvas = ui::CreateCanvas("LobbyCanvas");
   DressingPopup popup = BuildDressingPopup(canvas->sceneObject(), set.hero.root, *registrator);
-  ui::CreateEventSystem();
   return popup;
 }
 
