@@ -25,6 +25,7 @@ bool MapKey(SDL_Keycode code, Key* key) {
     case SDLK_F3: *key = Key::F3; return true;
     case SDLK_SPACE: *key = Key::Space; return true;
     case SDLK_ESCAPE: *key = Key::Escape; return true;
+    case SDLK_m: *key = Key::M; return true;
     default: return false;
   }
 }
