@@ -50,7 +50,7 @@ void BuildLevelScene(platform::Scene& scene, int index) {
   root->AddComponent<SharedObject>();
   AddInitService(root, Sound::kFightMusic);
   registrator->_typeLinks.push_back(root->AddComponent<Client::SceneAnalytics>());
-  BattleSet set = BuildBattleSet(*registrator);
+  BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Button);
   AddReferee(*root, set, BattleReferee::Ending::NextLevel);
 }
 
@@ -63,7 +63,7 @@ void BuildBattleScene(platform::Scene& scene) {
   registrator->_typeLinks.push_back(&Assets().enemyModel);
   root->AddComponent<SharedObject>();
   AddInitService(root, Sound::kFightMusic);
-  BattleSet set = BuildBattleSet(*registrator);
+  BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Automatic);
   AddReferee(*root, set, BattleReferee::Ending::Quit);
 }
 
