@@ -30,9 +30,9 @@ SoundLayer Layer(Wave wave, float startHz, float endHz, float delay, float attac
 // A super attack: a rising charge, then a blow; each hero its own colour.
 SoundRecipe SuperAttackRecipe(const std::string& type, Wave charge, float fromHz, float toHz, float boomHz) {
   return {Sound::SuperAttack(type),
-          {Layer(charge, fromHz, toHz, 0.0f, 0.25f, 0.0f, 0.1f, 0.5f),
-           Layer(Wave::Noise, 3000.0f, 300.0f, 0.3f, 0.003f, 0.0f, 0.35f, 1.0f),
-           Layer(Wave::Sine, boomHz, boomHz * 0.4f, 0.3f, 0.003f, 0.05f, 0.3f, 1.0f)},
+          {Layer(charge, fromHz, toHz, 0.0f, 0.2f, 0.0f, 0.08f, 0.5f),
+           Layer(Wave::Noise, 3000.0f, 300.0f, 0.24f, 0.003f, 0.0f, 0.3f, 1.0f),
+           Layer(Wave::Sine, boomHz, boomHz * 0.4f, 0.24f, 0.003f, 0.04f, 0.26f, 1.0f)},
           0.8f};
 }
 
@@ -102,7 +102,7 @@ std::vector<SoundRecipe> EffectRecipes() {
 
 std::vector<Song> Songs() {
   // The lobby: light, C major, a bouncing bass under a simple tune (C, Am, F, G).
-  Song lobby{Sound::kLobbyMusic, 132.0f, 16.0f,
+  Song lobby{Sound::kLobbyMusic, 140.0f, 16.0f,
              {{Wave::Triangle, 0.005f, 0.15f, 1.0f}, {Wave::Square, 0.01f, 0.12f, 0.35f}, {Wave::Noise, 0.001f, 0.03f, 0.15f}},
              {},
              0.4f};
@@ -110,7 +110,7 @@ std::vector<Song> Songs() {
   AddSteps(lobby, 1, 0.5f, 0.0f,
            {72, 0, 76, 79, 76, 0, 72, 0, 72, 0, 76, 0, 81, 79, 76, 0, 77, 0, 81, 0, 77, 76, 74, 0, 74, 76, 79, 0, 74, 0, 71, 0},
            1.0f, 0.9f);
-  AddSteps(lobby, 2, 1.0f, 0.5f, std::vector<int>(16, 90), 1.0f);
+  AddSteps(lobby, 2, 1.0f, 0.5f, std::vector<int>(16, 90), 1.0f, 0.05f);
 
   // The fight: driving, A minor, eighth-note bass, a lead and a steady hat (Am, F, C, G).
   Song fight{Sound::kFightMusic, 150.0f, 16.0f,
@@ -125,8 +125,8 @@ std::vector<Song> Songs() {
   AddSteps(fight, 1, 0.5f, 0.0f,
            {69, 0, 72, 0, 76, 0, 74, 72, 69, 0, 65, 0, 69, 0, 72, 0, 72, 0, 76, 0, 79, 0, 76, 74, 71, 0, 74, 0, 79, 0, 74, 0},
            1.0f, 0.8f);
-  AddSteps(fight, 2, 0.5f, 0.25f, std::vector<int>(32, 90), 1.0f);
-  AddSteps(fight, 3, 1.0f, 0.0f, std::vector<int>(16, 36), 1.0f);  // a kick on every beat
+  AddSteps(fight, 2, 0.5f, 0.25f, std::vector<int>(32, 90), 1.0f, 0.1f);
+  AddSteps(fight, 3, 1.0f, 0.0f, std::vector<int>(16, 36), 1.0f, 0.1f);  // a kick on every beat
   return {lobby, fight};
 }
 
@@ -134,6 +134,7 @@ void InstallSounds(platform::Audio& audio) {
   platform::ui::Button::SetClickSound(Sound::kClick);
   audio.SetMuted(platform::Settings::GetInt(kMutedKey, 0) != 0);
   if (!audio.active()) return;
+  audio.SetVolume(platform::AudioBus::Music, 0.6f);  // under the hits, with room for a busy moment
   uint32_t seed = 1;
   for (const SoundRecipe& recipe : EffectRecipes())
     audio.AddSound(recipe.name, platform::RenderSound(recipe, platform::Audio::kSampleRate, seed++));

@@ -6,6 +6,7 @@
 #include "battle/overlays/world_tween_label.h"
 #include "framework/shared_object.h"
 #include "model/player_model.h"
+#include "platform/audio/audio.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -161,6 +162,7 @@ void PlayerCharacter::SuperAttackEntry() {
   }
   _superAttack = asset->Clone();
   _superAttack->Awake2(SharedObject::Own(*this));
+  if (!_superAttack->sound.empty()) platform::Audio::Get().Play(_superAttack->sound);
   _superAttack->Enter();
 }
 
@@ -168,6 +170,7 @@ void PlayerCharacter::BattleStep() {
   if (platform::Input::PointerPressed()) {
     _attackSpeedFloat.Boost();
     _battleLastClick = kTapPermission;
+    if (!_tapSound.empty()) platform::Audio::Get().PlayVaried(_tapSound, 0.35f, 0.15f);
   }
   if (platform::Animator* a = animator()) a->SetFloat("attackSpeed", _attackSpeedFloat.value());
   _ai.Run();

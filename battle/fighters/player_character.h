@@ -55,6 +55,7 @@ class PlayerCharacter : public platform::Component,
   bool _updateHealth = false;
   bool _superAttackButtonBehaviourEnabled = true;
   bool _superAttackAutoActivatorEnabled = true;
+  std::string _tapSound;  // the swing a tap starts
 
   // The lobby's start: the fight-ready idle.
   void BeginFightingIdle();

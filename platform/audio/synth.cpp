@@ -11,7 +11,13 @@ constexpr float kTau = 6.28318530718f;
 
 float Oscillator(Wave wave, float phase) {
   switch (wave) {
-    case Wave::Sine: return std::sin(phase * kTau);
+    case Wave::Sine: {
+      // A parabola-based sine, within 0.2 % of the real one and a good deal cheaper.
+      float x = phase < 0.5f ? 2.0f * phase : 2.0f * phase - 1.0f;
+      float p = x * (1.0f - x);
+      float value = 16.0f * p / (5.0f - 4.0f * p);
+      return phase < 0.5f ? value : -value;
+    }
     case Wave::Square: return phase < 0.5f ? 0.8f : -0.8f;
     case Wave::Saw: return 2.0f * phase - 1.0f;
     case Wave::Triangle: return 1.0f - 4.0f * std::fabs(phase - 0.5f);
@@ -56,20 +62,24 @@ void AddLayer(const SoundLayer& layer, int sampleRate, NoiseSource& noise, std::
   auto first = static_cast<size_t>(layer.delay * sampleRate);
   auto count = static_cast<size_t>(length * sampleRate);
   float ratio = layer.startHz > 0.0f && layer.endHz > 0.0f ? layer.endHz / layer.startHz : 1.0f;
+  // The sweep as a factor per sample: no pow in the loop.
+  double hz = layer.startHz;
+  double sweep = count > 0 ? std::pow(static_cast<double>(ratio), 1.0 / static_cast<double>(count)) : 1.0;
   float phase = 0.0f;
   float filtered = 0.0f;
-  for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
+  float k = 0.0f;
+  for (size_t i = 0; i < count && first + i < mix.size(); ++i, hz *= sweep) {
     float t = static_cast<float>(i) / sampleRate;
-    float hz = layer.startHz * std::pow(ratio, length > 0.0f ? t / length : 0.0f);
     float value;
     if (layer.wave == Wave::Noise) {
-      // One-pole low-pass: the cut-off shapes the noise from a hiss to a thud.
-      float k = 1.0f - std::exp(-kTau * hz / sampleRate);
+      // One-pole low-pass: the cut-off shapes the noise from a hiss to a thud. It moves
+      // slowly enough to be worked out every few samples.
+      if (i % 16 == 0) k = 1.0f - std::exp(-kTau * static_cast<float>(hz) / sampleRate);
       filtered += k * (noise.Next() - filtered);
       value = filtered;
     } else {
       value = Oscillator(layer.wave, phase);
-      phase += hz / sampleRate;
+      phase += static_cast<float>(hz) / sampleRate;
       phase -= std::floor(phase);
     }
     mix[first + i] += value * layer.gain * Envelope(t, layer.attack, layer.hold, layer.decay);
@@ -103,14 +113,14 @@ std::vector<int16_t> RenderSong(const Song& song, int sampleRate) {
     float hz = 440.0f * std::pow(2.0f, (note.pitch - 69) / 12.0f);
     float held = std::max(note.beats * secondsPerBeat - instrument.attack, 0.0f);
     float length = instrument.attack + held + instrument.decay;
-    auto start = static_cast<size_t>(note.beat * secondsPerBeat * sampleRate);
+    size_t at = static_cast<size_t>(note.beat * secondsPerBeat * sampleRate) % mix.size();
     auto count = std::min(static_cast<size_t>(length * sampleRate), mix.size());
     float phase = 0.0f;
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count; ++i, at = at + 1 < mix.size() ? at + 1 : 0) {
       float t = static_cast<float>(i) / sampleRate;
       float level = Envelope(t, instrument.attack, held, instrument.decay);
       float value = instrument.wave == Wave::Noise ? noise.Next() : Oscillator(instrument.wave, phase);
-      mix[(start + i) % mix.size()] += value * level * instrument.gain * note.velocity;
+      mix[at] += value * level * instrument.gain * note.velocity;
       phase += hz / sampleRate;
       phase -= std::floor(phase);
     }

@@ -21,7 +21,7 @@ struct FightSound {
   double strikeSeconds = -1.0;   // wall time of the first strike since the device opened
 };
 
-// Plays level 1's fight in real time through SDL's file audio driver until half a second
+// Plays level 1's fight (a passive hero: the enemy strikes first) in real time through SDL's file audio driver until half a second
 // after the first strike, and reads back what was written.
 FightSound RecordFight(bool muted, std::string* skip) {
   test::TempDir dir;
@@ -36,7 +36,7 @@ FightSound RecordFight(bool muted, std::string* skip) {
     if (!audio.OpenDevice(skip)) return result;
     content::InstallSounds(audio);
     audio.SetVolume(AudioBus::Music, 0.0f);  // only the fight's effects are measured
-    battle.engine.scriptedInput()->SetAutoTap(4, {270, 480});
+    // No taps: a tap's swing would be heard before any strike lands.
     using Clock = std::chrono::steady_clock;
     auto since = [opened = Clock::now()] { return std::chrono::duration<double>(Clock::now() - opened).count(); };
     int fullHealth = 0;  // both fighters' health is set a few frames into the fight
