@@ -7,6 +7,7 @@
 #include "platform/input.h"
 #include "platform/settings.h"
 #include "platform/ui/button.h"
+#include "platform/ui/text.h"
 
 namespace content {
 
@@ -16,8 +17,6 @@ using platform::Song;
 using platform::SoundLayer;
 using platform::SoundRecipe;
 using platform::Wave;
-
-std::string Sound::SuperAttack(const std::string& type) { return "super-" + type; }
 
 namespace {
 
@@ -141,16 +140,39 @@ void InstallSounds(platform::Audio& audio) {
   for (const Song& song : Songs()) audio.AddSound(song.name, platform::RenderSong(song, platform::Audio::kSampleRate));
 }
 
+void SoundOnEnable::OnEnable() {
+  platform::Audio& audio = platform::Audio::Get();
+  if (!sound.empty()) audio.Play(sound);
+  if (!music.empty()) audio.PlayMusic(music, 1.0f);
+}
+
 void SoundDirector::Start() {
   if (!music.empty()) platform::Audio::Get().PlayMusic(music, 1.0f);
 }
 
 void SoundDirector::Update() {
-  if (!platform::Engine::Current().input().keyPressed(platform::Key::M)) return;
+  if (platform::Engine::Current().input().keyPressed(platform::Key::M)) ToggleMute();
+}
+
+void ToggleMute() {
   platform::Audio& audio = platform::Audio::Get();
   audio.SetMuted(!audio.muted());
   platform::Settings::SetInt(kMutedKey, audio.muted() ? 1 : 0);
   platform::Settings::Save();
+}
+
+void MuteButton::Start() {
+  if (auto* button = sceneObject()->GetComponent<platform::ui::Button>()) button->onClick.AddListener(this, &MuteButton::Toggle);
+  Show();
+}
+
+void MuteButton::Update() { Show(); }
+
+void MuteButton::Show() {
+  int muted = platform::Audio::Get().muted() ? 1 : 0;
+  if (muted == _shownMuted || !caption) return;
+  _shownMuted = muted;
+  caption->text = muted ? "SOUND OFF" : "SOUND ON";
 }
 
 void SoundDirector::OnFocusChanged(bool hasFocus) { platform::Audio::Get().SetPaused(!hasFocus); }

@@ -4,30 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "model/sound_names.h"
 #include "platform/audio/synth.h"
 #include "platform/component.h"
 
 namespace platform {
 class Audio;
+namespace ui {
+class Text;
 }
+}  // namespace platform
 
 namespace content {
 
-namespace Sound {
-inline constexpr const char* kHit = "hit";
-inline constexpr const char* kHeavyHit = "heavy-hit";
-inline constexpr const char* kZap = "zap";
-inline constexpr const char* kWhoosh = "whoosh";
-inline constexpr const char* kClick = "click";
-inline constexpr const char* kCoin = "coin";
-inline constexpr const char* kWin = "win";
-inline constexpr const char* kFail = "fail";
-inline constexpr const char* kTick = "tick";
-inline constexpr const char* kLobbyMusic = "music-lobby";
-inline constexpr const char* kFightMusic = "music-fight";
-// A super attack's sound is "super-" and its type ("super-Hulk").
-std::string SuperAttack(const std::string& type);
-}  // namespace Sound
+namespace Sound = Client::Sounds;
 
 // The stored key of the mute toggle.
 inline constexpr const char* kMutedKey = "audio.muted";
@@ -47,6 +37,34 @@ class SoundDirector : public platform::Component {
   void Start() override;
   void Update() override;
   void OnFocusChanged(bool hasFocus) override;
+};
+
+// Mutes or unmutes all sound and stores the choice at once.
+void ToggleMute();
+
+// The lobby's sound button: toggles mute on a click; its caption says whether sound is on
+// (it follows the M key too).
+class MuteButton : public platform::Component {
+ public:
+  platform::Ref<platform::ui::Text> caption;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Toggle() { ToggleMute(); }
+  void Show();
+  int _shownMuted = -1;
+};
+
+// Plays a sound and/or switches the music whenever its object is switched on: on the flow's
+// state objects and on screens.
+class SoundOnEnable : public platform::Component {
+ public:
+  std::string sound;
+  std::string music;
+
+  void OnEnable() override;
 };
 
 }  // namespace content

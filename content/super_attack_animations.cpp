@@ -135,7 +135,7 @@ Stance Stare(float strain) {
   Stance s;
   s.spine = {-6 - 4 * strain, 0, 0};
   s.chest = {-8, 0, 0};
-  s.head = {10 + 4 * strain, 0, 0};
+  s.head = {30 + 4 * strain, 0, 0};  // the beam leaves the eyes aimed at the chest
   s.leftUpperArm = Limb(-18, 24, kLeft);
   s.leftLowerArm = Limb(-8, 20, kLeft);
   s.rightUpperArm = Limb(-18, 24, kRight);

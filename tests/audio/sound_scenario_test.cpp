@@ -10,6 +10,8 @@
 #include "battle/battle_fixture.h"
 #include "content/sounds.h"
 #include "platform/audio/audio.h"
+#include "platform/ui/text.h"
+#include "scenario/level_fixture.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -80,4 +82,28 @@ TEST(SoundScenario, AFightIsHeardFromItsFirstStrikeAndMutedIsSilent) {
   FightSound quiet = RecordFight(true, &skip);
   ASSERT_FALSE(quiet.samples.empty());
   EXPECT_EQ(Peak(quiet.samples, 0, quiet.samples.size()), 0);
+}
+
+// The lobby's sound button and the M key toggle mute, store it at once, and the next start
+// honours what was stored.
+TEST(SoundScenario, MuteFromTheLobbyIsStoredAndHonouredAtTheNextStart) {
+  test::LevelFixture level(1);
+  Audio& audio = Audio::Get();
+  content::InstallSounds(audio);
+  ASSERT_FALSE(audio.muted());
+  ASSERT_TRUE(level.Click("SoundButton"));
+  level.Seconds(0.1f);
+  EXPECT_TRUE(audio.muted());
+  EXPECT_EQ(level.engine.settings().GetInt(content::kMutedKey), 1);
+  EXPECT_EQ(level.Shown("SoundButton")->FindChild("Caption")->GetComponent<ui::Text>()->text, "SOUND OFF");
+  level.TapKey(Key::M);
+  EXPECT_FALSE(audio.muted());
+  EXPECT_EQ(level.engine.settings().GetInt(content::kMutedKey), 0);
+  level.Seconds(0.1f);
+  EXPECT_EQ(level.Shown("SoundButton")->FindChild("Caption")->GetComponent<ui::Text>()->text, "SOUND ON");
+
+  level.engine.settings().SetInt(content::kMutedKey, 1);
+  Audio nextStart;
+  content::InstallSounds(nextStart);
+  EXPECT_TRUE(nextStart.muted());
 }
