@@ -95,12 +95,12 @@ TEST(SoundScenario, MuteFromTheLobbyIsStoredAndHonouredAtTheNextStart) {
   level.Seconds(0.1f);
   EXPECT_TRUE(audio.muted());
   EXPECT_EQ(level.engine.settings().GetInt(content::kMutedKey), 1);
-  EXPECT_EQ(level.Shown("SoundButton")->FindChild("Caption")->GetComponent<ui::Text>()->text, "SOUND OFF");
+  EXPECT_EQ(level.Shown("SoundButton")->FindComponentDownward<ui::Text>()->text, "SOUND OFF");
   level.TapKey(Key::M);
   EXPECT_FALSE(audio.muted());
   EXPECT_EQ(level.engine.settings().GetInt(content::kMutedKey), 0);
   level.Seconds(0.1f);
-  EXPECT_EQ(level.Shown("SoundButton")->FindChild("Caption")->GetComponent<ui::Text>()->text, "SOUND ON");
+  EXPECT_EQ(level.Shown("SoundButton")->FindComponentDownward<ui::Text>()->text, "SOUND ON");
 
   level.engine.settings().SetInt(content::kMutedKey, 1);
   Audio nextStart;
