@@ -63,6 +63,22 @@ void Pulse(Component* button) {
   bounce->_speed = 5.0f;
 }
 
+// Shows another object exactly while its own object is active: the super-attack button's
+// canvas belongs to the fight, not to the lobby or the reward.
+class ShownWith : public Component {
+ public:
+  Ref<SceneObject> _target;
+
+ protected:
+  void OnEnable() override { SetTarget(true); }
+  void OnDisable() override { SetTarget(false); }
+
+ private:
+  void SetTarget(bool shown) {
+    if (SceneObject* target = _target.get()) target->SetActive(shown);
+  }
+};
+
 // A screen over the whole canvas, hidden until its state shows it.
 template <class S>
 S* AddScreen(SceneObject* canvas, const char* name, bool shown = false) {
@@ -144,7 +160,13 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set) {
   lobby->_runState.reset(runObject);
 
   auto* run = runObject->AddComponent<Client::Game::Run>();
-  run->_gameScreen.reset(AddScreen<Client::Ui::GameScreen>(canvas, kGameScreen));
+  auto* gameScreen = AddScreen<Client::Ui::GameScreen>(canvas, kGameScreen);
+  if (auto* superAttack = set.superAttackButtons.manual) {
+    SceneObject* superAttackCanvas = superAttack->sceneObject()->parent();
+    superAttackCanvas->SetActive(false);
+    gameScreen->sceneObject()->AddComponent<ShownWith>()->_target.reset(superAttackCanvas);
+  }
+  run->_gameScreen.reset(gameScreen);
   run->_winState.reset(winObject);
   run->_failState.reset(failObject);
   run->_battleCamera.reset(set.battleCamera);
