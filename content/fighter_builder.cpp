@@ -37,6 +37,13 @@ constexpr float kNicknameHeight = 2.42f;
 constexpr float kHintHeight = 2.95f;
 constexpr int kAuthoredHealth = 350;      // until the worn parts set it
 
+// Every tap kicks the attack chain hard and the kick fades within an eighth of a second, so
+// the chain's pace follows the tap rate smoothly up to about eight taps a second instead of
+// jumping from resting to flat out once the taps outrun the fall.
+constexpr float kTapBoost = 3.0f;
+constexpr float kBoostFall = 24.0f;  // per second
+constexpr float kTopAttackSpeed = 4.0f;
+
 void BuildHitLabel(SceneObject& root, const glm::vec4& colour) {
   auto* label = root.AddComponent<platform::WorldLabel>();
   label->fontSize = 0.32f;
@@ -123,6 +130,9 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   hero.character->_view.reset(hero.view);
   hero.character->_hitLabelTemplate = &Labels().hero;
   hero.character->_updateHealth = true;
+  hero.character->_attackSpeedFloat._boost = kTapBoost;
+  hero.character->_attackSpeedFloat._gravityModifier = kBoostFall;
+  hero.character->_attackSpeedFloat._max = kTopAttackSpeed;
   injector->AddReference("", hero.character);
   injector->AddReference("", hero.view);
 
