@@ -4,6 +4,7 @@
 #include "content/gallery/gallery_scene.h"
 #include "content/gallery/sample_screen.h"
 #include "content/heroes/heroes_scene.h"
+#include "content/screens/screens_scenes.h"
 #include "content/game_assets.h"
 #include "content/game_content.h"
 #include "framework/scene_link_registrator.h"
@@ -47,7 +48,7 @@ void BuildLevelScene(platform::Scene& scene, int index) {
   root->AddComponent<SharedObject>();
   AddInitService(root);
   registrator->_typeLinks.push_back(root->AddComponent<Client::SceneAnalytics>());
-  BattleSet set = BuildBattleSet(*registrator);
+  BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Button);
   AddReferee(*root, set, BattleReferee::Ending::NextLevel);
 }
 
@@ -60,7 +61,7 @@ void BuildBattleScene(platform::Scene& scene) {
   registrator->_typeLinks.push_back(&Assets().enemyModel);
   root->AddComponent<SharedObject>();
   AddInitService(root);
-  BattleSet set = BuildBattleSet(*registrator);
+  BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Automatic);
   AddReferee(*root, set, BattleReferee::Ending::Quit);
 }
 
@@ -72,6 +73,7 @@ void RegisterScenes(platform::Engine& engine) {
   engine.RegisterScene(kGalleryUiScene, BuildGalleryUiScene);
   engine.RegisterScene(kBattleScene, BuildBattleScene);
   engine.RegisterScene(kHeroesScene, BuildHeroesScene);
+  RegisterScreenScenes(engine);
   const auto& names = Assets().levelNames;
   for (size_t i = 0; i < names.size(); ++i)
     engine.RegisterScene(names[i], [i](platform::Scene& scene) { BuildLevelScene(scene, static_cast<int>(i)); });
