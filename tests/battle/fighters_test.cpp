@@ -309,7 +309,7 @@ TEST(FighterWiringTest, AFailedEnemyIsInvisibleToTheHeroWhoFightsOn) {
   }
   ASSERT_TRUE(log.Contains("EnemyCharacter.Awake failed"));
   bare->setPosition(battle.enemy->sceneObject()->position());
-  battle.hero->_target = bare;
+  battle.hero->_body._target = bare;
 
   EXPECT_EQ(bare->GetComponent<EnemyCharacter>(), nullptr);
   EXPECT_EQ(bare->GetComponent<ILife>(), nullptr);
