@@ -15,6 +15,7 @@
 #include "content/hero_parts.h"
 #include "content/hero_rig.h"
 #include "content/rise_and_fade.h"
+#include "content/sounds.h"
 #include "content/super_attack_assets.h"
 #include "framework/base_variables.h"
 #include "framework/shared_object.h"
@@ -149,6 +150,7 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   hero.character->_attackSpeedFloat._boost = kTapBoost;
   hero.character->_attackSpeedFloat._gravityModifier = kBoostFall;
   hero.character->_attackSpeedFloat._max = kTopAttackSpeed;
+  hero.character->_tapSound = Sound::kWhoosh;
   injector->AddReference("", hero.character);
   injector->AddReference("", hero.view);
   injector->AddReference("root", hero.root);

@@ -29,6 +29,7 @@ bool MapKey(SDL_Keycode code, Key* key) {
     case SDLK_AC_BACK:  // a phone's back button
       *key = Key::Escape;
       return true;
+    case SDLK_m: *key = Key::M; return true;
     default: return false;
   }
 }
