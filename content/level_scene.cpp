@@ -10,6 +10,7 @@
 #include "content/battle_set.h"
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
+#include "content/sounds.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
@@ -97,6 +98,9 @@ Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
                                         kGreen, 110);
   Pulse(fight);
   screen->_startButton.reset(fight);
+  Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({0, 1}, {24, -24}, {230, 90}),
+                                        "SOUND ON", {0.3f, 0.35f, 0.5f, 1}, 36);
+  sound->sceneObject()->AddComponent<MuteButton>()->caption.reset(sound->sceneObject()->FindComponentDownward<Text>());
   return screen;
 }
 
@@ -177,6 +181,13 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set) {
   win->_winScreen.reset(BuildWinScreen(canvas));
   win->_uiModels = CardModelTemplate;
   failObject->AddComponent<Client::Game::Fail>()->_failScreen.reset(BuildFailScreen(canvas));
+
+  runObject->AddComponent<SoundOnEnable>()->music = Sound::kFightMusic;
+  run->_winLabel.get()->AddComponent<SoundOnEnable>()->sound = Sound::kWin;
+  winObject->AddComponent<SoundOnEnable>()->music = Sound::kLobbyMusic;
+  auto* failSound = failObject->AddComponent<SoundOnEnable>();
+  failSound->sound = Sound::kFail;
+  failSound->music = Sound::kLobbyMusic;
 }
 
 }  // namespace
@@ -196,7 +207,6 @@ void BuildLevelScene(Scene& scene, int index) {
 
   Canvas* canvas = CreateCanvas(kCanvas);
   canvas->sceneObject()->AddComponent<SharedObject>();
-  CreateEventSystem();
   // The wallet shows over every screen: the reward's coins fly into it.
   Client::Ui::MoneyCounter counter = Client::Ui::BuildMoneyCounter(canvas->sceneObject());
   BuildStates(root, canvas->sceneObject(), set);
