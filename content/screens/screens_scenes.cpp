@@ -1,8 +1,11 @@
 #include "content/screens/screens_scenes.h"
 
 #include "content/game_assets.h"
+#include "content/hero_parts.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
+#include "platform/render/art_kit.h"
+#include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
@@ -12,6 +15,8 @@
 #include "ui/animations/rotate_animation.h"
 #include "ui/coins/coin_layer.h"
 #include "ui/counters/counter_builders.h"
+#include "ui/rating/rating_screen.h"
+#include "ui/reveal/reveal_screens.h"
 #include "ui/widgets.h"
 
 namespace content {
@@ -33,6 +38,7 @@ SceneObject* AddServices(Scene& scene, const char* name, glm::vec4 background) {
   init->_saveObjects = assets.SaveObjects();
   init->_levelSystemTemplate = &assets.levelSystemTemplate;
   init->_analyticsClientTemplate = &assets.analyticsClientTemplate;
+  CreateObject("Camera")->AddComponent<Camera>();
   return root;
 }
 
@@ -43,17 +49,21 @@ Canvas* AddCanvas() {
   return canvas;
 }
 
-// Pays the shown reward shortly after the scene starts, and again at every press of the button.
-class CoinsShowcase : public Component {
+// Runs the scene's show once it has started, and again every `repeat` seconds (0: once).
+class ShowDriver : public Component {
  public:
-  Ref<CoinPartilces> coins;
-  Ref<RectTransform> reward;
-  void Pay() {
-    if (coins && reward) coins->Play(CoinPartilces::Space::CameraCanvas, glm::vec3(reward->position(), 0), 99, 8, 0);
-  }
+  std::function<void()> show;
+  float delay = 0.5f;
+  float repeat = 0.0f;
 
  protected:
-  void Start() override { CallLater("Pay", 0.5f, [this] { Pay(); }); }
+  void Start() override { CallLater("Show", delay, [this] { Run(); }); }
+
+ private:
+  void Run() {
+    if (show) show();
+    if (repeat > 0.0f) CallLater("Show", repeat, [this] { Run(); });
+  }
 };
 
 void BuildCoinsScene(Scene& scene) {
@@ -79,14 +89,59 @@ void BuildCoinsScene(Scene& scene) {
   bounce->_maxScale = {1.06f, 1.06f, 1};
   bounce->_speed = 5.0f;
 
-  auto* showcase = root->AddComponent<CoinsShowcase>();
-  showcase->coins.reset(Client::Ui::BuildCoinLayer(root, {counter.coinIcon}));
-  showcase->reward.reset(reward->sceneObject()->GetComponent<RectTransform>());
-  next->onClick.AddListener(showcase, &CoinsShowcase::Pay);
+  CoinPartilces* coins = Client::Ui::BuildCoinLayer(root, {counter.coinIcon});
+  auto* rewardPlace = reward->sceneObject()->GetComponent<RectTransform>();
+  auto pay = [coins, rewardPlace] {
+    coins->Play(CoinPartilces::Space::CameraCanvas, glm::vec3(rewardPlace->position(), 0), 99, 8, 0);
+  };
+  root->AddComponent<ShowDriver>()->show = pay;
+  next->onClick.AddListener(pay);
+}
+
+void BuildRatingScene(Scene& scene) {
+  AddServices(scene, "Screens", {0.20f, 0.32f, 0.52f, 1.0f});
+  Canvas* canvas = AddCanvas();
+  Client::Rating* rating = Client::Ui::BuildRatingScreen(canvas->sceneObject());
+  auto* driver = canvas->sceneObject()->AddComponent<ShowDriver>();
+  driver->delay = 0.0f;
+  driver->show = [rating] {
+    rating->next = false;
+    rating->sceneObject()->SetActive(true);
+    rating->StartMove(120);
+  };
+  // Continue starts another climb, so the screen can be watched again and again.
+  rating->onComplete.Add([driver] { driver->CallLater("Show", 0.5f, driver->show); });
+}
+
+void BuildRevealScene(Scene& scene) {
+  AddServices(scene, "Screens", {0.20f, 0.32f, 0.52f, 1.0f});
+  Canvas* canvas = AddCanvas();
+  auto* choose = Client::Ui::BuildChooseElementScreen(canvas->sceneObject());
+  auto* driver = canvas->sceneObject()->AddComponent<ShowDriver>();
+  driver->repeat = 5.0f;
+  driver->show = [choose] {
+    std::vector<const Sprite*> icons;
+    for (int set : {0, 3, 5}) icons.push_back(&ArtKit::Get().Get(ArtKit::EmblemName(set)));
+    choose->Show(icons, nullptr);
+  };
+}
+
+void BuildItemScene(Scene& scene) {
+  AddServices(scene, "Screens", {0.20f, 0.32f, 0.52f, 1.0f});
+  Canvas* canvas = AddCanvas();
+  auto* item = Client::Ui::BuildItemScreen(canvas->sceneObject());
+  auto* driver = canvas->sceneObject()->AddComponent<ShowDriver>();
+  driver->repeat = 3.0f;
+  driver->show = [item] { item->Show(0.2f, 0.6f, "NEW ITEM", CardModelTemplate("Cards/Hulk/Head")); };
 }
 
 }  // namespace
 
-void RegisterScreenScenes(Engine& engine) { engine.RegisterScene(kScreensCoinsScene, BuildCoinsScene); }
+void RegisterScreenScenes(Engine& engine) {
+  engine.RegisterScene(kScreensCoinsScene, BuildCoinsScene);
+  engine.RegisterScene(kScreensRatingScene, BuildRatingScene);
+  engine.RegisterScene(kScreensRevealScene, BuildRevealScene);
+  engine.RegisterScene(kScreensItemScene, BuildItemScene);
+}
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/model_image.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/widgets.h"
@@ -36,9 +37,8 @@ Text* AddTitle(platform::SceneObject* parent, const std::string& text, float y) 
 }
 
 void AddSlot(platform::SceneObject* row, int index) {
-  float x = (static_cast<float>(index) - (kSlotCount - 1) * 0.5f) * (kSlotSize + kSlotGap);
   platform::SceneObject* slot =
-      CreateRect("Slot" + std::to_string(index), row, RectPlacement::At({0.5f, 0.5f}, {x, 0}, {kSlotSize, kSlotSize}))
+      CreateRect("Slot" + std::to_string(index), row, RectPlacement::At({0.5f, 0.5f}, {0, 0}, {kSlotSize, kSlotSize}))
           ->sceneObject();
   // Children in the order the machine expects: plain frame, highlighted frame, icon.
   AddImage(slot, "Frame", RectPlacement::Fill(), "panel", kPlainFrame, ImageType::Sliced)->raycastTarget = false;
@@ -63,6 +63,8 @@ Controllers::UiChooseElementScreen* BuildChooseElementScreen(platform::SceneObje
   AddTitle(root, "SUPER ATTACK", 300);
   platform::SceneObject* row =
       CreateRect("Slots", root, RectPlacement::At({0.5f, 0.5f}, {0, 0}, {1040, kSlotSize}))->sceneObject();
+  // The row centres the slots in use: three icons stand in the middle, not on the left.
+  row->AddComponent<HorizontalLayoutGroup>()->spacing = kSlotGap;
   for (int i = 0; i < kSlotCount; ++i) AddSlot(row, i);
   screen->_slotParent.reset(row);
   screen->_speedCurve = SlotSpeedCurve();
@@ -87,7 +89,8 @@ Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
   Image* bar = AddImage(root, "Bar", RectPlacement::At({0.5f, 0.5f}, {0, -380}, {760, 70}), "bar", kBarBack,
                         ImageType::Sliced);
   bar->raycastTarget = false;
-  Image* fill = AddImage(bar->sceneObject(), "Fill", RectPlacement::Fill(6), "bar", kBarFill, ImageType::Filled);
+  // Plain, since a fill cuts the sprite: a rounded one would be squeezed at the fill's end.
+  Image* fill = AddImage(bar->sceneObject(), "Fill", RectPlacement::Fill(10), "white", kBarFill, ImageType::Filled);
   fill->raycastTarget = false;
   fill->setFillAmount(0.0f);
   screen->_progressImages.emplace_back(fill);
