@@ -11,7 +11,6 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
-#include "platform/ui/ui_factory.h"
 
 namespace content {
 
@@ -105,8 +104,6 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackF
   set.fx = effects->AddComponent<Client::FxService>();
   BuildEffects(*effects);
   BuildCameras(set);
-  set.superAttackButtons = BuildSuperAttackButtons();
-  platform::ui::CreateEventSystem();
   set.hero.character->_superAttackButtonBehaviourEnabled = firing == SuperAttackFiring::Button;
   set.hero.character->_superAttackAutoActivatorEnabled = firing == SuperAttackFiring::Automatic;
 
@@ -115,9 +112,7 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackF
   registrator._typeLinks.push_back(set.fx);
   registrator._namedLinks.push_back({Client::Characters::CharacterHelpLabel::kLabelLink, set.hero.tapHint});
   registrator._namedLinks.push_back({"battle-room", set.room});
-  registrator._typeLinks.push_back(set.superAttackButtons.manual);
-  registrator._namedLinks.push_back(
-      {Client::Characters::SuperAttackAutoActivator::kButtonLink, set.superAttackButtons.automatic});
+  registrator._namedLinks.push_back({Client::Characters::SuperAttackAutoActivator::kButtonLink, AddSuperAttackAutoButton()});
   return set;
 }
 

@@ -9,6 +9,7 @@
 #include "battle/flow/win.h"
 #include "content/battle_set.h"
 #include "content/game_assets.h"
+#include "content/super_attack_buttons.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
@@ -132,7 +133,7 @@ Client::Ui::FailScreen* BuildFailScreen(SceneObject* canvas) {
 }
 
 // The four states, children of the level root (whose injector they look their links up in).
-void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set) {
+void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, Vantel::SceneLinkRegistrator& registrator) {
   SceneObject* lobbyObject = CreateObject("Lobby", root);
   SceneObject* runObject = CreateObject("Run", root);
   SceneObject* winObject = CreateObject("Win", root);
@@ -144,7 +145,9 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set) {
   lobby->_runState.reset(runObject);
 
   auto* run = runObject->AddComponent<Client::Game::Run>();
-  run->_gameScreen.reset(AddScreen<Client::Ui::GameScreen>(canvas, kGameScreen));
+  auto* gameScreen = AddScreen<Client::Ui::GameScreen>(canvas, kGameScreen);
+  run->_gameScreen.reset(gameScreen);
+  registrator._typeLinks.push_back(AddSuperAttackButton(gameScreen->sceneObject()));
   run->_winState.reset(winObject);
   run->_failState.reset(failObject);
   run->_battleCamera.reset(set.battleCamera);
@@ -172,7 +175,7 @@ void BuildLevelScene(Scene& scene, int index) {
   Canvas* canvas = CreateCanvas(kCanvas);
   canvas->sceneObject()->AddComponent<SharedObject>();
   CreateEventSystem();
-  BuildStates(root, canvas->sceneObject(), set);
+  BuildStates(root, canvas->sceneObject(), set, *registrator);
 }
 
 }  // namespace content
