@@ -11,7 +11,10 @@
 #include "app/options.h"
 #include "content/autoplay.h"
 #include "content/battle_referee.h"
+#include "content/debug_tools.h"
 #include "content/game_content.h"
+#include "content/sounds.h"
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/font.h"
@@ -67,6 +70,7 @@ int Run(const app::Options& options) {
     platform::Log::SetFile((std::filesystem::path(engine.dataDir()) / "kitbash.log").string());
 
   content::RegisterScenes(engine);
+  content::SetDebugPanelOpenAtStart(options.debugPanel);
   if (!options.superAttack.empty())
     content::BattleReferee::ChooseSuperAttack(Client::Characters::ParseSuperAttackType(options.superAttack));
   // The bot taps like a keen player, four times a second, unless told otherwise.
@@ -104,6 +108,13 @@ int Run(const app::Options& options) {
     glm::vec2 centre(options.width * 0.5f, options.height * 0.5f);
     engine.scriptedInput()->SetAutoTap(*autotap, centre);
   }
+
+  // Sound only where someone can hear it: headless runs keep the null back end.
+  if (windowed && options.screenshot.empty()) {
+    std::string audioError;
+    if (!platform::Audio::Get().OpenDevice(&audioError)) platform::Log::Warning(audioError);
+  }
+  content::InstallSounds(platform::Audio::Get());
 
   engine.LoadSceneNow(first);
   if (options.autoplay) content::AutoplayBot::Start(*options.autoplay, *autotap);

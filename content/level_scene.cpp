@@ -9,6 +9,8 @@
 #include "battle/flow/win.h"
 #include "content/battle_set.h"
 #include "content/game_assets.h"
+#include "content/hero_parts.h"
+#include "content/sounds.h"
 #include "content/super_attack_buttons.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
@@ -20,8 +22,14 @@
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 #include "services/init_service.h"
-#include "services/level_loop_system.h"
 #include "services/scene_analytics.h"
+#include "ui/animations/bounce_animation.h"
+#include "ui/animations/rotate_animation.h"
+#include "ui/coins/coin_layer.h"
+#include "ui/counters/counter_builders.h"
+#include "ui/rating/rating_screen.h"
+#include "ui/reveal/reveal_screens.h"
+#include "ui/widgets.h"
 
 namespace content {
 
@@ -37,41 +45,23 @@ constexpr glm::vec4 kOrange{0.96f, 0.55f, 0.15f, 1.0f};
 constexpr glm::vec4 kPanel{0.12f, 0.14f, 0.22f, 0.94f};
 constexpr glm::vec4 kOutline{0.08f, 0.08f, 0.16f, 1.0f};
 
-Text* AddLabel(SceneObject* parent, const std::string& name, const RectPlacement& placement, const std::string& text,
-               float size) {
-  auto* label = CreateRect(name, parent, placement)->sceneObject()->AddComponent<Text>();
-  label->text = text;
-  label->fontSize = size;
-  label->alignment = Alignment::MiddleCenter;
-  label->raycastTarget = false;
-  label->shadow = true;
-  return label;
-}
-
 // A big title with a dark outline, readable over the 3D scene.
 Text* AddTitle(SceneObject* parent, const std::string& name, const RectPlacement& placement, const std::string& text,
                float size, glm::vec4 color) {
-  Text* title = AddLabel(parent, name, placement, text, size);
+  Text* title = Client::Ui::AddLabel(parent, name, placement, text, size);
   title->color = color;
+  title->shadow = true;
   title->outlineWidth = size * 0.06f;
   title->outlineColor = kOutline;
   return title;
 }
 
-Image* AddImage(SceneObject* parent, const std::string& name, const RectPlacement& placement, const char* sprite,
-                glm::vec4 color, ImageType type = ImageType::Simple) {
-  auto* image = CreateRect(name, parent, placement)->sceneObject()->AddComponent<Image>();
-  image->SetSprite(sprite);
-  image->color = color;
-  image->type = type;
-  return image;
-}
-
-Button* AddButton(SceneObject* parent, const std::string& name, const RectPlacement& placement,
-                  const std::string& caption, glm::vec4 color, float fontSize) {
-  Image* image = AddImage(parent, name, placement, "button-pill", color, ImageType::Sliced);
-  AddTitle(image->sceneObject(), "Caption", RectPlacement::Fill(), caption, fontSize, {1, 1, 1, 1});
-  return image->sceneObject()->AddComponent<Button>();
+// A gentle pulse that draws the eye to the button to press next.
+void Pulse(Component* button) {
+  auto* bounce = button->sceneObject()->AddComponent<Client::Animations::BounceAnimation>();
+  bounce->_minScale = {0.95f, 0.95f, 1};
+  bounce->_maxScale = {1.05f, 1.05f, 1};
+  bounce->_speed = 5.0f;
 }
 
 // A screen over the whole canvas, hidden until its state shows it.
@@ -82,18 +72,20 @@ S* AddScreen(SceneObject* canvas, const char* name, bool shown = false) {
   return object->AddComponent<S>();
 }
 
-int ShownLevelNumber() {
-  auto* level = Client::InitService::levelSystem();
-  return level ? level->currentNumber() : 1;
-}
-
 Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
   auto* screen = AddScreen<Client::Ui::LobbyScreen>(canvas, "LobbyScreen", true);
   SceneObject* root = screen->sceneObject();
-  AddTitle(root, "LevelLabel", RectPlacement::At({0.5f, 1}, {0, -190}, {800, 120}),
-           "LEVEL " + std::to_string(ShownLevelNumber()), 96, {1, 1, 1, 1});
-  screen->_startButton.reset(
-      AddButton(root, kFightButton, RectPlacement::At({0.5f, 0}, {0, 150}, {680, 210}), "FIGHT", kGreen, 110));
+  Client::Ui::BuildLevelLabel(root);
+  using Client::Players::CharacterParameter;
+  Client::Ui::BuildPlayerParameter(root, CharacterParameter::Health, RectPlacement::At({0, 1}, {40, -330}, {300, 100}));
+  Client::Ui::BuildPlayerParameter(root, CharacterParameter::Damage, RectPlacement::At({1, 1}, {-40, -330}, {300, 100}));
+  Button* fight = Client::Ui::AddButton(root, kFightButton, RectPlacement::At({0.5f, 0}, {0, 150}, {680, 210}), "FIGHT",
+                                        kGreen, 110);
+  Pulse(fight);
+  screen->_startButton.reset(fight);
+  Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({1, 0}, {-130, 380}, {220, 90}),
+                                        "SOUND ON", {0.3f, 0.35f, 0.5f, 1}, 36);
+  sound->sceneObject()->AddComponent<MuteButton>()->caption.reset(sound->sceneObject()->FindComponentDownward<Text>());
   return screen;
 }
 
@@ -107,28 +99,35 @@ SceneObject* BuildWinLabel(SceneObject* canvas) {
 Client::Ui::WinScreen* BuildWinScreen(SceneObject* canvas) {
   auto* screen = AddScreen<Client::Ui::WinScreen>(canvas, kWinScreen);
   SceneObject* panel =
-      AddImage(screen->sceneObject(), "Panel", RectPlacement::At({0.5f, 0.5f}, {0, -40}, {820, 760}), "panel", kPanel,
+      Client::Ui::AddImage(screen->sceneObject(), "Panel", RectPlacement::At({0.5f, 0.5f}, {0, -40}, {820, 760}), "panel", kPanel,
                ImageType::Sliced)
           ->sceneObject();
   AddTitle(panel, "Title", RectPlacement::At({0.5f, 1}, {0, -60}, {760, 130}), "REWARD", 110, kGold);
-  Image* coin = AddImage(panel, "RewardCoin", RectPlacement::At({0.5f, 0.5f}, {-130, 40}, {200, 200}), "coin",
-                         {1, 1, 1, 1});
+  Image* coin = Client::Ui::AddImage(panel, "RewardCoin", RectPlacement::At({0.5f, 0.5f}, {-130, 40}, {200, 200}),
+                                     "coin", {1, 1, 1, 1});
+  coin->raycastTarget = false;
+  coin->sceneObject()->AddComponent<Client::Animations::RotateAnimation>()->_speed = {0, 120, 0};
   screen->_rewardPoint.reset(coin->sceneObject());
   screen->_rewardLabel.reset(
       AddTitle(panel, "RewardLabel", RectPlacement::At({0.5f, 0.5f}, {110, 40}, {300, 170}), "", 130, {1, 1, 1, 1}));
-  screen->_nextButton.reset(
-      AddButton(panel, kNextButton, RectPlacement::At({0.5f, 0}, {0, 70}, {560, 180}), "NEXT", kGreen, 96));
+  Button* next = Client::Ui::AddButton(panel, kNextButton, RectPlacement::At({0.5f, 0}, {0, 70}, {560, 180}), "NEXT",
+                                       kGreen, 96);
+  Pulse(next);
+  screen->_nextButton.reset(next);
   return screen;
 }
 
 Client::Ui::FailScreen* BuildFailScreen(SceneObject* canvas) {
   auto* screen = AddScreen<Client::Ui::FailScreen>(canvas, kFailScreen);
   SceneObject* root = screen->sceneObject();
-  AddImage(root, "Shade", RectPlacement::Fill(), "white", {0.05f, 0.02f, 0.04f, 0.55f})->raycastTarget = false;
+  Client::Ui::AddImage(root, "Shade", RectPlacement::Fill(), "white", {0.05f, 0.02f, 0.04f, 0.55f})->raycastTarget =
+      false;
   AddTitle(root, "Title", RectPlacement::At({0.5f, 0.5f}, {0, 380}, {1000, 220}), "DEFEAT", 170,
            {0.95f, 0.3f, 0.25f, 1});
-  screen->_restartButton.reset(
-      AddButton(root, kRetryButton, RectPlacement::At({0.5f, 0}, {0, 260}, {600, 200}), "RETRY", kOrange, 104));
+  Button* retry = Client::Ui::AddButton(root, kRetryButton, RectPlacement::At({0.5f, 0}, {0, 260}, {600, 200}), "RETRY",
+                                        kOrange, 104);
+  Pulse(retry);
+  screen->_restartButton.reset(retry);
   return screen;
 }
 
@@ -142,6 +141,7 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, V
 
   auto* lobby = lobbyObject->AddComponent<Client::Game::Lobby>();
   lobby->_lobbyScreen.reset(BuildLobbyScreen(canvas));
+  lobby->_chooseElementScreen.reset(Client::Ui::BuildChooseElementScreen(canvas));
   lobby->_runState.reset(runObject);
 
   auto* run = runObject->AddComponent<Client::Game::Run>();
@@ -153,8 +153,19 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, V
   run->_battleCamera.reset(set.battleCamera);
   run->_winLabel.reset(BuildWinLabel(canvas));
 
-  winObject->AddComponent<Client::Game::Win>()->_winScreen.reset(BuildWinScreen(canvas));
+  auto* win = winObject->AddComponent<Client::Game::Win>();
+  win->_ratingScreen.reset(Client::Ui::BuildRatingScreen(canvas));
+  win->_itemScreen.reset(Client::Ui::BuildItemScreen(canvas));
+  win->_winScreen.reset(BuildWinScreen(canvas));
+  win->_uiModels = CardModelTemplate;
   failObject->AddComponent<Client::Game::Fail>()->_failScreen.reset(BuildFailScreen(canvas));
+
+  runObject->AddComponent<SoundOnEnable>()->music = Sound::kFightMusic;
+  run->_winLabel.get()->AddComponent<SoundOnEnable>()->sound = Sound::kWin;
+  winObject->AddComponent<SoundOnEnable>()->music = Sound::kLobbyMusic;
+  auto* failSound = failObject->AddComponent<SoundOnEnable>();
+  failSound->sound = Sound::kFail;
+  failSound->music = Sound::kLobbyMusic;
 }
 
 }  // namespace
@@ -174,8 +185,11 @@ void BuildLevelScene(Scene& scene, int index) {
 
   Canvas* canvas = CreateCanvas(kCanvas);
   canvas->sceneObject()->AddComponent<SharedObject>();
-  CreateEventSystem();
+  // The wallet shows over every screen: the reward's coins fly into it.
+  Client::Ui::MoneyCounter counter = Client::Ui::BuildMoneyCounter(canvas->sceneObject());
   BuildStates(root, canvas->sceneObject(), set, *registrator);
+  // Last, so the coins fly in front of every screen.
+  registrator->_typeLinks.push_back(Client::Ui::BuildCoinLayer(canvas->sceneObject(), {counter.coinIcon}));
 }
 
 }  // namespace content

@@ -1,5 +1,7 @@
 
 #include "content/battle_set.h"
+#include "content/debug_tools.h"
+#include "content/dressing/dressing_scene.h"
 #include "content/gallery/gallery_scene.h"
 #include "content/gallery/sample_screen.h"
 #include "content/heroes/heroes_scene.h"
@@ -7,6 +9,7 @@
 #include "content/game_assets.h"
 #include "content/game_content.h"
 #include "content/level_scene.h"
+#include "content/sounds.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
@@ -14,14 +17,17 @@
 
 namespace content {
 
-// Every scene carries the bootstrap: the first one initialises, each saves on focus loss.
-void AddInitService(platform::SceneObject* object) {
+// Every scene carries the bootstrap: the first one initialises, each saves on focus loss;
+// and its sound: the music it starts with, the mute key.
+void AddInitService(platform::SceneObject* object, const char* music) {
+  object->AddComponent<SoundDirector>()->music = music;
   GameAssets& assets = Assets();
   auto* init = object->AddComponent<Client::InitService>();
   init->_playerModelSo = &assets.playerModel;
   init->_saveObjects = assets.SaveObjects();
   init->_levelSystemTemplate = &assets.levelSystemTemplate;
   init->_analyticsClientTemplate = &assets.analyticsClientTemplate;
+  AddDebugTools();
 }
 
 namespace {
@@ -42,7 +48,7 @@ void BuildBattleScene(platform::Scene& scene) {
   auto* registrator = root->AddComponent<Vantel::SceneLinkRegistrator>();
   registrator->_typeLinks.push_back(&Assets().enemyModel);
   root->AddComponent<SharedObject>();
-  AddInitService(root);
+  AddInitService(root, Sound::kFightMusic);
   BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Automatic);
   AddReferee(*root, set, BattleReferee::Ending::Quit);
 }
@@ -55,6 +61,8 @@ void RegisterScenes(platform::Engine& engine) {
   engine.RegisterScene(kGalleryUiScene, BuildGalleryUiScene);
   engine.RegisterScene(kBattleScene, BuildBattleScene);
   engine.RegisterScene(kHeroesScene, BuildHeroesScene);
+  engine.RegisterScene(kDressingScene, BuildDressingScene);
+  engine.RegisterScene(kDressingDragScene, BuildDressingDragScene);
   RegisterScreenScenes(engine);
   const auto& names = Assets().levelNames;
   for (size_t i = 0; i < names.size(); ++i)

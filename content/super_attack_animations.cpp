@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/fighters/fighter_names.h"
 #include "content/fighter_animations.h"
 #include "content/stance.h"
 
@@ -30,7 +31,7 @@ struct Move {
 
 void Add(platform::AnimatorController& controller, const Move& move) {
   auto clip = BakeClip(move.name, move.length, move.loop, [&move](float t) { return move.track.At(t); });
-  for (float time : move.strikes) clip->AddEvent(time, "OnAnimAttack");
+  for (float time : move.strikes) clip->AddEvent(time, Client::Anim::kOnAnimAttack);
   for (const auto& [time, forward] : move.travel) clip->AddRootPositionKey(time, glm::vec3(0.0f, 0.0f, forward));
   controller.AddState(move.name, clip);
 }

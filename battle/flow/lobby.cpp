@@ -32,9 +32,11 @@ void Lobby::OnDisable() {
 void Lobby::OnClick() {
   if (auto* screen = _lobbyScreen.get()) screen->Hide();
   CollectSuperAttacks();
-  // The fighting idle plays while the reveal screen runs.
+  // The fighting idle plays while the reveal screen runs; it is started first so that a
+  // screen reporting at once cannot start the battle before it.
   if (_playerCharacter) _playerCharacter->BeginFightingIdle();
-  if (!_superAttackSprites.empty()) OnChooseElementScreenComplete(_superAttackSprites.front());
+  if (auto* reveal = _chooseElementScreen.get())
+    reveal->Show(_superAttackSprites, [this](const platform::Sprite* sprite) { OnChooseElementScreenComplete(sprite); });
 }
 
 void Lobby::CollectSuperAttacks() {

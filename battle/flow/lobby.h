@@ -8,6 +8,7 @@
 #include "platform/component.h"
 #include "platform/render/sprite.h"
 #include "ui/flow/flow_screens.h"
+#include "ui/reveal/ui_choose_element_screen.h"
 
 namespace Client::Characters {
 class PlayerCharacter;
@@ -21,6 +22,7 @@ namespace Client::Game {
 class Lobby : public platform::Component {
  public:
   platform::Ref<Ui::LobbyScreen> _lobbyScreen;
+  platform::Ref<Controllers::UiChooseElementScreen> _chooseElementScreen;
   platform::Ref<platform::SceneObject> _runState;
 
   // Start button.

@@ -2,7 +2,11 @@
 // The won fight: the enemy speeds up one step, the leaderboard shows the climb, the progress
 // toward the next element fills (one point of experience), then the reward: its next button
 // flies the coins into the wallet and the next level loads 1.3 s later.
+#include <functional>
+#include <string_view>
+
 #include "platform/component.h"
+#include "platform/scene.h"
 #include "ui/flow/flow_screens.h"
 
 namespace Client::Services {
@@ -14,8 +18,14 @@ class EnemyModel;
 namespace Client::Players {
 class PlayerModel;
 }
+namespace Client::Controllers {
+class UiItemScreen;
+}
+namespace Client::Ui {
+class CoinPartilces;
+}
 namespace Client {
-class Money;
+class Rating;
 }
 
 namespace Client::Game {
@@ -29,7 +39,11 @@ class Win : public platform::Component {
   static constexpr const char* kItemName = "NEW ITEM";
 
   platform::Ref<Ui::WinScreen> _winScreen;
+  platform::Ref<Controllers::UiItemScreen> _itemScreen;
+  platform::Ref<Rating> _ratingScreen;
   int _reward = 99;
+  // The card model of an element's uiModel id (null when there is none).
+  std::function<const platform::Template*(std::string_view)> _uiModels;
 
   void OnLeaderboardComplete();
   void ToWinScreenState();
@@ -44,12 +58,13 @@ class Win : public platform::Component {
   void OnDisable() override;
 
  private:
+  void ShowItemScreen(Controllers::UiItemScreen& screen);
   void AddExperience();
 
+  Ui::CoinPartilces* _coinParticles = nullptr;
   Players::PlayerModel* _playerModel = nullptr;
   Services::ILevelLoader* _levelLoader = nullptr;
   Characters::EnemyModel* _enemyModel = nullptr;
-  Money* _money = nullptr;
 };
 
 }  // namespace Client::Game

@@ -23,9 +23,11 @@ platform::SceneObject* FindShown(platform::SceneObject* root, const std::string&
 
 }  // namespace
 
-LevelFixture::LevelFixture(int level, uint64_t seed) : engine(MemoryEngine(seed)) {
+LevelFixture::LevelFixture(int level, uint64_t seed, const std::function<void()>& storeFirst)
+    : engine(MemoryEngine(seed)) {
   content::RegisterScenes(engine);
   platform::Settings::SetInt("level", level - 1);
+  if (storeFirst) storeFirst();
   engine.LoadSceneNow(content::kFirstScene);
   StepUntil([this] { return scene()->Find(content::LevelNames::kRoot) != nullptr; }, 200);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A level played in-process from the start-up scene, headless, with the scripted pointer
 // clicking what is on screen as a player would.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,8 @@ namespace test {
 class LevelFixture {
  public:
   // Starts the game with the stored counter at `level` (the number shown, from 1) and steps
-  // until that level's scene is loaded.
-  explicit LevelFixture(int level = 1, uint64_t seed = 1);
+  // until that level's scene is loaded. `storeFirst` writes stored settings before the start.
+  explicit LevelFixture(int level = 1, uint64_t seed = 1, const std::function<void()>& storeFirst = {});
 
   // Steps until `done` holds or `maxFrames` have run; returns whether it held.
   template <class Done>

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,7 +36,20 @@ TEST(LevelFlow, OnlyTheLobbyIsActiveWhenALevelLoads) {
   for (const char* hidden : {kGameScreen, kWinLabel, kWinScreen, kFailScreen}) EXPECT_EQ(game.Shown(hidden), nullptr) << hidden;
 }
 
-TEST(LevelFlow, AWinRaisesTheEnemyPaysTheRewardAndLoadsTheNextLevel) {
+// Steps frame by frame until the wallet reaches `target`, noting every rise.
+std::vector<int> WalletRises(test::LevelFixture& game, int target) {
+  std::vector<int> rises;
+  int last = game.money().amount();
+  game.StepUntil([&] {
+    int now = game.money().amount();
+    if (now != last) rises.push_back(now - last);
+    last = now;
+    return now >= target;
+  }, 300);
+  return rises;
+}
+
+TEST(LevelFlow, AWinClimbsTheLeaderboardFillsTheProgressAndPaysTheRewardCoinByCoin) {
   test::LevelFixture game;
   int money = game.money().amount();
   float speed = game.enemyModel().attackSpeed().value();
@@ -47,21 +61,58 @@ TEST(LevelFlow, AWinRaisesTheEnemyPaysTheRewardAndLoadsTheNextLevel) {
   game.engine.scriptedInput()->SetAutoTap(0, {});
   // The label stays two seconds before the win state takes over.
   game.Seconds(1.9f);
-  EXPECT_EQ(game.Shown(kWinScreen), nullptr);
+  EXPECT_EQ(game.Shown("RatingScreen"), nullptr);
   EXPECT_EQ(game.events(), std::vector<std::string>{"Start Level 1"});
-
-  ASSERT_TRUE(game.Click(kNextButton));
+  ASSERT_TRUE(game.StepUntil([&] { return game.Shown("RatingScreen") != nullptr; }, 12));
   EXPECT_EQ(game.Shown(kWinLabel), nullptr);
   EXPECT_EQ(game.events(), (std::vector<std::string>{"Start Level 1", "Complete Level 1"}));
   EXPECT_FLOAT_EQ(game.enemyModel().attackSpeed().value(), speed + 0.1f);
-  EXPECT_EQ(game.playerModel().openElementsExperience(), experience + 1);
-  EXPECT_EQ(game.Shown(kNextButton), nullptr) << "the next button hides once pressed";
 
-  ASSERT_TRUE(game.StepUntil([&] { return game.levelNumber() == 2; }, 200));
+  ASSERT_TRUE(game.Click("ContinueButton"));
+  int rank = platform::Settings::GetInt("PlayerTop");
+  EXPECT_GE(9777 - rank, 100);
+  EXPECT_LE(9777 - rank, 149);
+  EXPECT_NE(game.Shown("ItemScreen"), nullptr) << "the progress toward the next element";
+  EXPECT_EQ(game.playerModel().openElementsExperience(), experience + 1);
+  EXPECT_EQ(game.Shown(kWinScreen), nullptr);
+
+  ASSERT_TRUE(game.Click(kNextButton));
+  EXPECT_EQ(game.Shown("ItemScreen"), nullptr);
+  EXPECT_EQ(game.Shown(kNextButton), nullptr) << "the next button hides once pressed";
+  EXPECT_EQ(WalletRises(game, money + 99), (std::vector<int>{15, 12, 12, 12, 12, 12, 12, 12}));
+  ASSERT_TRUE(game.StepUntil([&] { return game.levelNumber() == 2; }, 60));
   EXPECT_EQ(platform::Settings::GetInt("level"), 1);
-  EXPECT_EQ(game.money().amount(), money + 99);
   game.engine.RunFrames(2);
   EXPECT_NE(game.Shown(kFightButton), nullptr) << "the next level starts in its lobby";
+}
+
+// With every element open there is no progress to show: the leaderboard leads to the reward.
+TEST(LevelFlow, WithEveryElementOpenTheWinGoesStraightToTheReward) {
+  test::LevelFixture game(1, 1, [] { platform::Settings::SetInt("pm._openElementsExperience", 100000); });
+  ASSERT_TRUE(game.playerModel().isAllSkillsOpen());
+  int experience = game.playerModel().openElementsExperience();
+  StartFight(game);
+  game.TapKey(platform::Key::F1);
+  ASSERT_TRUE(game.Click("ContinueButton"));
+  game.engine.RunFrames(2);
+  EXPECT_EQ(game.Shown("ItemScreen"), nullptr);
+  EXPECT_NE(game.Shown(kNextButton), nullptr);
+  EXPECT_EQ(game.playerModel().openElementsExperience(), experience);
+}
+
+// Coins still flying when the game quits are in the wallet that is saved.
+TEST(LevelFlow, CoinsInFlightAreCreditedBeforeTheSave) {
+  test::LevelFixture game;
+  int money = game.money().amount();
+  StartFight(game);
+  game.TapKey(platform::Key::F1);
+  ASSERT_TRUE(game.Click("ContinueButton"));
+  ASSERT_TRUE(game.Click(kNextButton));
+  game.Seconds(0.5f);
+  ASSERT_EQ(game.money().amount(), money) << "no coin has landed yet";
+  game.engine.Shutdown();
+  EXPECT_EQ(game.money().amount(), money + 99);
+  EXPECT_EQ(platform::Settings::GetInt("money"), money + 99);
 }
 
 TEST(LevelFlow, ALossLowersTheEnemyAndRetriesTheSameLevel) {
@@ -110,17 +161,62 @@ TEST(LevelFlow, FunctionKeysDecideOnlyARunningFight) {
     for (Key key : c.fightKeys) game.TapKey(key);
     game.engine.RunFrames(2);
     EXPECT_NE(game.Shown(c.shown), nullptr) << c.name;
-    EXPECT_EQ(Enemy().state() != EnemyCharacter::State::Die && Hero().state() != PlayerCharacter::State::Die, true)
-        << c.name << ": decided while both fighters live";
+    EXPECT_NE(Enemy().state(), EnemyCharacter::State::Die) << c.name;
+    EXPECT_NE(Hero().state(), PlayerCharacter::State::Die) << c.name;
     std::vector<std::string> expected{"Start Level 1"};
     if (std::string(c.shown) == kFailScreen) expected.push_back("Fail Level 1");
     game.Seconds(2.5f);
     if (std::string(c.shown) == kWinLabel) {
       expected.push_back("Complete Level 1");
-      EXPECT_NE(game.Shown(kWinScreen), nullptr) << c.name;
+      EXPECT_NE(game.Shown("RatingScreen"), nullptr) << c.name;
       EXPECT_EQ(game.Shown(kFailScreen), nullptr) << c.name;
     }
     EXPECT_EQ(game.events(), expected) << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::string Outfit(const std::vector<const char*>& sets) {
+  static const char* parts[] = {"head", "body", "handleft", "handright", "legleft", "legright"};
+  std::string list;
+  for (int i = 0; i < 6; ++i)
+    list += std::string(i ? "," : "") + "\"pm.part." + sets[static_cast<size_t>(i) % sets.size()] + "." + parts[i] + "\"";
+  return "{\"list\":[" + list + "]}";
+}
+
+// The lobby hands the reveal screen one icon per worn hero set, in slot order of each set's
+// first part; the hero fights with the set the machine stops on.
+TEST(LevelFlow, TheRevealPicksOneOfTheWornSets) {
+  using Client::Characters::SuperAttackType;
+  struct Case {
+    std::vector<const char*> sets;  // worn round the six slots in turn
+    std::vector<SuperAttackType> offered;
+  };
+  const Case cases[] = {
+      {{"hulk"}, {SuperAttackType::Hulk}},
+      {{"hulk", "tor"}, {SuperAttackType::Hulk, SuperAttackType::Tor}},
+      {{"flash", "batman", "tanos"}, {SuperAttackType::Flash, SuperAttackType::Batman, SuperAttackType::Tanos}},
+  };
+  for (const Case& c : cases) {
+    std::string outfit = Outfit(c.sets);
+    test::LevelFixture game(1, 1, [&] { platform::Settings::SetString("pm.dressed-parts", outfit); });
+    auto* lobby = game.scene()->Find(kRoot)->FindChild("Lobby")->GetComponent<Client::Game::Lobby>();
+    ASSERT_TRUE(game.Click(kFightButton));
+    EXPECT_EQ(lobby->superAttackTypes(), c.offered) << outfit;
+    ASSERT_NE(game.Shown("ChooseElementScreen"), nullptr);
+    int slotsShown = 0;
+    for (int i = 0; i < 5; ++i) slotsShown += game.Shown("Slot" + std::to_string(i)) != nullptr;
+    EXPECT_EQ(slotsShown, static_cast<int>(c.offered.size())) << outfit;
+    if (c.offered.size() == 1) {
+      game.Seconds(1.45f);
+      EXPECT_EQ(game.Shown(kGameScreen), nullptr) << "one icon shows for 1.5 s";
+    }
+    ASSERT_TRUE(game.StepUntil([&] { return game.Shown(kGameScreen) != nullptr; }, 600)) << outfit;
+    EXPECT_EQ(game.Shown("ChooseElementScreen"), nullptr);
+    EXPECT_NE(std::find(c.offered.begin(), c.offered.end(), Hero().superAttackType()), c.offered.end()) << outfit;
   }
 }
 

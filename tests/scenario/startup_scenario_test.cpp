@@ -122,6 +122,9 @@ TEST(CommandLine, AutoplayPlaysTheLevelsInTurnAndStoresWhatItPrints) {
   EXPECT_EQ(settings["pm._openElementsExperience"], 3);
   auto speed = nlohmann::json::parse(settings["ememy-model.attack-speed"].get<std::string>())["attackSpeed"].get<float>();
   EXPECT_NEAR(speed, 1.3f, 1e-4f);
+  EXPECT_EQ(settings["PlayerTop"], lines[2].rank);
+  EXPECT_GE(9777 - lines[2].rank, 300) << "three climbs of 100 to 149 places";
+  EXPECT_LE(9777 - lines[2].rank, 447);
 
   // A passive player loses and replays the same level, the enemy slower each time.
   ASSERT_EQ(test::RunGame("--headless --autoplay 2 --autotap 0 --data-dir " + dir.str(), &output), 0);

@@ -1,6 +1,8 @@
 #pragma once
 // Puts the money of landed coins into the wallet. Listens to the CoinPartilces on its own
-// object only while enabled, so coins that land while it is off credit nothing.
+// object only while enabled, so coins that land while it is off credit nothing. Coins still in
+// flight when the game is about to save (focus lost, quitting) are landed first, so a reward the
+// player earned is never lost.
 #include "platform/component.h"
 
 namespace Client {
@@ -13,6 +15,7 @@ class CoinPartilces;
 class CoinParticlesCollector : public platform::Component {
  public:
   void OnCoinsAdd(int amount);
+  void LandCoinsInFlight();
 
  protected:
   void Awake() override;
