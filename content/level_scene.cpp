@@ -83,7 +83,7 @@ Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
                                         kGreen, 110);
   Pulse(fight);
   screen->_startButton.reset(fight);
-  Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({1, 0}, {-130, 380}, {220, 90}),
+  Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({0, 1}, {24, -24}, {230, 90}),
                                         "SOUND ON", {0.3f, 0.35f, 0.5f, 1}, 36);
   sound->sceneObject()->AddComponent<MuteButton>()->caption.reset(sound->sceneObject()->FindComponentDownward<Text>());
   return screen;
