@@ -1,12 +1,11 @@
 #include "platform/engine.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/guarded_call.h"
 #include "platform/log.h"
+#include "platform/window.h"
 
 namespace platform {
 
@@ -18,13 +17,8 @@ std::string ResolveDataDir(const EngineConfig& config) {
   if (!config.persistSettings) return "";
   std::filesystem::path dir = config.dataDir;
   if (dir.empty()) {
-    char* pref = SDL_GetPrefPath("Kitbash", "KitbashHeroes");
-    if (pref) {
-      dir = pref;
-      SDL_free(pref);
-    } else {
-      dir = ".";
-    }
+    dir = DefaultDataDir();
+    if (dir.empty()) dir = ".";
   }
   std::error_code error;
   std::filesystem::create_directories(dir, error);

@@ -59,6 +59,11 @@ void SyncDirectory(const std::filesystem::path& dir) {
 
 }  // namespace
 
+std::function<void(const std::filesystem::path&)>& WrittenHook() {
+  static std::function<void(const std::filesystem::path&)> hook;
+  return hook;
+}
+
 SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)) {}
 
 void SettingsStore::Load() {
@@ -139,6 +144,7 @@ bool SettingsStore::Save() {
   }
   SyncDirectory(_file.parent_path());
   _dirty = false;
+  if (WrittenHook()) WrittenHook()(_file);
   return true;
 }
 

@@ -2,6 +2,7 @@
 // Stored settings: ints, floats and strings by key, kept in memory until Save() writes
 // them as one JSON file, atomically, in the per-user data directory.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ class SettingsStore {
   std::filesystem::path _file;
   bool _dirty = false;
 };
+
+// Runs after every file a store writes, with its path: the browser build copies it to the
+// page's lasting storage. An empty function removes it.
+std::function<void(const std::filesystem::path&)>& WrittenHook();
 
 // The running engine's store.
 namespace Settings {

@@ -49,6 +49,14 @@ glm::vec2 ToPixels(SDL_Window* window, int x, int y) {
 
 void SetWindowEventHook(std::function<void(const SDL_Event&)> hook) { EventHook() = std::move(hook); }
 
+std::string DefaultDataDir() {
+  char* pref = SDL_GetPrefPath("Kitbash", "KitbashHeroes");
+  if (!pref) return "";
+  std::string dir = pref;
+  SDL_free(pref);
+  return dir;
+}
+
 bool DisplayAvailable() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
