@@ -2,7 +2,11 @@
 // The bot of `kitbash --autoplay N`: it plays levels as a person would, through the screens.
 // It looks for the buttons shown on screen and clicks them with the scripted pointer, taps
 // during the fight, and after each level prints one line:
-//   level 1: win after 16.9 s, money 99, rank 9655, enemy speed 1.10, experience 1
+//   level 1: win after 16.9 s, money 99, rank 9655, enemy speed 1.10, experience 1,
+//   worn health 1400, worn damage 29
+// Before each fight it dresses the hero through the dressing popup: on the first level it
+// follows the lesson; later it buys a money slot when the wallet allows and drags the
+// strongest open element of each part type onto the hero.
 // After N levels it quits.
 #include <glm/vec2.hpp>
 
@@ -33,12 +37,20 @@ class AutoplayBot : public platform::Component {
   enum class Outcome { None, Win, Loss };
 
   void WatchNewLevel();
+  void WatchLobby();
+  platform::Routine DressUp(platform::Ref<platform::SceneObject> bar);
+  platform::Routine FollowTutorial(platform::Ref<platform::SceneObject> bar);
+  platform::Routine WearTheStrongest(platform::Ref<platform::SceneObject> bar);
+  platform::Routine ClickAndWait(platform::SceneObject* object);
+  platform::Routine DragAndWait(platform::SceneObject* from, platform::SceneObject* to);
   void WatchFight();
   void PressButtons();
   void Report();
   void Click(glm::vec2 windowPoint);
 
   platform::Ref<platform::SceneObject> _level;
+  bool _dressed = false;  // this lobby visit's dressing is done
+  platform::RoutineHandle _dressing;
   int _levelNumber = 0;
   bool _fighting = false;
   double _fightStart = 0.0;

@@ -35,6 +35,8 @@ RaycastResult EventSystem::FrontHit(glm::vec2 position) {
 }
 
 void EventSystem::Update() {
+  // One pointer, one dispatcher: a scene that made two would otherwise deliver every event twice.
+  if (current() != this) return;
   Canvas::UpdateAllLayouts();
   const PointerState& pointer = Input::Pointer();
   glm::vec2 position = InterfacePointFromWindow(pointer.position);
