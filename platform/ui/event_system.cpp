@@ -35,7 +35,8 @@ RaycastResult EventSystem::FrontHit(glm::vec2 position) {
 }
 
 void EventSystem::Update() {
-  // One pointer, one dispatcher: a scene that made two would otherwise deliver every event twice.
+  // A scene may end up with two (each part of it making sure there is one): only the first
+  // handles the pointer, or every click would land twice.
   if (current() != this) return;
   Canvas::UpdateAllLayouts();
   const PointerState& pointer = Input::Pointer();

@@ -1,7 +1,7 @@
 #pragma once
 // Turns the primary pointer into interface events, once per frame in its Update (so scripted
-// runs are deterministic); only the current event system dispatches. Switched off, no
-// interface object receives anything and a press in progress is forgotten.
+// runs are deterministic). Switched off, no interface object receives anything and a press in
+// progress is forgotten.
 //
 // Per frame: the canvases are laid out, then
 //   press:   PointerDown to the nearest down handler above the front-most hit; the press object

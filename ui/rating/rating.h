@@ -39,6 +39,7 @@ class Rating : public platform::Component {
   platform::Ref<platform::SceneObject> button;
   std::string nicknamesResource = "Nicknames";
   float moveSpeed = 0.05f;  // seconds one row shift takes; changes during the climb
+  std::string stepSound;    // heard for every row the player climbs past
 
   int playerTop = 0;
   int score = 0;
