@@ -1,6 +1,7 @@
 #include "content/dressing/lobby_dressing.h"
 
 #include "content/dressing/dressing_popup.h"
+#include "content/dressing/hero_guide.h"
 #include "content/game_assets.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
@@ -39,6 +40,7 @@ Client::View::UiHelpPointer* BuildHelpPointer(SceneObject* canvas) {
 void AddLobbyDressing(SceneObject* root, SceneObject* canvas, SceneObject* lobbyScreen, const BattleSet& set,
                       Vantel::SceneLinkRegistrator& registrator) {
   BuildDressingPopup(lobbyScreen, set.hero.root, registrator);
+  BuildHeroGuide(lobbyScreen);
 
   registrator._typeLinks.push_back(BuildHelpPointer(canvas));
   registrator._typeLinks.push_back(canvas->GetComponent<Canvas>());
