@@ -101,7 +101,7 @@ void BuildDots(SceneObject* popup, Vantel::UiElements::ScrollView2* view) {
 
 HeroGuide BuildHeroGuide(SceneObject* lobbyScreen) {
   HeroGuide guide;
-  Button* open = AddButton(lobbyScreen, kGuideButtonName, RectPlacement::At({0, 1}, {30, -40}, {230, 100}), "HEROES",
+  Button* open = AddButton(lobbyScreen, kGuideButtonName, RectPlacement::At({1, 1}, {-24, -24}, {230, 90}), "HEROES",
                            kBlue, 40);
   guide.button = open->sceneObject();
 

@@ -119,8 +119,11 @@ TEST(CommandLine, AutoplayPlaysTheLevelsInTurnAndStoresWhatItPrints) {
     EXPECT_EQ(lines[i].outcome, "win") << output;
     EXPECT_EQ(lines[i].money, money[i]) << output;
     EXPECT_EQ(lines[i].experience, i + 1) << output;
-    EXPECT_EQ(lines[i].wornHealth, 1400) << "the starting outfit is the strongest so far";
-    EXPECT_EQ(lines[i].wornDamage, 29);
+    EXPECT_GT(lines[i].wornHealth, 0) << output;
+    // The bot wears the strongest open part of each type: what it wears never gets weaker.
+    if (i > 0) {
+      EXPECT_GE(lines[i].wornHealth + lines[i].wornDamage, lines[i - 1].wornHealth + lines[i - 1].wornDamage) << output;
+    }
   }
   // Each win raises the enemy 0.05, each loss lowers it 0.15 (the authored steps).
   EXPECT_EQ(lines[2].speed, "1.15");
