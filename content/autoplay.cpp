@@ -110,7 +110,7 @@ void AutoplayBot::WatchLobby() {
 }
 
 platform::Routine AutoplayBot::DressUp(platform::Ref<SceneObject> bar) {
-  co_await platform::Wait::Seconds(kReactionTime);
+  co_await platform::Wait::Seconds(_reactionTime);
   if (!bar) co_return;
   if (SceneObject* label = bar->Find(kCraftYourHeroLabelName); label && label->activeInTree())
     co_await FollowTutorial(bar);
@@ -173,7 +173,7 @@ platform::Routine AutoplayBot::ClickAndWait(SceneObject* object) {
   live.PointerDown(point);
   co_await platform::Wait::NextFrame();
   live.PointerUp(point);
-  co_await platform::Wait::Seconds(kReactionTime);
+  co_await platform::Wait::Seconds(_reactionTime);
 }
 
 // Presses on the card, carries it over a third of a second to the hero and lets go there.
@@ -190,7 +190,7 @@ platform::Routine AutoplayBot::DragAndWait(SceneObject* from, SceneObject* to) {
     co_await platform::Wait::NextFrame();
   }
   live.PointerUp(end);
-  co_await platform::Wait::Seconds(kReactionTime);
+  co_await platform::Wait::Seconds(_reactionTime);
 }
 
 void AutoplayBot::WatchFight() {
