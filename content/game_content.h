@@ -1,5 +1,6 @@
 #pragma once
-// The authored game: registers every scene of the game with the engine.
+// The authored game: registers every scene of the game with the engine, and the game's
+// sprites with the art kit.
 namespace platform {
 class Engine;
 }

@@ -9,6 +9,7 @@
 #include "battle_fixture.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
+#include "model/sprite_names.h"
 #include "platform/log.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/particle_system.h"
@@ -103,7 +104,7 @@ TEST(SuperAttackButtonTest, TheIconFollowsTheChosenSetOnTheNextFrame) {
     fight.hero->setSuperAttackType(config->superAttackType());
     fight.engine.Step();
     ASSERT_NE(fight.manual()->_iconImage->sprite, nullptr);
-    EXPECT_EQ(fight.manual()->_iconImage->sprite->name, ArtKit::EmblemName(config->heroSprite()));
+    EXPECT_EQ(fight.manual()->_iconImage->sprite->name, Client::Sprites::EmblemName(config->heroSprite()));
   }
   EXPECT_GE(seen.size(), 2u) << "the default hero wears two sets at least";
 }
