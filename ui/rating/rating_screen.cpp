@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/sound_names.h"
 #include "model/sprite_names.h"
 #include "platform/engine.h"
 #include "platform/render/art_kit.h"
@@ -63,6 +64,7 @@ Rating* BuildRatingScreen(platform::SceneObject* parent) {
   player->flag->SetSprite("star");
   player->flag->color = kPlayerText;
   rating->playerCell.reset(player);
+  rating->stepSound = Sounds::kTick;
 
   const platform::ArtKit& art = platform::ArtKit::Get();
   for (int i = 0; i < Client::Sprites::kFlagCount; ++i) rating->flags.push_back(art.Find(Client::Sprites::FlagName(i)));
