@@ -6,6 +6,7 @@
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
 #include "framework/guide_text_asset.h"
+#include "model/sprite_names.h"
 #include "platform/engine.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/horizontal_layout_group.h"
@@ -63,7 +64,7 @@ void BuildPage(SceneObject* strip, int set, const Vantel::GuideAsset::GuideTextA
     if (part->superAttackType() != type) continue;
     if (index == 0)
       AddImage(page, "Emblem", RectPlacement::At({0.5f, 1}, {0, -10}, {210, 210}),
-               ArtKit::EmblemName(part->heroSprite()).c_str(), glm::vec4(1.0f))
+               Client::Sprites::EmblemName(part->heroSprite()).c_str(), glm::vec4(1.0f))
           ->raycastTarget = false;
     AddPartTile(page, index++, *part);
   }
