@@ -56,6 +56,9 @@ std::string Usage() {
          "  --autoplay N          let the bot play N levels, then quit\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
          "  --debug               start with the debug panel open (F4 opens and closes it)\n"
+         "  --record FILE         record the game (its start, every input, a state hash per frame)\n"
+         "  --replay FILE         play a recording back (add --headless to play it with no window)\n"
+         "  --verify              with --replay: name the first frame that differs from the recording\n"
          "  --help                show this text\n";
 }
 
@@ -67,6 +70,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    size_t first = i;
     auto value = [&](std::string* out) {
       if (i + 1 >= args.size()) return false;
       *out = args[++i];
@@ -122,13 +126,25 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       int n = 0;
       if (!value(&text) || !ParseNumber(text, &n) || n < 1) return fail("--autoplay needs a number of levels of at least 1");
       options.autoplay = n;
+    } else if (arg == "--record") {
+      if (!value(&text) || text.empty()) return fail("--record needs a file path");
+      options.record = text;
+      continue;
+    } else if (arg == "--replay") {
+      if (!value(&text) || text.empty()) return fail("--replay needs a file path");
+      options.replay = text;
+    } else if (arg == "--verify") {
+      options.verify = true;
     } else if (arg == "--size") {
       if (!value(&text) || !ParseSize(text, &options.width, &options.height))
         return fail("--size needs WIDTHxHEIGHT, each from 64 to 8192");
     } else {
       return fail("unknown option: " + arg);
     }
+    options.args.insert(options.args.end(), args.begin() + static_cast<long>(first), args.begin() + static_cast<long>(i) + 1);
   }
+  if (options.verify && options.replay.empty()) return fail("--verify needs --replay FILE");
+  if (!options.replay.empty() && !options.record.empty()) return fail("--record and --replay cannot be combined");
   return options;
 }
 

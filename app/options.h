@@ -20,6 +20,10 @@ struct Options {
   std::optional<float> autotap;    // the scripted pointer taps this many times a second
   std::optional<int> autoplay;     // the bot plays this many levels, then quits
   bool debugPanel = false;         // start with the debug panel open (F4 toggles it)
+  std::string record;              // write a recording of the game to this file
+  std::string replay;              // play this recording back instead of taking input
+  bool verify = false;             // with --replay: check every frame against the recording
+  std::vector<std::string> args;   // the command line without --record FILE (a recording keeps it)
   int width = 540;
   int height = 960;
   bool help = false;
