@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/balance_report.h"
 #include "app/options.h"
 #include "app/replay_session.h"
 #include "content/autoplay.h"
@@ -17,6 +18,7 @@
 #include "content/sounds.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
+#include "platform/frame_pacer.h"
 #include "platform/log.h"
 #include "platform/render/font.h"
 #include "platform/render/image_file.h"
@@ -125,7 +127,21 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   }
 
   engine.LoadSceneNow(first);
-  if (options.autoplay) content::AutoplayBot::Start(*options.autoplay, *autotap);
+  if (options.autoplay) {
+    content::AutoplayBot* bot = content::AutoplayBot::Start(*options.autoplay, *autotap);
+    if (!options.reportRows.empty() && !bot->WriteRows(options.reportRows)) {
+      std::fprintf(stderr, "kitbash: cannot write %s\n", options.reportRows.c_str());
+      return 2;
+    }
+  }
+  // Vsync paces where the display has it; the pacer caps the rest and lets early frames sleep.
+  // Offscreen runs only make pictures, as fast as they can.
+  std::optional<platform::FramePacer> pacer;
+  if (window && !window->offscreen()) {
+    int rate = options.fps.value_or(window->refreshRate() > 0 ? window->refreshRate() : platform::kDefaultFrameRate);
+    pacer.emplace(rate);
+    platform::Log::Info("Frame cap " + std::to_string(rate) + " a second");
+  }
   int frames = 0;
   // A screenshot draws offscreen, where nothing can close the game: without --frames or
   // --screenshot-at it is taken of the first frame.
@@ -150,6 +166,7 @@ int Run(const app::Options& options, app::ReplaySession& session) {
       window->Present();
     }
     if (last) break;
+    if (pacer) pacer->WaitForNextFrame();
   }
   if (window && !options.screenshot.empty() && !screenshotTaken) {
     renderer->RenderFrame(engine, window->drawableSize());
@@ -174,6 +191,7 @@ int main(int argc, char** argv) {
     std::printf("%s", app::Usage().c_str());
     return 0;
   }
+  if (!options->report.empty()) return app::RunBalanceReport(*options);
   app::ReplaySession session;
   if (!session.LoadReplay(&*options, &error)) {
     std::fprintf(stderr, "kitbash: %s\n", error.c_str());

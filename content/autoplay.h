@@ -3,9 +3,11 @@
 // It looks for the buttons shown on screen and clicks them with the scripted pointer, taps
 // during the fight, and after each level prints one line:
 //   level 1: win after 16.9 s, money 99, rank 9655, enemy speed 1.10, experience 1
-// After N levels it quits.
+// After N levels it quits. For a balance report it also writes each level as a row of
+// comma-separated values (kReportColumns).
 #include <glm/vec2.hpp>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/component.h"
@@ -18,11 +20,17 @@ class AutoplayBot : public platform::Component {
   // The buttons the bot presses, in any screen.
   static constexpr const char* kButtons[] = {"FightButton", "ContinueButton", "NextButton", "RetryButton"};
 
+  static constexpr const char* kReportColumns =
+      "tap_rate,level,scene,result,fight_seconds,taps,strikes,super_attacks,money,rank,experience,enemy_speed,"
+      "worn_health,worn_damage";
+
   int _levels = 1;        // levels to play; 0 plays on without end
   float _tapRate = 4.0f;  // fight taps a second
 
   // Starts the bot in the persistent scene, for the engine's scripted input.
   static AutoplayBot* Start(int levels, float tapRate);
+  // Appends a row per level to this file (the columns first); false when it cannot be opened.
+  bool WriteRows(const std::string& path);
 
   int levelsPlayed() const { return _played; }
 
@@ -37,9 +45,12 @@ class AutoplayBot : public platform::Component {
   void PressButtons();
   void Report();
   void Click(glm::vec2 windowPoint);
+  void CountFight();
+  void WriteRow();
 
   platform::Ref<platform::SceneObject> _level;
   int _levelNumber = 0;
+  std::string _sceneName;
   bool _fighting = false;
   double _fightStart = 0.0;
   float _fightLength = 0.0f;
@@ -49,6 +60,15 @@ class AutoplayBot : public platform::Component {
   bool _releasePending = false;
   glm::vec2 _pressPoint{0.0f};
   int _played = 0;
+  // What the fight brought, for the report.
+  int _taps = 0;
+  int _strikes = 0;
+  int _superAttacks = 0;
+  int _enemyHealth = 0;
+  bool _inSuperAttack = false;
+  std::FILE* _rows = nullptr;
+
+  void OnDestroy() override;
 };
 
 }  // namespace content
