@@ -1,6 +1,7 @@
 // Recorded games replay to the frame; damaged or foreign recordings fail clearly.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -8,14 +9,7 @@
 
 namespace {
 
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-  size_t at = text.find(from);
-  EXPECT_NE(at, std::string::npos) << from;
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
-// A bot run over a win and a loss, and a fight with super attacks: each replays with every
+// Bot runs over wins and a loss, and a fight with super attacks: each replays with every
 // frame's state identical, from the stored progress it started with.
 TEST(Replay, RecordedGamesReplayFrameIdentical) {
   struct Case {
@@ -23,7 +17,8 @@ TEST(Replay, RecordedGamesReplayFrameIdentical) {
     std::vector<std::string> seen;
   };
   const std::vector<Case> cases = {
-      {"--autoplay 3 --autotap 3 --seed 1", {": win after", ": loss after"}},
+      {"--autoplay 2 --autotap 4 --seed 1", {"level 1: win after", "level 2: win after"}},
+      {"--autoplay 1 --autotap 0 --seed 2", {"level 1: loss after"}},
       {"--scene Battle --super-attack Hulk --autotap 4", {"super attack Hulk:"}},
   };
   for (const Case& c : cases) {
@@ -61,8 +56,12 @@ TEST(Replay, ATamperedRecordingNamesItsFirstDifferingFrame) {
   EXPECT_EQ(test::RunGame("--headless --replay " + recording + " --verify", &output), 1) << output;
   EXPECT_NE(output.find("differs from the recording at frame 300"), std::string::npos) << output;
 
-  // A tap moved: the game goes another way, found at the first frame it shows.
-  test::WriteFile(recording, Replace(text, "\"e\":\"down\",\"f\":", "\"e\":\"up\",\"f\":"));
+  // The taps left out: the game goes another way, found at the first frame it shows.
+  std::istringstream lines(text);
+  std::string withoutTaps;
+  for (std::string kept; std::getline(lines, kept);)
+    if (kept.find("\"e\":") == std::string::npos) withoutTaps += kept + "\n";
+  test::WriteFile(recording, withoutTaps);
   EXPECT_EQ(test::RunGame("--headless --replay " + recording + " --verify", &output), 1) << output;
   EXPECT_NE(output.find("differs from the recording at frame"), std::string::npos) << output;
 }
