@@ -62,6 +62,8 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   bool offscreen = windowed && (!platform::DisplayAvailable() || !options.screenshot.empty());
 
   platform::EngineConfig config;
+  config.organisation = content::kOrganisation;
+  config.application = content::kApplication;
   config.dataDir = options.dataDir;
   config.seed = options.seed;
   config.fixedStep = !windowed || options.fixedDt.has_value() || !options.screenshot.empty();
@@ -91,6 +93,7 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   platform::EventInput* liveInput = nullptr;
   if (windowed) {
     platform::WindowConfig windowConfig;
+    windowConfig.title = content::kTitle;
     windowConfig.width = options.width;
     windowConfig.height = options.height;
     windowConfig.offscreen = offscreen;
