@@ -96,6 +96,7 @@ int Run(const app::Options& options) {
       return 1;
     }
     renderer = platform::CreateGlRenderer();
+    renderer->SetRenderScale(options.renderScale);
     if (!autotap) {
       auto input = std::make_unique<platform::EventInput>();
       liveInput = input.get();

@@ -55,6 +55,8 @@ std::string Usage() {
          "  --autotap RATE        tap the screen RATE times a second (0: never)\n"
          "  --autoplay N          let the bot play N levels, then quit\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
+         "  --render-scale S      draw the 3D scene at S (0.5 to 1) of the window's resolution, for\n"
+         "                        slow devices; the interface stays sharp (default 1)\n"
          "  --help                show this text\n";
 }
 
@@ -119,6 +121,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       int n = 0;
       if (!value(&text) || !ParseNumber(text, &n) || n < 1) return fail("--autoplay needs a number of levels of at least 1");
       options.autoplay = n;
+    } else if (arg == "--render-scale") {
+      float scale = 0;
+      if (!value(&text) || !ParseNumber(text, &scale) || scale < 0.5f || scale > 1.0f)
+        return fail("--render-scale needs a fraction from 0.5 to 1");
+      options.renderScale = scale;
     } else if (arg == "--size") {
       if (!value(&text) || !ParseSize(text, &options.width, &options.height))
         return fail("--size needs WIDTHxHEIGHT, each from 64 to 8192");

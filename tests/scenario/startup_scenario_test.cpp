@@ -60,7 +60,8 @@ TEST(StartupScenario, UnwritableDataDirectoryKeepsTheGameRunning) {
 
 TEST(CommandLine, BadOptionsAndValuesExitWithCodeTwo) {
   for (const char* args : {"--bogus", "--frames", "--frames 0", "--frames ten", "--seed -1", "--fixed-dt 0",
-                           "--fixed-dt abc", "--autotap -2", "--size 10x10", "--headless --scene Nowhere"}) {
+                           "--fixed-dt abc", "--autotap -2", "--size 10x10", "--render-scale 0.4", "--render-scale 1.5",
+                           "--render-scale nan", "--headless --scene Nowhere"}) {
     std::string output;
     EXPECT_EQ(test::RunGame(args, &output), 2) << args << "\n" << output;
     EXPECT_NE(output.find("kitbash:"), std::string::npos) << args;

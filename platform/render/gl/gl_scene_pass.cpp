@@ -129,10 +129,26 @@ void ScenePass::AddStreamItem(Stage stage, const Material* material, BlendMode b
   if (count > 0) _items.push_back({stage, material, blend, _stream, static_cast<int>(firstIndex), count});
 }
 
+namespace {
+// How far the batch reaches from the eye: its farthest bounds corner.
+float FarthestReach(const MeshBatch& batch, const glm::vec3& eye) {
+  return glm::length(glm::max(glm::abs(batch.boundsMin - eye), glm::abs(batch.boundsMax - eye)));
+}
+}  // namespace
+
 void ScenePass::AddBatches(const SceneView& view, RenderStats& stats) {
   std::vector<MeshBatch> batches = MeshBatcher::Group(view.renderers, view.cullingMask);
+  // Opaque batches that end near the eye first, the ground and backdrop last: what they hide
+  // fails the depth test before it is shaded.
+  glm::vec3 eye = view.camera.position;
+  std::vector<const MeshBatch*> ordered;
+  for (const MeshBatch& batch : batches) ordered.push_back(&batch);
+  std::stable_sort(ordered.begin(), ordered.end(), [&](const MeshBatch* a, const MeshBatch* b) {
+    return FarthestReach(*a, eye) < FarthestReach(*b, eye);
+  });
   std::vector<const MeshBatch*> transparent;
-  for (const MeshBatch& batch : batches) {
+  for (const MeshBatch* each : ordered) {
+    const MeshBatch& batch = *each;
     ++stats.meshBatches;
     if (batch.material->transparent()) {
       transparent.push_back(&batch);
@@ -165,7 +181,6 @@ void ScenePass::AddBatches(const SceneView& view, RenderStats& stats) {
     AddStreamItem(Stage::Opaque, batch.material, BlendMode::Opaque, first);
   }
   // Far to near, so nearer see-through surfaces blend over farther ones.
-  glm::vec3 eye = view.camera.position;
   std::stable_sort(transparent.begin(), transparent.end(), [&](const MeshBatch* a, const MeshBatch* b) {
     return glm::distance(a->centre, eye) > glm::distance(b->centre, eye);
   });

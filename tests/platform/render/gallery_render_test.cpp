@@ -79,6 +79,28 @@ TEST(GalleryRender, MatchesTheGoldenImage) {
   }
 }
 
+// A lower render scale draws the scene at fewer pixels, stretched to the window: softer edges,
+// the same picture.
+TEST(GalleryRender, AtHalfRenderScaleStaysCloseToTheGoldenImage) {
+  test::TempDir dir;
+  std::filesystem::path actualPath = dir.path() / "gallery.png";
+  std::string output;
+  ASSERT_EQ(test::RunGame("--scene Gallery --size 270x480 --frames 60 --seed 1 --render-scale 0.5 --data-dir " +
+                              dir.str() + " --screenshot " + actualPath.string(),
+                          &output),
+            0)
+      << output;
+  Image actual, expected;
+  std::string error;
+  ASSERT_TRUE(ReadPng(actualPath.string(), &actual, &error)) << error;
+  ASSERT_TRUE(ReadPng(kGolden.string(), &expected, &error)) << error;
+  ASSERT_EQ(actual.width, expected.width);
+  ASSERT_EQ(actual.height, expected.height);
+  Comparison c = Compare(actual, expected);
+  EXPECT_LT(c.meanError, 3.0);
+  EXPECT_GT(c.meanError, 0.0) << "the scene was not drawn at the lower resolution";
+}
+
 class GameRun : public ::testing::Test {
  protected:
   void TearDown() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
