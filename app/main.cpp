@@ -71,10 +71,7 @@ int Run(const app::Options& options) {
     content::BattleReferee::ChooseSuperAttack(Client::Characters::ParseSuperAttackType(options.superAttack));
   // The bot taps like a keen player, four times a second, unless told otherwise.
   std::optional<float> autotap = options.autotap;
-  if (options.autoplay) {
-    content::Autoplay::SetLevels(*options.autoplay);
-    if (!autotap) autotap = 4.0f;
-  }
+  if (options.autoplay && !autotap) autotap = 4.0f;
   std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
   if (!engine.HasScene(first)) {
     std::fprintf(stderr, "kitbash: unknown scene \"%s\"\n", first.c_str());
@@ -103,12 +100,14 @@ int Run(const app::Options& options) {
       engine.SetInput(std::move(input));
     }
   }
-  if (autotap) {
+  // The bot taps only during its fights; a plain --autotap taps from the first frame.
+  if (autotap && !options.autoplay) {
     glm::vec2 centre(options.width * 0.5f, options.height * 0.5f);
     engine.scriptedInput()->SetAutoTap(*autotap, centre);
   }
 
   engine.LoadSceneNow(first);
+  if (options.autoplay) content::AutoplayBot::Start(*options.autoplay, *autotap);
   int frames = 0;
   // A screenshot draws offscreen, where nothing can close the game: without --frames or
   // --screenshot-at it is taken of the first frame.

@@ -66,7 +66,7 @@ void BuildCameras(BattleSet& set) {
 
   // The lobby looks at the hero from the front.
   SceneObject* heroFocus = Place("HeroFocus", {0, 1.1f, 0}, set.hero.root);
-  SceneObject* lobbyStand = Place("LobbyCamera", {1.2f, 1.9f, -kStartGap - 3.6f});
+  SceneObject* lobbyStand = Place("LobbyCamera", {-1.0f, 1.7f, -kStartGap + 3.4f});
   set.lobbyCamera = lobbyStand->AddComponent<platform::VirtualCamera>();
   set.lobbyCamera->priority = kLobbyCameraPriority;
   set.lobbyCamera->lookAt.reset(heroFocus);

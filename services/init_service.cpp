@@ -25,6 +25,7 @@ struct Bootstrap {
   std::unique_ptr<Money> money;
   Players::PlayerModel* playerModel = nullptr;
   platform::Ref<Services::LevelLoopSystem> levelSystem;
+  Vantel::Event<> beforeSave;
 };
 
 Bootstrap& State() { return platform::Engine::Current().Local<Bootstrap>(); }
@@ -33,6 +34,7 @@ Bootstrap& State() { return platform::Engine::Current().Local<Bootstrap>(); }
 
 Money* InitService::money() { return State().money.get(); }
 Services::LevelLoopSystem* InitService::levelSystem() { return State().levelSystem.get(); }
+Vantel::Event<>& InitService::onBeforeSave() { return State().beforeSave; }
 
 void InitService::OnEnable() {
   Bootstrap& state = State();
@@ -83,6 +85,7 @@ void InitService::Analytics_Init() {
 
 void InitService::OnFocusChanged(bool hasFocus) {
   if (hasFocus) return;
+  State().beforeSave.Invoke();
   Money_Save();
   PlayerModel_Save();
   SaveObjects_Save();

@@ -3,6 +3,7 @@
 // saveable assets, analytics), and their save whenever the application loses focus.
 #include <vector>
 
+#include "framework/event.h"
 #include "platform/component.h"
 #include "platform/scene.h"
 
@@ -30,6 +31,9 @@ class InitService : public platform::Component {
   // The process-wide services, once the first instance has initialised.
   static Money* money();
   static Services::LevelLoopSystem* levelSystem();
+  // Raised on focus loss before anything is written: what the player earned but the models
+  // do not hold yet (coins still in flight) gets in first.
+  static Vantel::Event<>& onBeforeSave();
 
  protected:
   void OnEnable() override;
