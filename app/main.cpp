@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "content/autoplay.h"
 #include "content/battle_referee.h"
+#include "content/debug_tools.h"
 #include "content/game_content.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -67,6 +68,7 @@ int Run(const app::Options& options) {
     platform::Log::SetFile((std::filesystem::path(engine.dataDir()) / "kitbash.log").string());
 
   content::RegisterScenes(engine);
+  content::SetDebugPanelOpenAtStart(options.debugPanel);
   if (!options.superAttack.empty())
     content::BattleReferee::ChooseSuperAttack(Client::Characters::ParseSuperAttackType(options.superAttack));
   // The bot taps like a keen player, four times a second, unless told otherwise.

@@ -1,5 +1,7 @@
 
 #include "content/battle_set.h"
+#include "content/debug_tools.h"
+#include "content/dressing/dressing_scene.h"
 #include "content/gallery/gallery_scene.h"
 #include "content/gallery/sample_screen.h"
 #include "content/heroes/heroes_scene.h"
@@ -22,6 +24,7 @@ void AddInitService(platform::SceneObject* object) {
   init->_saveObjects = assets.SaveObjects();
   init->_levelSystemTemplate = &assets.levelSystemTemplate;
   init->_analyticsClientTemplate = &assets.analyticsClientTemplate;
+  AddDebugTools();
 }
 
 namespace {
@@ -55,6 +58,8 @@ void RegisterScenes(platform::Engine& engine) {
   engine.RegisterScene(kGalleryUiScene, BuildGalleryUiScene);
   engine.RegisterScene(kBattleScene, BuildBattleScene);
   engine.RegisterScene(kHeroesScene, BuildHeroesScene);
+  engine.RegisterScene(kDressingScene, BuildDressingScene);
+  engine.RegisterScene(kDressingDragScene, BuildDressingDragScene);
   RegisterScreenScenes(engine);
   const auto& names = Assets().levelNames;
   for (size_t i = 0; i < names.size(); ++i)

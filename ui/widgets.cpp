@@ -7,8 +7,9 @@
 namespace Client::Ui {
 
 using namespace platform::ui;
+using platform::SceneObject;
 
-Text* AddLabel(platform::SceneObject* parent, const std::string& name, const RectPlacement& placement,
+Text* AddLabel(SceneObject* parent, const std::string& name, const RectPlacement& placement,
                const std::string& text, float size, Alignment alignment) {
   auto* label = CreateRect(name, parent, placement)->sceneObject()->AddComponent<Text>();
   label->text = text;
@@ -18,7 +19,7 @@ Text* AddLabel(platform::SceneObject* parent, const std::string& name, const Rec
   return label;
 }
 
-Image* AddImage(platform::SceneObject* parent, const std::string& name, const RectPlacement& placement,
+Image* AddImage(SceneObject* parent, const std::string& name, const RectPlacement& placement,
                 const char* sprite, glm::vec4 color, ImageType type) {
   auto* image = CreateRect(name, parent, placement)->sceneObject()->AddComponent<Image>();
   image->SetSprite(sprite);
@@ -27,10 +28,21 @@ Image* AddImage(platform::SceneObject* parent, const std::string& name, const Re
   return image;
 }
 
-Button* AddButton(platform::SceneObject* parent, const std::string& name, const RectPlacement& placement,
+SceneObject* AddBackdrop(SceneObject* parent, const std::string& name) {
+  return AddImage(parent, name, RectPlacement::Fill(), "white", {0.04f, 0.05f, 0.10f, 0.86f})->sceneObject();
+}
+
+Text* AddTitle(SceneObject* parent, const std::string& text, float y) {
+  Text* title = AddLabel(parent, "Title", RectPlacement::At({0.5f, 0.5f}, {0, y}, {1000, 140}), text, 96);
+  title->outlineWidth = 5.0f;
+  title->shadow = true;
+  return title;
+}
+
+Button* AddButton(SceneObject* parent, const std::string& name, const RectPlacement& placement,
                   const std::string& caption, glm::vec4 color, float fontSize) {
   Image* image = AddImage(parent, name, placement, "button-pill", color, ImageType::Sliced);
-  platform::SceneObject* object = image->sceneObject();
+  SceneObject* object = image->sceneObject();
   auto* button = object->AddComponent<Button>();
   Text* label = AddLabel(object, "Label", RectPlacement::Fill(), caption, fontSize);
   label->shadow = true;

@@ -21,6 +21,10 @@ platform::ui::Text* AddLabel(platform::SceneObject* parent, const std::string& n
 platform::ui::Image* AddImage(platform::SceneObject* parent, const std::string& name,
                               const platform::ui::RectPlacement& placement, const char* sprite, glm::vec4 color,
                               platform::ui::ImageType type = platform::ui::ImageType::Simple);
+// A dimmed full-screen panel that a screen stands on; the screen's object.
+platform::SceneObject* AddBackdrop(platform::SceneObject* parent, const std::string& name);
+// A big outlined title, centred `y` units above the middle.
+platform::ui::Text* AddTitle(platform::SceneObject* parent, const std::string& text, float y);
 // A tinted pill with a caption; the button is on the returned object.
 platform::ui::Button* AddButton(platform::SceneObject* parent, const std::string& name,
                                 const platform::ui::RectPlacement& placement, const std::string& caption,

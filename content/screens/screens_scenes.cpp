@@ -1,6 +1,6 @@
 #include "content/screens/screens_scenes.h"
 
-#include "content/game_assets.h"
+#include "content/level_scene.h"
 #include "content/hero_parts.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
@@ -10,7 +10,6 @@
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
-#include "services/init_service.h"
 #include "ui/animations/bounce_animation.h"
 #include "ui/animations/rotate_animation.h"
 #include "ui/coins/coin_layer.h"
@@ -32,12 +31,7 @@ SceneObject* AddServices(Scene& scene, const char* name, glm::vec4 background) {
   scene.backgroundColor = background;
   SceneObject* root = CreateObject(name);
   root->AddComponent<SharedObject>();
-  GameAssets& assets = Assets();
-  auto* init = root->AddComponent<Client::InitService>();
-  init->_playerModelSo = &assets.playerModel;
-  init->_saveObjects = assets.SaveObjects();
-  init->_levelSystemTemplate = &assets.levelSystemTemplate;
-  init->_analyticsClientTemplate = &assets.analyticsClientTemplate;
+  AddInitService(root);
   CreateObject("Camera")->AddComponent<Camera>();
   return root;
 }

@@ -239,8 +239,9 @@ TEST(LevelLabelTest, ShowsTheNumberThePlayerSees) {
 }
 
 TEST(UiPlayerParameterTest, HealthAndDamageFollowTheWornParts) {
-  Engine engine(test::MemoryEngine());
+  // The model outlives the engine: the labels stop listening to it when the engine goes.
   test::Catalogue catalogue;
+  Engine engine(test::MemoryEngine());
   catalogue.AddStartingOutfit();
   auto* strongHead = catalogue.AddPart(test::PartType::Head, test::SuperAttackType::Hulk, 100, 50);
   catalogue.AddElement(strongHead, 0);

@@ -14,7 +14,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr glm::vec4 kBackdrop{0.04f, 0.05f, 0.10f, 0.86f};
 constexpr glm::vec4 kRivalRow{0.16f, 0.19f, 0.30f, 1.0f};
 constexpr glm::vec4 kPlayerRow{0.98f, 0.74f, 0.18f, 1.0f};
 constexpr glm::vec4 kPlayerText{0.12f, 0.08f, 0.02f, 1.0f};
@@ -41,13 +40,10 @@ RatingCell* BuildRow(platform::SceneObject* column, const std::string& name, flo
 
 Rating* BuildRatingScreen(platform::SceneObject* parent) {
   platform::BuildScope build;  // the rows and flags are set before the screen's creation step
-  Image* backdrop = AddImage(parent, "RatingScreen", RectPlacement::Fill(), "white", kBackdrop);
-  platform::SceneObject* root = backdrop->sceneObject();
+  platform::SceneObject* root = AddBackdrop(parent, "RatingScreen");
   auto* rating = root->AddComponent<Rating>();
 
-  Text* title = AddLabel(root, "Title", RectPlacement::At({0.5f, 0.5f}, {0, 520}, {1000, 130}), "LEADERBOARD", 96);
-  title->outlineWidth = 5.0f;
-  title->shadow = true;
+  AddTitle(root, "LEADERBOARD", 520);
 
   // The column clips the row sliding out at the bottom and the recycled row coming in on top.
   float columnHeight = 8 * Rating::kRowStep + Rating::kRowStep;

@@ -14,7 +14,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr glm::vec4 kBackdrop{0.04f, 0.05f, 0.10f, 0.86f};
 constexpr glm::vec4 kPlainFrame{0.22f, 0.25f, 0.38f, 1.0f};
 constexpr glm::vec4 kHighlightedFrame{0.98f, 0.76f, 0.18f, 1.0f};
 constexpr glm::vec4 kCard{0.90f, 0.92f, 1.0f, 1.0f};
@@ -23,18 +22,6 @@ constexpr glm::vec4 kBarFill{0.35f, 0.85f, 0.40f, 1.0f};
 constexpr int kSlotCount = 5;
 constexpr float kSlotSize = 180.0f;
 constexpr float kSlotGap = 24.0f;
-
-platform::SceneObject* AddBackdrop(platform::SceneObject* parent, const char* name) {
-  Image* backdrop = AddImage(parent, name, RectPlacement::Fill(), "white", kBackdrop);
-  return backdrop->sceneObject();
-}
-
-Text* AddTitle(platform::SceneObject* parent, const std::string& text, float y) {
-  Text* title = AddLabel(parent, "Title", RectPlacement::At({0.5f, 0.5f}, {0, y}, {1000, 140}), text, 96);
-  title->outlineWidth = 5.0f;
-  title->shadow = true;
-  return title;
-}
 
 void AddSlot(platform::SceneObject* row, int index) {
   platform::SceneObject* slot =
