@@ -13,6 +13,8 @@
 #include "content/battle_referee.h"
 #include "content/debug_tools.h"
 #include "content/game_content.h"
+#include "content/sounds.h"
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/font.h"
@@ -107,6 +109,13 @@ int Run(const app::Options& options) {
     glm::vec2 centre(options.width * 0.5f, options.height * 0.5f);
     engine.scriptedInput()->SetAutoTap(*autotap, centre);
   }
+
+  // Sound only where someone can hear it: headless runs keep the null back end.
+  if (windowed && options.screenshot.empty()) {
+    std::string audioError;
+    if (!platform::Audio::Get().OpenDevice(&audioError)) platform::Log::Warning(audioError);
+  }
+  content::InstallSounds(platform::Audio::Get());
 
   engine.LoadSceneNow(first);
   if (options.autoplay) content::AutoplayBot::Start(*options.autoplay, *autotap);

@@ -2,8 +2,10 @@
 
 #include "battle/overlays/camera_fighting_points.h"
 #include "battle/overlays/character_help_label.h"
+#include "battle/fighters/fx_names.h"
 #include "battle/super_attacks/super_attack_auto_activator.h"
 #include "content/effects.h"
+#include "content/sounds.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_brain.h"
@@ -103,6 +105,10 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackF
 
   SceneObject* effects = Place("Effects", {0, 0, 0});
   set.fx = effects->AddComponent<Client::FxService>();
+  set.fx->sounds = {{Client::Fx::kBlueHit, Sound::kHit, 0.8f},
+                    {Client::Fx::kYellowHit, Sound::kHeavyHit, 1.0f},
+                    {Client::Fx::kRedHitText, Sound::kHeavyHit, 1.0f},
+                    {Client::Fx::kHitSparks, Sound::kZap, 0.8f}};
   BuildEffects(*effects);
   BuildCameras(set);
   set.superAttackButtons = BuildSuperAttackButtons();

@@ -15,6 +15,7 @@
 #include "content/hero_parts.h"
 #include "content/hero_rig.h"
 #include "content/rise_and_fade.h"
+#include "content/sounds.h"
 #include "content/super_attack_assets.h"
 #include "framework/base_variables.h"
 #include "framework/shared_object.h"
@@ -139,6 +140,7 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   hero.view = BuildModel(*hero.root);
   hero.character = hero.root->AddComponent<PlayerCharacter>();
   ConfigureBody(hero.character->_body, mover, hero.view, Labels().hero);
+  hero.character->_tapSound = Sound::kWhoosh;
   injector->AddReference("", hero.character);
   injector->AddReference("", hero.view);
   injector->AddReference("root", hero.root);

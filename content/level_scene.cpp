@@ -10,6 +10,7 @@
 #include "content/battle_set.h"
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
+#include "content/sounds.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
@@ -62,6 +63,22 @@ void Pulse(Component* button) {
   bounce->_speed = 5.0f;
 }
 
+// Shows another object exactly while its own object is active: the super-attack button's
+// canvas belongs to the fight, not to the lobby or the reward.
+class ShownWith : public Component {
+ public:
+  Ref<SceneObject> _target;
+
+ protected:
+  void OnEnable() override { SetTarget(true); }
+  void OnDisable() override { SetTarget(false); }
+
+ private:
+  void SetTarget(bool shown) {
+    if (SceneObject* target = _target.get()) target->SetActive(shown);
+  }
+};
+
 // A screen over the whole canvas, hidden until its state shows it.
 template <class S>
 S* AddScreen(SceneObject* canvas, const char* name, bool shown = false) {
@@ -81,6 +98,9 @@ Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
                                         kGreen, 110);
   Pulse(fight);
   screen->_startButton.reset(fight);
+  Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({0, 1}, {24, -24}, {230, 90}),
+                                        "SOUND ON", {0.3f, 0.35f, 0.5f, 1}, 36);
+  sound->sceneObject()->AddComponent<MuteButton>()->caption.reset(sound->sceneObject()->FindComponentDownward<Text>());
   return screen;
 }
 
@@ -140,7 +160,13 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set) {
   lobby->_runState.reset(runObject);
 
   auto* run = runObject->AddComponent<Client::Game::Run>();
-  run->_gameScreen.reset(AddScreen<Client::Ui::GameScreen>(canvas, kGameScreen));
+  auto* gameScreen = AddScreen<Client::Ui::GameScreen>(canvas, kGameScreen);
+  if (auto* superAttack = set.superAttackButtons.manual) {
+    SceneObject* superAttackCanvas = superAttack->sceneObject()->parent();
+    superAttackCanvas->SetActive(false);
+    gameScreen->sceneObject()->AddComponent<ShownWith>()->_target.reset(superAttackCanvas);
+  }
+  run->_gameScreen.reset(gameScreen);
   run->_winState.reset(winObject);
   run->_failState.reset(failObject);
   run->_battleCamera.reset(set.battleCamera);
@@ -152,6 +178,13 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set) {
   win->_winScreen.reset(BuildWinScreen(canvas));
   win->_uiModels = CardModelTemplate;
   failObject->AddComponent<Client::Game::Fail>()->_failScreen.reset(BuildFailScreen(canvas));
+
+  runObject->AddComponent<SoundOnEnable>()->music = Sound::kFightMusic;
+  run->_winLabel.get()->AddComponent<SoundOnEnable>()->sound = Sound::kWin;
+  winObject->AddComponent<SoundOnEnable>()->music = Sound::kLobbyMusic;
+  auto* failSound = failObject->AddComponent<SoundOnEnable>();
+  failSound->sound = Sound::kFail;
+  failSound->music = Sound::kLobbyMusic;
 }
 
 }  // namespace
@@ -171,7 +204,6 @@ void BuildLevelScene(Scene& scene, int index) {
 
   Canvas* canvas = CreateCanvas(kCanvas);
   canvas->sceneObject()->AddComponent<SharedObject>();
-  CreateEventSystem();
   // The wallet shows over every screen: the reward's coins fly into it.
   Client::Ui::MoneyCounter counter = Client::Ui::BuildMoneyCounter(canvas->sceneObject());
   BuildStates(root, canvas->sceneObject(), set);

@@ -9,6 +9,7 @@
 #include "content/game_assets.h"
 #include "content/game_content.h"
 #include "content/level_scene.h"
+#include "content/sounds.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
@@ -16,8 +17,10 @@
 
 namespace content {
 
-// Every scene carries the bootstrap: the first one initialises, each saves on focus loss.
-void AddInitService(platform::SceneObject* object) {
+// Every scene carries the bootstrap: the first one initialises, each saves on focus loss;
+// and its sound: the music it starts with, the mute key.
+void AddInitService(platform::SceneObject* object, const char* music) {
+  object->AddComponent<SoundDirector>()->music = music;
   GameAssets& assets = Assets();
   auto* init = object->AddComponent<Client::InitService>();
   init->_playerModelSo = &assets.playerModel;
@@ -45,7 +48,7 @@ void BuildBattleScene(platform::Scene& scene) {
   auto* registrator = root->AddComponent<Vantel::SceneLinkRegistrator>();
   registrator->_typeLinks.push_back(&Assets().enemyModel);
   root->AddComponent<SharedObject>();
-  AddInitService(root);
+  AddInitService(root, Sound::kFightMusic);
   BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Automatic);
   AddReferee(*root, set, BattleReferee::Ending::Quit);
 }

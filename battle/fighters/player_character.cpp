@@ -4,6 +4,7 @@
 #include "battle/super_attacks/super_attack_list.h"
 #include "framework/shared_object.h"
 #include "model/player_model.h"
+#include "platform/audio/audio.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -144,6 +145,7 @@ void PlayerCharacter::SuperAttackEntry() {
   }
   _superAttack = asset->Clone();
   _superAttack->Awake2(SharedObject::Own(*this));
+  if (!_superAttack->sound.empty()) platform::Audio::Get().Play(_superAttack->sound);
   _superAttack->Enter();
 }
 
@@ -151,6 +153,7 @@ void PlayerCharacter::BattleStep() {
   if (platform::Input::PointerPressed()) {
     _attackSpeedFloat.Boost();
     _battleLastClick = kTapPermission;
+    if (!_tapSound.empty()) platform::Audio::Get().PlayVaried(_tapSound, 0.35f, 0.15f);
   }
   _body.SetAttackSpeed(_attackSpeedFloat.value());
   _body._ai.Run();

@@ -39,6 +39,7 @@ class PlayerCharacter : public Fighter, public IRoutineInvoker, public ITargetPr
   AttackSpeedFloat _attackSpeedFloat;
   bool _superAttackButtonBehaviourEnabled = true;
   bool _superAttackAutoActivatorEnabled = true;
+  std::string _tapSound;  // the swing a tap starts
 
   // The lobby's start: the fight-ready idle.
   void BeginFightingIdle();

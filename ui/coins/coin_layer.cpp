@@ -1,6 +1,7 @@
 #include "ui/coins/coin_layer.h"
 
 #include "framework/shared_object.h"
+#include "model/sound_names.h"
 #include "platform/engine.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
@@ -33,6 +34,7 @@ CoinPartilces* BuildCoinLayer(platform::SceneObject* parent, const std::vector<p
     coins->_targetPositions.emplace_back(target);
   }
   coins->_moveCurve = CoinFlightCurve();
+  coins->_landSound = Client::Sounds::kCoin;
   layer->AddComponent<CoinParticlesCollector>();
   return coins;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -78,7 +79,9 @@ void CoinPartilces::CoinsAdd(const Coin& coin) { _coins.push_back(coin); }
 void CoinPartilces::CoinsUpdate() {
   int landed = 0;
   CoinsMoveUpdate(landed);
-  if (landed > 0) onCoinsAdd.Invoke(landed);
+  if (landed <= 0) return;
+  if (!_landSound.empty()) platform::Audio::Get().PlayVaried(_landSound, 0.7f, 0.1f);
+  onCoinsAdd.Invoke(landed);
 }
 
 void CoinPartilces::CoinsMoveUpdate(int& coinsAmount) {

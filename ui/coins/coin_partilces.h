@@ -56,6 +56,7 @@ class CoinPartilces : public platform::Component {
 
   // Raised with the money of the coins that landed in one frame, always above 0.
   Vantel::Event<int> onCoinsAdd;
+  std::string _landSound;  // heard in each frame that coins land
 
   void Play(Space space, glm::vec3 position, int amount, int countCoins, int id);
   // Credits every coin still in flight in one onCoinsAdd and removes them. Returns that sum.

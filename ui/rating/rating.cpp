@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/nickname_config.h"
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -67,6 +68,7 @@ void Rating::SetCells() {
 }
 
 void Rating::SwapCells() {
+  if (!stepSound.empty()) platform::Audio::Get().PlayVaried(stepSound, 0.5f, 0.05f);
   int f = platform::Random::Range(0, static_cast<int>(flags.size()));
   int n = platform::Random::Range(0, static_cast<int>(nickNames.size()));
   std::rotate(cells.begin(), cells.begin() + 1, cells.end());

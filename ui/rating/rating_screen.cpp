@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/sound_names.h"
 #include "platform/engine.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/rect_mask.h"
@@ -62,6 +63,7 @@ Rating* BuildRatingScreen(platform::SceneObject* parent) {
   player->flag->SetSprite("star");
   player->flag->color = kPlayerText;
   rating->playerCell.reset(player);
+  rating->stepSound = Sounds::kTick;
 
   const platform::ArtKit& art = platform::ArtKit::Get();
   for (int i = 0; i < platform::ArtKit::kFlagCount; ++i) rating->flags.push_back(art.Find(platform::ArtKit::FlagName(i)));

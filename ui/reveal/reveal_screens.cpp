@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/sound_names.h"
 #include "platform/engine.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/model_image.h"
@@ -55,6 +56,7 @@ Controllers::UiChooseElementScreen* BuildChooseElementScreen(platform::SceneObje
   for (int i = 0; i < kSlotCount; ++i) AddSlot(row, i);
   screen->_slotParent.reset(row);
   screen->_speedCurve = SlotSpeedCurve();
+  screen->_tickSound = Sounds::kTick;
   root->SetActive(false);
   return screen;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/list_extension.h"
+#include "platform/audio/audio.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/ui/image.h"
@@ -24,6 +25,9 @@ void SetChildActive(platform::SceneObject* slot, int index, bool active) {
 
 void UiChooseElementScreen::Show(const std::vector<const platform::Sprite*>& sprites, Completion onComplete) {
   sceneObject()->SetActive(true);
+  // Shown again while spinning: the new run replaces the old one.
+  StopAllRoutines();
+  CancelCallLater("OnSimpleDelayComplete");
   _onComplete = std::move(onComplete);
   _sprites = sprites;
   Vantel::ListExtension::Shuffle(_sprites);
@@ -50,17 +54,19 @@ void UiChooseElementScreen::Show(const std::vector<const platform::Sprite*>& spr
     CallLater("OnSimpleDelayComplete", kSingleIconSeconds, [this] { Finish(0); });
     return;
   }
-  StartRoutine(SlotMachineProcess(slots, _speedCurve, n, [this](int slotId) { Finish(slotId); }));
+  StartRoutine(SlotMachineProcess(slots, _speedCurve, n, [this](int slotId) { Finish(slotId); }, _tickSound));
 }
 
 platform::Routine UiChooseElementScreen::SlotMachineProcess(platform::SceneObject* slotParent,
                                                             const platform::ui::Curve& speed, int slotsCount,
-                                                            std::function<void(int)> callback) {
+                                                            std::function<void(int)> callback,
+                                                            std::string tickSound) {
   const int iMax = platform::Random::Range(20, 30);
   int slotId = 0;
   for (int i = 0; i < iMax; ++i) {
     slotId = i % slotsCount;
     Highlight(slotParent, slotsCount, slotId);
+    if (!tickSound.empty()) platform::Audio::Get().Play(tickSound, 0.6f);
     co_await platform::Wait::Seconds(speed.Evaluate(static_cast<float>(i) / static_cast<float>(iMax)));
   }
   co_await platform::Wait::Seconds(kFinalPause);

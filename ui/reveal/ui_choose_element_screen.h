@@ -30,6 +30,7 @@ class UiChooseElementScreen : public platform::Component {
   platform::ui::Curve _speedCurve;
   std::vector<const platform::Sprite*> _sprites;  // this run's icons, shuffled
   Completion _onComplete;
+  std::string _tickSound;  // heard at every highlight step
 
   static constexpr float kSingleIconSeconds = 1.5f;
   static constexpr float kFinalPause = 0.4f;
@@ -39,7 +40,8 @@ class UiChooseElementScreen : public platform::Component {
   // Runs the highlight over the first `slotsCount` slots and calls back with the slot it
   // stopped on: (steps - 1) mod slotsCount for steps drawn from 20..29.
   static platform::Routine SlotMachineProcess(platform::SceneObject* slotParent, const platform::ui::Curve& speed,
-                                              int slotsCount, std::function<void(int)> callback);
+                                              int slotsCount, std::function<void(int)> callback,
+                                              std::string tickSound = {});
   // Plain frame on every slot but `slotId`, highlighted frame on it.
   static void Highlight(platform::SceneObject* slotParent, int slotsCount, int slotId);
 
