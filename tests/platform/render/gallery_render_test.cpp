@@ -33,15 +33,10 @@ TEST(GalleryRender, AtHalfRenderScaleStaysCloseToTheGoldenImage) {
                           &output),
             0)
       << output;
-  Image actual, expected;
-  std::string error;
-  ASSERT_TRUE(ReadPng(actualPath.string(), &actual, &error)) << error;
-  ASSERT_TRUE(ReadPng(kGolden.string(), &expected, &error)) << error;
-  ASSERT_EQ(actual.width, expected.width);
-  ASSERT_EQ(actual.height, expected.height);
-  Comparison c = Compare(actual, expected);
-  EXPECT_LT(c.meanError, 3.0);
-  EXPECT_GT(c.meanError, 0.0) << "the scene was not drawn at the lower resolution";
+  double meanError = test::MeanErrorFromGolden(actualPath, "gallery_270x480.png");
+  EXPECT_GE(meanError, 0.0) << "unreadable, or not the window's size";
+  EXPECT_LT(meanError, 3.0);
+  EXPECT_NE(meanError, 0.0) << "the scene was not drawn at the lower resolution";
 }
 
 class GameRun : public ::testing::Test {
