@@ -57,6 +57,8 @@ std::string Usage() {
          "  --size WxH            window size in pixels (default 540x960)\n"
          "  --render-scale S      draw the 3D scene at S (0.5 to 1) of the window's resolution, for\n"
          "                        slow devices; the interface stays sharp (default 1)\n"
+         "  --fps N               cap a window at N frames a second (default: the display's rate,\n"
+         "                        60 when it tells none)\n"
          "  --debug               start with the debug panel open (F4 opens and closes it)\n"
          "  --help                show this text\n";
 }
@@ -129,6 +131,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(&text) || !ParseNumber(text, &scale) || scale < 0.5f || scale > 1.0f)
         return fail("--render-scale needs a fraction from 0.5 to 1");
       options.renderScale = scale;
+    } else if (arg == "--fps") {
+      int n = 0;
+      if (!value(&text) || !ParseNumber(text, &n) || n < 1 || n > 1000)
+        return fail("--fps needs frames per second from 1 to 1000");
+      options.fps = n;
     } else if (arg == "--size") {
       if (!value(&text) || !ParseSize(text, &options.width, &options.height))
         return fail("--size needs WIDTHxHEIGHT, each from 64 to 8192");
