@@ -3,7 +3,7 @@
 // It looks for the buttons shown on screen and clicks them with the scripted pointer, taps
 // during the fight, fires the super attack when its button shines, and after each level
 // prints one line:
-//   level 1: win after 16.9 s, money 99, rank 9655, enemy speed 1.10, experience 1
+//   level 1: win after 11.5 s, money 99, rank 9657, enemy speed 1.05, experience 1
 // After N levels it quits.
 #include <glm/vec2.hpp>
 
