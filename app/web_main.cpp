@@ -20,6 +20,8 @@ namespace {
 // The page runs on the display's clock, not a fixed step.
 platform::EngineConfig PageEngineConfig() {
   platform::EngineConfig config;
+  config.organisation = content::kOrganisation;
+  config.application = content::kApplication;
   config.fixedStep = false;
   return config;
 }

@@ -1,13 +1,19 @@
 #include "content/autoplay.h"
 
+#include <array>
 #include <cstdio>
+#include <string>
 
+#include "battle/fighters/enemy_character.h"
+#include "battle/fighters/player_character.h"
+#include "content/dressing/dressing_popup.h"
 #include "content/level_scene.h"
 #include "content/super_attack_buttons.h"
 #include "framework/scene_link_registrator.h"
 #include "model/enemy_model.h"
 #include "model/player_model.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/render/screen.h"
 #include "platform/settings.h"
 #include "platform/time.h"
@@ -16,6 +22,8 @@
 #include "platform/ui/ui_screen.h"
 #include "services/level_loop_system.h"
 #include "services/money.h"
+#include "ui/buttons/button_interactable_controller.h"
+#include "ui/dressing/ui_model_dragger.h"
 
 namespace content {
 
@@ -76,6 +84,8 @@ void AutoplayBot::Update() {
     WatchNewLevel();
     if (!_level) return;
   }
+  WatchLobby();
+  if (!_dressing.done()) return;
   WatchFight();
   PressButtons();
 }
@@ -87,9 +97,104 @@ void AutoplayBot::WatchNewLevel() {
   _level.reset(level);
   auto* gameLevel = Vantel::SceneLinkRegistrator::GetLink<Client::IGameLevel>();
   _levelNumber = gameLevel ? gameLevel->currentNumber() : 1;
+  _sceneName = scene->name();
   _fighting = false;
   _outcome = Outcome::None;
   _seenButton.reset();
+  _dressed = false;
+}
+
+void AutoplayBot::WatchLobby() {
+  if (_dressed || _releasePending) return;
+  SceneObject* canvas = platform::Engine::Current().activeScene()->Find(LevelNames::kCanvas);
+  SceneObject* bar = canvas ? FindShown(canvas, "Tabs") : nullptr;
+  if (!bar) return;
+  _dressed = true;
+  _dressing = StartRoutine(DressUp(platform::Ref<SceneObject>(bar)));
+}
+
+platform::Routine AutoplayBot::DressUp(platform::Ref<SceneObject> bar) {
+  co_await platform::Wait::Seconds(_reactionTime);
+  if (!bar) co_return;
+  if (SceneObject* label = bar->Find(kCraftYourHeroLabelName); label && label->activeInTree())
+    co_await FollowTutorial(bar);
+  else
+    co_await WearTheStrongest(bar);
+}
+
+// Like a new player: the tab the hand bounces on, then the first card onto the hero.
+platform::Routine AutoplayBot::FollowTutorial(platform::Ref<SceneObject> bar) {
+  constexpr int kTab = 3;
+  co_await ClickAndWait(bar->Find("TabButtons/TabButton" + std::to_string(kTab)));
+  if (!bar) co_return;
+  SceneObject* content = bar->Find("Tab" + std::to_string(kTab) + "/Content");
+  if (!content || content->childCount() == 0) co_return;
+  co_await DragAndWait(content->child(0), bar->Find(kModelRectName));
+}
+
+// A money slot when the wallet allows, then per part type the open card with the most health
+// and damage, dragged onto the hero unless it is worn already.
+platform::Routine AutoplayBot::WearTheStrongest(platform::Ref<SceneObject> bar) {
+  auto* player = Vantel::SceneLinkRegistrator::GetLink<Client::Players::PlayerModel>();
+  SceneObject* buttons = bar->Find("TabButtons");
+  for (int tab = 0; bar && player && buttons && tab < buttons->childCount(); ++tab) {
+    co_await ClickAndWait(buttons->child(tab));
+    SceneObject* content = bar ? bar->Find("Tab" + std::to_string(tab) + "/Content") : nullptr;
+    if (!content) co_return;
+    for (int i = 0; i < content->childCount(); ++i) {
+      SceneObject* price = FindShown(content->child(i), "PriceButton");
+      auto* look = price ? price->GetComponent<Client::Ui::Controller::ButtonInteractableController>() : nullptr;
+      if (!look || !look->shownAvailable()) continue;
+      co_await ClickAndWait(price);
+      break;
+    }
+    std::array<SceneObject*, Client::CharacterPartConfig::kPartTypeCount> best{};
+    std::array<int, Client::CharacterPartConfig::kPartTypeCount> bestScore{};
+    for (int i = 0; content && i < content->childCount(); ++i) {
+      SceneObject* card = FindShown(content->child(i), "Card");
+      auto* dragger = card ? card->GetComponent<Client::Controllers::UiModelDragger>() : nullptr;
+      const auto* part = dragger && dragger->attachedObject() ? dragger->attachedObject()->GetPartConfig() : nullptr;
+      if (!part) continue;
+      auto type = static_cast<size_t>(part->partType());
+      int score = part->healthBuff() + part->damageBuff();
+      if (best[type] && score <= bestScore[type]) continue;
+      best[type] = card;
+      bestScore[type] = score;
+    }
+    for (SceneObject* card : best) {
+      if (!card || !bar) continue;
+      auto* element = card->GetComponent<Client::Controllers::UiModelDragger>()->attachedObject();
+      if (player->dressedParts().Get(element->GetPartConfig()->partType()) == element) continue;
+      co_await DragAndWait(card, bar->Find(kModelRectName));
+    }
+  }
+}
+
+platform::Routine AutoplayBot::ClickAndWait(SceneObject* object) {
+  if (!object) co_return;
+  platform::EventInput& live = platform::Engine::Current().scriptedInput()->live();
+  glm::vec2 point = WindowCentreOf(object);
+  live.PointerDown(point);
+  co_await platform::Wait::NextFrame();
+  live.PointerUp(point);
+  co_await platform::Wait::Seconds(_reactionTime);
+}
+
+// Presses on the card, carries it over a third of a second to the hero and lets go there.
+platform::Routine AutoplayBot::DragAndWait(SceneObject* from, SceneObject* to) {
+  if (!from || !to) co_return;
+  platform::EventInput& live = platform::Engine::Current().scriptedInput()->live();
+  glm::vec2 start = WindowCentreOf(from);
+  glm::vec2 end = WindowCentreOf(to);
+  live.PointerDown(start);
+  co_await platform::Wait::NextFrame();
+  constexpr int kSteps = 20;
+  for (int i = 1; i <= kSteps; ++i) {
+    live.PointerMove(start + (end - start) * (static_cast<float>(i) / kSteps));
+    co_await platform::Wait::NextFrame();
+  }
+  live.PointerUp(end);
+  co_await platform::Wait::Seconds(_reactionTime);
 }
 
 void AutoplayBot::WatchFight() {
@@ -99,10 +204,14 @@ void AutoplayBot::WatchFight() {
   if (!_fighting && Shown(canvas, LevelNames::kGameScreen)) {
     _fighting = true;
     _fightStart = platform::Time::time();
+    _taps = _strikes = _superAttacks = 0;
+    _enemyHealth = -1;
+    _inSuperAttack = false;
     StartTapping();
     return;
   }
   if (!_fighting) return;
+  CountFight();
   bool won = Shown(canvas, LevelNames::kWinLabel);
   if (!won && !Shown(canvas, LevelNames::kFailScreen)) return;
   _outcome = won ? Outcome::Win : Outcome::Loss;
@@ -147,14 +256,61 @@ void AutoplayBot::Click(glm::vec2 windowPoint) {
   _releasePending = true;
 }
 
-void AutoplayBot::Report() {
+// Watches the fight as a spectator would: taps made, blows the enemy took, super attacks.
+void AutoplayBot::CountFight() {
+  using Vantel::SceneLinkRegistrator;
+  if (platform::Input::PointerPressed()) ++_taps;
+  if (auto* enemy = SceneLinkRegistrator::GetLink<Client::Characters::EnemyCharacter>();
+      enemy && enemy->_body.hasHealth()) {
+    int health = enemy->_body.health().current();
+    if (_enemyHealth >= 0 && health < _enemyHealth) ++_strikes;
+    _enemyHealth = health;
+  }
+  if (auto* hero = SceneLinkRegistrator::GetLink<Client::Characters::PlayerCharacter>()) {
+    bool inSuperAttack = hero->state() == Client::Characters::PlayerCharacter::State::SuperAttack;
+    if (inSuperAttack && !_inSuperAttack) ++_superAttacks;
+    _inSuperAttack = inSuperAttack;
+  }
+}
+
+bool AutoplayBot::WriteRows(const std::string& path) {
+  if (_rows) std::fclose(_rows);
+  _rows = std::fopen(path.c_str(), "w");
+  if (!_rows) return false;
+  std::fprintf(_rows, "%s\n", kReportColumns);
+  return true;
+}
+
+void AutoplayBot::OnDestroy() {
+  if (_rows) std::fclose(_rows);
+  _rows = nullptr;
+}
+
+void AutoplayBot::WriteRow() {
+  if (!_rows) return;
+  using Client::Players::CharacterParameter;
   auto* money = Vantel::SceneLinkRegistrator::GetLink<Client::Money>();
   auto* enemy = Vantel::SceneLinkRegistrator::GetLink<Client::Characters::EnemyModel>();
   auto* player = Vantel::SceneLinkRegistrator::GetLink<Client::Players::PlayerModel>();
-  std::printf("level %d: %s after %.1f s, money %d, rank %d, enemy speed %.2f, experience %d\n", _levelNumber,
-              _outcome == Outcome::Win ? "win" : "loss", _fightLength, money ? money->amount() : 0,
-              ShownRank(), enemy ? enemy->attackSpeed().value() : 0.0f,
-              player ? player->openElementsExperience() : 0);
+  std::fprintf(_rows, "%g,%d,%s,%s,%.2f,%d,%d,%d,%d,%d,%d,%.3f,%d,%d\n", _tapRate, _levelNumber,
+               _sceneName.c_str(), _outcome == Outcome::Win ? "win" : "loss", _fightLength, _taps,
+               _strikes, _superAttacks, money ? money->amount() : 0, ShownRank(),
+               player ? player->openElementsExperience() : 0, enemy ? enemy->attackSpeed().value() : 0.0f,
+               player ? player->dressedParts().GetParameter(CharacterParameter::Health) : 0,
+               player ? player->dressedParts().GetParameter(CharacterParameter::Damage) : 0);
+  std::fflush(_rows);
+}
+
+void AutoplayBot::Report() {
+  WriteRow();
+  auto* money = Vantel::SceneLinkRegistrator::GetLink<Client::Money>();
+  auto* enemy = Vantel::SceneLinkRegistrator::GetLink<Client::Characters::EnemyModel>();
+  auto* player = Vantel::SceneLinkRegistrator::GetLink<Client::Players::PlayerModel>();
+  std::printf(
+      "level %d: %s after %.1f s, money %d, rank %d, enemy speed %.2f, experience %d, worn health %d, worn damage %d\n",
+      _levelNumber, _outcome == Outcome::Win ? "win" : "loss", _fightLength, money ? money->amount() : 0, ShownRank(),
+      enemy ? enemy->attackSpeed().value() : 0.0f, player ? player->openElementsExperience() : 0,
+      player ? player->dressedParts().GetHealthAmount() : 0, player ? player->dressedParts().GetDamageAmount() : 0);
   std::fflush(stdout);
   _outcome = Outcome::None;
   ++_played;

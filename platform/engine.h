@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -38,6 +39,9 @@
 namespace platform {
 
 struct EngineConfig {
+  // The game's maker and name: they name the per-user data directory.
+  std::string organisation;
+  std::string application;
   std::string dataDir;        // "" uses the per-user data directory; created when missing
   bool persistSettings = true;  // false keeps stored settings in memory (unit tests)
   uint64_t seed = 0;
@@ -155,7 +159,7 @@ class Engine {
   void OnComponentAttached(Component* component);
   void ActivateSubtree(SceneObject* root);
   void DeactivateSubtree(SceneObject* root);
-  void RunCreationSteps(std::vector<Component*>& components);
+  void RunCreationSteps(std::span<Component*> components);
   void EnableComponent(Component* component);
   void DisableComponent(Component* component);
   void DestroyNow(SceneObject* object);
@@ -190,6 +194,9 @@ class Engine {
   std::vector<Ref<SceneObject>> _destroyingObjects;
   std::vector<SceneObject*> _subtreeScratch;  // kept buffers of DestroyNow
   std::vector<Component*> _dyingScratch;
+  std::vector<SceneObject*> _activationSubtree;  // kept buffers of (de)activating a subtree
+  std::vector<Component*> _activationComponents;
+  std::vector<Ref<Component>> _creationRefs;
 
   std::vector<std::pair<FramePhase, FrameSystem*>> _systems;
 

@@ -19,7 +19,7 @@ class Engine;
 struct WindowConfig {
   int width = 540;
   int height = 960;
-  std::string title = "Kitbash Heroes";
+  std::string title;
   bool offscreen = false;
   bool vsync = true;
 };
@@ -60,8 +60,8 @@ class Window {
 // keys and text input). An empty function removes it.
 void SetWindowEventHook(std::function<void(const SDL_Event&)> hook);
 
-// The per-user folder for settings and logs; empty when the system has none.
-std::string DefaultDataDir();
+// The per-user folder for an application's settings and logs; empty when the system has none.
+std::string DefaultDataDir(const std::string& organisation, const std::string& application);
 
 // True when a desktop display is reachable (X11 or Wayland).
 bool DisplayAvailable();

@@ -155,7 +155,8 @@ std::function<void()>& PageFrame() {
 
 }  // namespace
 
-std::string DefaultDataDir() { return "/data"; }
+// One page holds one game: the start-up script made this folder and filled it.
+std::string DefaultDataDir(const std::string&, const std::string&) { return "/data"; }
 
 bool DisplayAvailable() { return true; }
 
