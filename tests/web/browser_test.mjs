@@ -100,6 +100,26 @@ async function findColour(test, share = 0.02) {
   }, test, share);
 }
 
+// A point at a share of the canvas's width and height, in page pixels.
+async function onCanvas(u, v) {
+  const rect = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return {left: r.left, top: r.top, width: r.width, height: r.height};
+  });
+  return {x: rect.left + u * rect.width, y: rect.top + v * rect.height};
+}
+
+async function drag(from, to) {
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [from]});
+  for (let i = 1; i <= 20; i++) {
+    await sleep(20);
+    const t = i / 20;
+    await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove',
+      touchPoints: [{x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t}]});
+  }
+  await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
+}
+
 async function tap({x, y}) {
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: [{x, y}]});
   await sleep(50);
@@ -120,6 +140,16 @@ check(size[0] === phone.width * 2 && size[1] === phone.height * 2,
 // in the middle strike (and on the gold super button when it shines) until a result screen
 // shows a green button again.
 await sleep(800);
+await page.screenshot({path: path.join(outDir, 'level.png')});
+// A new player is first asked to dress the hero: the tab the hand bounces on (the last one),
+// then the first card of that tab dragged onto the hero.
+if (!(await findColour(green))) {
+  await tap(await onCanvas(0.86, 0.474));
+  await sleep(800);
+  await drag(await onCanvas(0.154, 0.56), await onCanvas(0.5, 0.3));
+  await sleep(1500);
+  await page.screenshot({path: path.join(outDir, 'dressed.png')});
+}
 const fightButton = await findColour(green);
 let result = false;
 if (check(fightButton !== null, 'a green button shows on the level screen')) {
