@@ -22,15 +22,6 @@ namespace {
 
 using platform::SceneObject;
 
-// The first object of that name shown on screen below `root`, depth first.
-SceneObject* FindShown(SceneObject* root, std::string_view name) {
-  if (!root->activeInTree()) return nullptr;
-  if (root->name() == name) return root;
-  for (int i = 0; i < root->childCount(); ++i)
-    if (SceneObject* found = FindShown(root->child(i), name)) return found;
-  return nullptr;
-}
-
 // The rank the leaderboard shows: a player who never won stands at the first rank.
 int ShownRank() {
   int stored = platform::Settings::GetInt("PlayerTop", 0);
@@ -47,6 +38,14 @@ glm::vec2 WindowCentreOf(SceneObject* object) {
 }
 
 }  // namespace
+
+SceneObject* FindShown(SceneObject* root, std::string_view name) {
+  if (!root->activeInTree()) return nullptr;
+  if (root->name() == name) return root;
+  for (int i = 0; i < root->childCount(); ++i)
+    if (SceneObject* found = FindShown(root->child(i), name)) return found;
+  return nullptr;
+}
 
 AutoplayBot* AutoplayBot::Start(int levels, float tapRate) {
   SceneObject* object = platform::CreateObject("AutoplayBot");
@@ -121,7 +120,7 @@ void AutoplayBot::PressButtons() {
     _seenAt = platform::Time::time();
     return;
   }
-  if (platform::Time::time() - _seenAt < kReactionTime) return;
+  if (platform::Time::time() - _seenAt < _reactionTime) return;
   Click(WindowCentreOf(shown));
   _seenButton.reset();
 }

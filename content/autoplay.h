@@ -6,20 +6,23 @@
 // After N levels it quits.
 #include <glm/vec2.hpp>
 
-#include <string>
+#include <string_view>
 
 #include "platform/component.h"
 
 namespace content {
 
+// The first object of that name shown on screen below `root`, depth first, or null.
+platform::SceneObject* FindShown(platform::SceneObject* root, std::string_view name);
+
 class AutoplayBot : public platform::Component {
  public:
-  static constexpr float kReactionTime = 0.5f;  // seconds from a button showing to its click
   // The buttons the bot presses, in any screen.
   static constexpr const char* kButtons[] = {"FightButton", "ContinueButton", "NextButton", "RetryButton"};
 
-  int _levels = 1;        // levels to play; 0 plays on without end
-  float _tapRate = 4.0f;  // fight taps a second
+  int _levels = 1;              // levels to play; 0 plays on without end
+  float _tapRate = 4.0f;        // fight taps a second
+  float _reactionTime = 0.5f;   // seconds from a button showing to its click
 
   // Starts the bot in the persistent scene, for the engine's scripted input.
   static AutoplayBot* Start(int levels, float tapRate);

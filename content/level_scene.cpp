@@ -137,8 +137,11 @@ Client::Ui::FailScreen* BuildFailScreen(SceneObject* canvas) {
   SceneObject* root = screen->sceneObject();
   Client::Ui::AddImage(root, "Shade", RectPlacement::Fill(), "white", {0.05f, 0.02f, 0.04f, 0.55f})->raycastTarget =
       false;
-  AddTitle(root, "Title", RectPlacement::At({0.5f, 0.5f}, {0, 380}, {1000, 220}), "DEFEAT", 170,
-           {0.95f, 0.3f, 0.25f, 1});
+  // A banner, so the fight's floating labels behind do not run through the title.
+  SceneObject* banner = Client::Ui::AddImage(root, "Banner", RectPlacement::At({0.5f, 1}, {0, -230}, {1200, 280}), "white",
+                                             {0.08f, 0.04f, 0.07f, 0.94f})
+                            ->sceneObject();
+  AddTitle(banner, "Title", RectPlacement::Fill(), "DEFEAT", 170, {0.95f, 0.3f, 0.25f, 1});
   Button* retry = Client::Ui::AddButton(root, kRetryButton, RectPlacement::At({0.5f, 0}, {0, 260}, {600, 200}), "RETRY",
                                         kOrange, 104);
   Pulse(retry);
