@@ -1,7 +1,8 @@
 #pragma once
 // The bot of `kitbash --autoplay N`: it plays levels as a person would, through the screens.
 // It looks for the buttons shown on screen and clicks them with the scripted pointer, taps
-// during the fight, and after each level prints one line:
+// during the fight, fires the super attack when its button shines, and after each level
+// prints one line:
 //   level 1: win after 16.9 s, money 99, rank 9655, enemy speed 1.10, experience 1
 // After N levels it quits.
 #include <glm/vec2.hpp>
@@ -17,7 +18,8 @@ platform::SceneObject* FindShown(platform::SceneObject* root, std::string_view n
 
 class AutoplayBot : public platform::Component {
  public:
-  // The buttons the bot presses, in any screen.
+  // The buttons the bot presses, in any screen; in the fight it also presses the
+  // super-attack button whenever it shines.
   static constexpr const char* kButtons[] = {"FightButton", "ContinueButton", "NextButton", "RetryButton"};
 
   int _levels = 1;              // levels to play; 0 plays on without end
@@ -39,6 +41,7 @@ class AutoplayBot : public platform::Component {
   void WatchFight();
   void PressButtons();
   void Report();
+  void StartTapping();
   void Click(glm::vec2 windowPoint);
 
   platform::Ref<platform::SceneObject> _level;

@@ -11,6 +11,7 @@
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
 #include "content/sounds.h"
+#include "content/super_attack_buttons.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
@@ -62,22 +63,6 @@ void Pulse(Component* button) {
   bounce->_maxScale = {1.05f, 1.05f, 1};
   bounce->_speed = 5.0f;
 }
-
-// Shows another object exactly while its own object is active: the super-attack button's
-// canvas belongs to the fight, not to the lobby or the reward.
-class ShownWith : public Component {
- public:
-  Ref<SceneObject> _target;
-
- protected:
-  void OnEnable() override { SetTarget(true); }
-  void OnDisable() override { SetTarget(false); }
-
- private:
-  void SetTarget(bool shown) {
-    if (SceneObject* target = _target.get()) target->SetActive(shown);
-  }
-};
 
 // A screen over the whole canvas, hidden until its state shows it.
 template <class S>
@@ -150,7 +135,7 @@ Client::Ui::FailScreen* BuildFailScreen(SceneObject* canvas) {
 }
 
 // The four states, children of the level root (whose injector they look their links up in).
-void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set) {
+void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, Vantel::SceneLinkRegistrator& registrator) {
   SceneObject* lobbyObject = CreateObject("Lobby", root);
   SceneObject* runObject = CreateObject("Run", root);
   SceneObject* winObject = CreateObject("Win", root);
@@ -164,12 +149,8 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set) {
 
   auto* run = runObject->AddComponent<Client::Game::Run>();
   auto* gameScreen = AddScreen<Client::Ui::GameScreen>(canvas, kGameScreen);
-  if (auto* superAttack = set.superAttackButtons.manual) {
-    SceneObject* superAttackCanvas = superAttack->sceneObject()->parent();
-    superAttackCanvas->SetActive(false);
-    gameScreen->sceneObject()->AddComponent<ShownWith>()->_target.reset(superAttackCanvas);
-  }
   run->_gameScreen.reset(gameScreen);
+  registrator._typeLinks.push_back(AddSuperAttackButton(gameScreen->sceneObject()));
   run->_winState.reset(winObject);
   run->_failState.reset(failObject);
   run->_battleCamera.reset(set.battleCamera);
@@ -209,7 +190,7 @@ void BuildLevelScene(Scene& scene, int index) {
   canvas->sceneObject()->AddComponent<SharedObject>();
   // The wallet shows over every screen: the reward's coins fly into it.
   Client::Ui::MoneyCounter counter = Client::Ui::BuildMoneyCounter(canvas->sceneObject());
-  BuildStates(root, canvas->sceneObject(), set);
+  BuildStates(root, canvas->sceneObject(), set, *registrator);
   // Last, so the coins fly in front of every screen.
   registrator->_typeLinks.push_back(Client::Ui::BuildCoinLayer(canvas->sceneObject(), {counter.coinIcon}));
 }
