@@ -74,7 +74,7 @@ std::string Escape(const std::string& text) {
 
 std::string LineChart(const std::string& title, const std::string& xLabel, const std::vector<Series>& series) {
   static const char* colours[] = {"#e4572e", "#2e86ab", "#3bb273", "#a23b72", "#f3a712", "#6c757d"};
-  const double width = 640, height = 300, left = 56, right = 16, top = 40, bottom = 44;
+  const double width = 640, height = 310, left = 56, right = 16, top = 58, bottom = 44;
   double x0 = 1e300, x1 = -1e300, y0 = 0, y1 = -1e300;
   for (const Series& s : series)
     for (auto [x, y] : s.points) {
@@ -105,8 +105,9 @@ std::string LineChart(const std::string& title, const std::string& xLabel, const
     const char* colour = colours[i % std::size(colours)];
     svg << "<polyline fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"2\" points=\"";
     for (auto [x, y] : series[i].points) svg << std::setprecision(1) << px(x) << "," << py(y) << " ";
-    svg << "\"/><text x=\"" << width - right - 110 << "\" y=\"" << top + 14 * i << "\" class=\"tick\" fill=\"" << colour
-        << "\">" << Escape(series[i].name) << "</text>";
+    // The legend: a row under the title, clear of the lines.
+    svg << "\"/><text x=\"" << left + 100.0 * static_cast<double>(i) << "\" y=\"44\" class=\"tick\" fill=\"" << colour
+        << "\">&#9632; " << Escape(series[i].name) << "</text>";
   }
   svg << "</svg>";
   return svg.str();
