@@ -72,8 +72,8 @@ void BuildPage(SceneObject* strip, int set, const Vantel::GuideAsset::GuideTextA
                         Assets().HeroSet(type).displayName, 86);
   name->color = kGold;
   name->shadow = true;
-  AddLabel(page, "SuperAttackTitle", RectPlacement::At({0.5f, 0}, {0, 200}, {860, 60}), "Super attack", 44)->color = kGold;
-  Text* line = AddLabel(page, "SuperAttack", RectPlacement::At({0.5f, 0}, {0, 40}, {840, 150}), text.data, 44);
+  AddLabel(page, "SuperAttackTitle", RectPlacement::At({0.5f, 0}, {0, 165}, {860, 60}), "Super attack", 44)->color = kGold;
+  Text* line = AddLabel(page, "SuperAttack", RectPlacement::At({0.5f, 0}, {0, 15}, {840, 140}), text.data, 44);
   line->wrap = true;
 }
 
