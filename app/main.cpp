@@ -13,6 +13,7 @@
 #include "content/game_content.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/quit_signals.h"
 #include "platform/render/font.h"
 #include "platform/render/image_file.h"
 #include "platform/render/screen.h"
@@ -108,6 +109,7 @@ int Run(const app::Options& options) {
   bool screenshotTaken = false;
   int result = 0;
   while (!engine.quitRequested()) {
+    if (platform::QuitSignals::Received()) break;
     if (window) window->PumpEvents(engine, liveInput);
     if (engine.quitRequested()) break;
     if (window) platform::Screen::SetSize(window->drawableSize());
@@ -128,7 +130,10 @@ int Run(const app::Options& options) {
     renderer->RenderFrame(engine, window->drawableSize());
     if (!WriteScreenshot(*renderer, window->drawableSize(), options.screenshot)) result = 1;
   }
-  engine.Shutdown();
+  if (!engine.Shutdown()) {
+    std::fprintf(stderr, "kitbash: quitting without the latest progress saved (see the error above)\n");
+    result = 1;
+  }
   platform::Log::SetFile("");
   return result;
 }
@@ -146,6 +151,7 @@ int main(int argc, char** argv) {
     std::printf("%s", app::Usage().c_str());
     return 0;
   }
+  platform::QuitSignals::Install();
   try {
     return Run(*options);
   } catch (const std::exception& e) {

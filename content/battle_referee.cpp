@@ -6,6 +6,7 @@
 #include "framework/scene_link_registrator.h"
 #include "platform/engine.h"
 #include "platform/time.h"
+#include "services/init_service.h"
 #include "services/level_loop_system.h"
 
 namespace content {
@@ -42,6 +43,8 @@ void BattleReferee::StartFight() {
 void BattleReferee::Decide(Winner winner) {
   _winner = winner;
   _endTime = platform::Time::time();
+  // On disk before the line is out: whoever reads the line may kill the game next.
+  if (_ending == Ending::NextLevel) Client::InitService::SaveProgress();
   const char* name = winner == Winner::Hero ? "hero" : "enemy";
   auto* level = Vantel::SceneLinkRegistrator::GetLink<Client::IGameLevel>();
   if (_ending == Ending::NextLevel && level)

@@ -22,7 +22,9 @@ std::string ResolveDataDir(const EngineConfig& config) {
       dir = pref;
       SDL_free(pref);
     } else {
-      dir = ".";
+      dir = std::filesystem::current_path();
+      Log::Warning("No per-user data folder (" + std::string(SDL_GetError()) + "); settings and logs are kept in " +
+                   dir.string());
     }
   }
   std::error_code error;
@@ -149,9 +151,13 @@ void Engine::SetFocus(bool hasFocus) {
   }
 }
 
-void Engine::Shutdown() {
+bool Engine::Shutdown() {
+  // The focus-loss save usually flushes already; a second try right after a failed one would
+  // only report the same error again.
+  uint64_t attempts = _settings.writeAttempts();
   SetFocus(false);
-  _settings.Save();
+  if (_settings.writeAttempts() == attempts) _settings.Save();
+  return !_settings.lastWriteFailed();
 }
 
 bool Engine::GuardedCall(Component* c, const char* moment, void (Component::*method)()) {

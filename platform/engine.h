@@ -69,8 +69,9 @@ class Engine {
   bool quitRequested() const { return _quitRequested; }
   // Focus change of the application; every active component hears it.
   void SetFocus(bool hasFocus);
-  // What a clean exit does: focus lost, then the stored settings flushed.
-  void Shutdown();
+  // What a clean exit does: focus lost, then the stored settings flushed (once). False when
+  // the last write of the settings failed.
+  bool Shutdown();
 
   const EngineConfig& config() const { return _config; }
   const std::string& dataDir() const { return _dataDir; }

@@ -30,6 +30,9 @@ class InitService : public platform::Component {
   // The process-wide services, once the first instance has initialised.
   static Money* money();
   static Services::LevelLoopSystem* levelSystem();
+  // Writes the wallet, the player model and the bootstrap's saveable assets and flushes the
+  // store, as on focus loss: called when a level is won or lost, so a killed game keeps it.
+  static void SaveProgress();
 
  protected:
   void OnEnable() override;
@@ -41,9 +44,9 @@ class InitService : public platform::Component {
   void LevelSystem_Init();
   void SaveObjects_Load();
   void Analytics_Init();
-  void Money_Save();
-  void PlayerModel_Save();
-  void SaveObjects_Save();
+  static void Money_Save();
+  static void PlayerModel_Save();
+  static void SaveObjects_Save(const std::vector<platform::Object*>& saveObjects);
 };
 
 // Loads the player's current level one second after the first frame.

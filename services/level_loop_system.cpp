@@ -1,13 +1,14 @@
 #include "services/level_loop_system.h"
 
 #include "platform/engine.h"
+#include "model/stored_keys.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
 namespace Client::Services {
 
 namespace {
-constexpr const char* kLevelKey = "level";
+constexpr const char* kLevelKey = StoredKeys::kLevel;
 }
 
 int LevelLoopSystem::ValidateLevel(int lvl, int count, int ignoreLoopLevelsCount) {
@@ -50,6 +51,8 @@ void LevelLoopSystem::LoadNextLevel() {
   ++_currentLevel;
   LoadLevel(_currentLevel);
   platform::Settings::SetInt(kLevelKey, _currentLevel);
+  // Flushed at once: the counter is the player's progress, and a killed game must keep it.
+  platform::Settings::Save();
 }
 
 void LevelLoopSystem::ReloadLevel() { LoadLevel(_currentLevel); }

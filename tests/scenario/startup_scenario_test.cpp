@@ -59,7 +59,7 @@ TEST(StartupScenario, UnwritableDataDirectoryKeepsTheGameRunning) {
 }
 
 TEST(CommandLine, BadOptionsAndValuesExitWithCodeTwo) {
-  for (const char* args : {"--bogus", "--frames", "--frames 0", "--frames ten", "--seed -1", "--fixed-dt 0",
+  for (const char* args : {"--bogus", "--frames", "--frames 0", "--frames ten", "--seed -1", "--fixed-dt 0", "--fixed-dt 1e-9", "--fixed-dt 0.00009",
                            "--fixed-dt abc", "--autotap -2", "--size 10x10", "--headless --scene Nowhere"}) {
     std::string output;
     EXPECT_EQ(test::RunGame(args, &output), 2) << args << "\n" << output;
@@ -120,7 +120,7 @@ TEST(StartupScenario, BadStoredRecordsStillStartTheGame) {
   int code = test::RunGame("--headless --frames 130 --data-dir " + dir.str(), &output);
   EXPECT_EQ(code, 0) << output;
   EXPECT_NE(output.find("Scene \"Level1\" loaded"), std::string::npos) << output;
-  for (const char* warning : {"PlayerModel.Load(", "DressedParts.Load(BadRecord", "TabModel.Load(BadRecord, Key=tab.heads",
+  for (const char* warning : {"\"pm._openElementsExperience\" holds \"lots\"", "DressedParts.Load(BadRecord", "TabModel.Load(BadRecord, Key=tab.heads",
                               "TabModel.Load(BadRecord, Key=tab.legs", "EnemyModel.Load(BadRecord"})
     EXPECT_NE(output.find(warning), std::string::npos) << warning << "\n" << output;
 
