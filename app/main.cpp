@@ -10,6 +10,7 @@
 
 #include "app/options.h"
 #include "content/autoplay.h"
+#include "content/battle_referee.h"
 #include "content/game_content.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -38,6 +39,10 @@ bool WriteScreenshot(platform::Renderer& renderer, glm::ivec2 size, const std::s
 }
 
 int Run(const app::Options& options) {
+  if (options.screenshotAt && options.screenshot.empty()) {
+    std::fprintf(stderr, "kitbash: --screenshot-at needs --screenshot PATH\n");
+    return 2;
+  }
   if (options.headless && !options.screenshot.empty()) {
     std::fprintf(stderr, "kitbash: --screenshot draws frames, so it cannot be combined with --headless\n");
     return 2;
@@ -63,6 +68,8 @@ int Run(const app::Options& options) {
     platform::Log::SetFile((std::filesystem::path(engine.dataDir()) / "kitbash.log").string());
 
   content::RegisterScenes(engine);
+  if (!options.superAttack.empty())
+    content::BattleReferee::ChooseSuperAttack(Client::Characters::ParseSuperAttackType(options.superAttack));
   // The bot taps like a keen player, four times a second, unless told otherwise.
   std::optional<float> autotap = options.autotap;
   if (options.autoplay) {
@@ -103,9 +110,9 @@ int Run(const app::Options& options) {
 
   engine.LoadSceneNow(first);
   int frames = 0;
-  // A screenshot draws offscreen, where nothing can close the game: without --frames it is
-  // taken of the first frame.
-  int frameBudget = options.frames.value_or(options.screenshot.empty() ? 0 : 1);
+  // A screenshot draws offscreen, where nothing can close the game: without --frames or
+  // --screenshot-at it is taken of the first frame.
+  int frameBudget = options.frames.value_or(options.screenshot.empty() || options.screenshotAt ? 0 : 1);
   bool screenshotTaken = false;
   int result = 0;
   while (!engine.quitRequested()) {
@@ -115,6 +122,7 @@ int Run(const app::Options& options) {
     if (window) platform::Screen::SetSize(window->drawableSize());
     engine.Step(window ? window->TakeRealDelta() : 0.0f);
     bool last = frameBudget > 0 && ++frames >= frameBudget;
+    if (options.screenshotAt && engine.clock().time >= *options.screenshotAt) last = true;
     if (window) {
       renderer->RenderFrame(engine, window->drawableSize());
       // The back buffer is gone after presenting: read the last frame before that.

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "model/super_attack_type.h"
+
 namespace app {
 
 namespace {
@@ -47,6 +49,10 @@ std::string Usage() {
          "  --scene NAME          start in this scene instead of the start-up scene\n"
          "  --screenshot PATH     write the last frame (the first without --frames) as a PNG;\n"
          "                        works with no display\n"
+         "  --screenshot-at SECONDS  take the --screenshot of the first frame at or after SECONDS\n"
+         "                        of game time, then quit\n"
+         "  --super-attack TYPE   the hero's super attack in the fight (Batman, CaptainAmerica,\n"
+         "                        Flash, Hulk, IronMan, SpiderMan, SuperMan, Tanos, Tor)\n"
          "  --font PATH           TrueType font for text (default: DejaVu Sans)\n"
          "  --autotap RATE        tap the screen RATE times a second (0: never)\n"
          "  --autoplay N          let the bot play N levels, then quit\n"
@@ -95,6 +101,15 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (arg == "--screenshot") {
       if (!value(&text) || text.empty()) return fail("--screenshot needs a file path");
       options.screenshot = text;
+    } else if (arg == "--screenshot-at") {
+      float at = 0;
+      if (!value(&text) || !ParseNumber(text, &at) || at < 0.0f) return fail("--screenshot-at needs seconds of 0 or more");
+      options.screenshotAt = at;
+    } else if (arg == "--super-attack") {
+      if (!value(&text) || !Client::Characters::ParseSuperAttackType(text))
+        return fail("--super-attack needs one of Batman, CaptainAmerica, Flash, Hulk, IronMan, SpiderMan, SuperMan, "
+                    "Tanos, Tor");
+      options.superAttack = text;
     } else if (arg == "--font") {
       if (!value(&text) || text.empty()) return fail("--font needs a file path");
       options.font = text;

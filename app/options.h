@@ -14,6 +14,8 @@ struct Options {
   std::optional<float> fixedDt;    // fixed step in seconds (headless runs always use one)
   std::string scene;               // first scene, "" is the game's own
   std::string screenshot;          // write the last frame as PNG
+  std::optional<float> screenshotAt;  // game time of the frame to write, then quit
+  std::string superAttack;         // the super attack type the Battle scene's hero uses
   std::string font;                // TrueType font to draw text with
   std::optional<float> autotap;    // the scripted pointer taps this many times a second
   std::optional<int> autoplay;     // the bot plays this many levels, then quits

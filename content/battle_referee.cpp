@@ -3,6 +3,9 @@
 #include <cstdio>
 
 #include "content/autoplay.h"
+#include "content/game_assets.h"
+#include "framework/shared_object.h"
+#include "model/player_model.h"
 #include "framework/scene_link_registrator.h"
 #include "platform/engine.h"
 #include "platform/time.h"
@@ -10,6 +13,24 @@
 #include "services/level_loop_system.h"
 
 namespace content {
+
+namespace {
+struct SuperAttackChoice {
+  std::optional<Client::Characters::SuperAttackType> type;
+};
+
+Client::Health* HealthOf(const platform::Component* fighter) {
+  return fighter ? SharedObject::Own(*fighter).GetInternalLink<Client::Health>() : nullptr;
+}
+}  // namespace
+
+void BattleReferee::ChooseSuperAttack(std::optional<Client::Characters::SuperAttackType> type) {
+  platform::Engine::Current().Local<SuperAttackChoice>().type = type;
+}
+
+std::optional<Client::Characters::SuperAttackType> BattleReferee::chosenSuperAttack() {
+  return platform::Engine::Current().Local<SuperAttackChoice>().type;
+}
 
 void BattleReferee::Update() {
   ++_frames;
@@ -24,6 +45,7 @@ void BattleReferee::Update() {
     StartFight();
     return;
   }
+  WatchSuperAttack();
   if (_winner != Winner::None) return;
   if (player->IsDie())
     Decide(Winner::Enemy);
@@ -34,10 +56,44 @@ void BattleReferee::Update() {
 void BattleReferee::StartFight() {
   _started = true;
   _startTime = platform::Time::time();
+  // The lobby's pick, until it exists: the chosen set, else the first worn one.
+  Client::Characters::PlayerCharacter* player = _player.get();
+  if (auto chosen = chosenSuperAttack()) {
+    player->setSuperAttackType(*chosen);
+    // The hero wears the set for the show; its strength stays that of the worn parts.
+    if (auto* view = player->GetCharacterView())
+      for (auto& config : Assets().parts)
+        if (config->superAttackType() == *chosen) view->SetPart(*config);
+  } else if (auto* model = Vantel::SceneLinkRegistrator::GetLink<Client::Players::PlayerModel>()) {
+    const Client::Players::DressedParts& worn = model->dressedParts();
+    for (int i = 0; i < worn.GetCount(); ++i) {
+      const Client::CharacterPartConfig* config = worn.Get(i) ? worn.Get(i)->GetPartConfig() : nullptr;
+      if (!config) continue;
+      player->setSuperAttackType(config->superAttackType());
+      break;
+    }
+  }
   _player->BeginBattle();
   if (auto* enemy = _enemy.get()) enemy->BeginBatttle();
   if (auto* camera = _battleCamera.get()) camera->priority = kBattleCameraPriority;
   if (auto* room = _room.get()) room->SetActive(true);
+}
+
+void BattleReferee::WatchSuperAttack() {
+  Client::Characters::PlayerCharacter* player = _player.get();
+  Client::Health* enemyHealth = HealthOf(_enemy.get());
+  if (!player || !enemyHealth) return;
+  if (player->isSuperAttack() == _inSuperAttack) return;
+  _inSuperAttack = player->isSuperAttack();
+  if (_inSuperAttack) {
+    _superAttackStart = platform::Time::time();
+    _enemyHealthAtStart = enemyHealth->current();
+    return;
+  }
+  std::string_view type = Client::Characters::ToString(player->superAttackType());
+  std::printf("super attack %.*s: %d damage in %.1f s\n", static_cast<int>(type.size()), type.data(),
+              _enemyHealthAtStart - enemyHealth->current(), platform::Time::time() - _superAttackStart);
+  std::fflush(stdout);
 }
 
 void BattleReferee::Decide(Winner winner) {

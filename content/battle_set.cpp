@@ -2,6 +2,7 @@
 
 #include "battle/overlays/camera_fighting_points.h"
 #include "battle/overlays/character_help_label.h"
+#include "battle/super_attacks/super_attack_auto_activator.h"
 #include "content/effects.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
@@ -10,6 +11,7 @@
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/ui/ui_factory.h"
 
 namespace content {
 
@@ -91,7 +93,7 @@ void BuildCameras(BattleSet& set) {
 
 }  // namespace
 
-BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator) {
+BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackFiring firing) {
   BattleSet set;
   BuildStage();
   set.room = BuildRoom();
@@ -103,12 +105,19 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator) {
   set.fx = effects->AddComponent<Client::FxService>();
   BuildEffects(*effects);
   BuildCameras(set);
+  set.superAttackButtons = BuildSuperAttackButtons();
+  platform::ui::CreateEventSystem();
+  set.hero.character->_superAttackButtonBehaviourEnabled = firing == SuperAttackFiring::Button;
+  set.hero.character->_superAttackAutoActivatorEnabled = firing == SuperAttackFiring::Automatic;
 
   registrator._typeLinks.push_back(set.hero.character);
   registrator._typeLinks.push_back(set.enemy.character);
   registrator._typeLinks.push_back(set.fx);
   registrator._namedLinks.push_back({Client::Characters::CharacterHelpLabel::kLabelLink, set.hero.tapHint});
   registrator._namedLinks.push_back({"battle-room", set.room});
+  registrator._typeLinks.push_back(set.superAttackButtons.manual);
+  registrator._namedLinks.push_back(
+      {Client::Characters::SuperAttackAutoActivator::kButtonLink, set.superAttackButtons.automatic});
   return set;
 }
 

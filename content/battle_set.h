@@ -5,6 +5,7 @@
 #include "battle/fighters/fx_service.h"
 #include "content/battle_referee.h"
 #include "content/fighter_builder.h"
+#include "content/super_attack_buttons.h"
 #include "framework/scene_link_registrator.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/scene.h"
@@ -21,11 +22,16 @@ struct BattleSet {
   platform::VirtualCamera* lobbyCamera = nullptr;
   platform::VirtualCamera* battleCamera = nullptr;
   platform::SceneObject* room = nullptr;  // "battle-room", shown while the fight runs
+  SuperAttackButtons superAttackButtons;
 };
 
+// How a scene fires the hero's super attack: by the player's button, or by itself.
+enum class SuperAttackFiring { Button, Automatic };
+
 // Builds the set into the scene being built and adds its links to `registrator`: the
-// fighters, the effects service, and the named "tap-to-hit-label" and "battle-room".
-BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator);
+// fighters, the effects service, the manual super-attack button, and the named
+// "tap-to-hit-label", "battle-room" and "super-attack-2-button" (the automatic one).
+BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackFiring firing);
 
 // A referee that starts the set's fight on the first frames.
 BattleReferee* AddReferee(platform::SceneObject& object, const BattleSet& set, BattleReferee::Ending ending);

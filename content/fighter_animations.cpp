@@ -5,6 +5,7 @@
 #include "battle/fighters/attack_animation_next.h"
 #include "content/hero_rig.h"
 #include "content/stance.h"
+#include "content/super_attack_animations.h"
 #include "platform/engine.h"
 
 namespace content {
@@ -25,6 +26,8 @@ constexpr float kWalkBackSpeed = 0.9f;
 glm::vec3 Dir(float x, float y, float z) { return glm::normalize(glm::vec3(x, y, z)); }
 float Positive(float v) { return v > 0.0f ? v : 0.0f; }
 
+}  // namespace
+
 // Fists up by the chin, left side leading, knees soft.
 Stance Guard() {
   Stance s;
@@ -43,6 +46,8 @@ Stance Guard() {
   s.rightToe = 8;
   return s;
 }
+
+namespace {
 
 // A boxer's bounce in the guard, two dips a loop, the fists circling a little.
 Stance FightingIdleAt(float t) {
@@ -312,6 +317,15 @@ std::shared_ptr<AnimationClip> Baked(const std::string& name, float length, bool
 
 }  // namespace
 
+StanceTrack AttackTrack(int index) {
+  switch (index) {
+    case 1: return Attack1();
+    case 2: return Attack2();
+    default: return Attack0();
+  }
+}
+
+
 std::shared_ptr<platform::AnimatorController> BuildFighterAnimatorController() {
   auto controller = std::make_shared<platform::AnimatorController>("Fighter");
   controller->AddInteger("attackId", 0);
@@ -338,6 +352,7 @@ std::shared_ptr<platform::AnimatorController> BuildFighterAnimatorController() {
   }
 
   controller->AddState("Die", Baked("Die", 1.6f, false, Die()));
+  AddSuperAttackStates(*controller);
   controller->defaultState = controller->FindState("FightingIdle");
   return controller;
 }

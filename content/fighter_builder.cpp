@@ -14,8 +14,10 @@
 #include "content/hero_parts.h"
 #include "content/hero_rig.h"
 #include "content/rise_and_fade.h"
+#include "content/super_attack_assets.h"
 #include "framework/base_variables.h"
 #include "framework/shared_object.h"
+#include "platform/animation/character_mover.h"
 #include "platform/engine.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/material.h"
@@ -36,6 +38,10 @@ constexpr float kBarHeight = 2.2f;       // above the fighter's feet
 constexpr float kNicknameHeight = 2.42f;
 constexpr float kHintHeight = 2.95f;
 constexpr int kAuthoredHealth = 350;      // until the worn parts set it
+// The wall that stops a knocked-back enemy in front of the hero during the blows that throw
+// it, so it stays on the mat and in the camera's frame.
+constexpr float kBlockerAhead = 2.9f;
+constexpr float kBlockerRadius = 0.5f;
 
 void BuildHitLabel(SceneObject& root, const glm::vec4& colour) {
   auto* label = root.AddComponent<platform::WorldLabel>();
@@ -114,7 +120,9 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   injector->AddValue("idle-anim", std::make_shared<StringVariable>(HeroValues::kLobbyIdle));
   injector->AddValue("ai-can-attack", std::make_shared<BoolVariable>(false));
   injector->AddValue("ai-auto-attack", std::make_shared<BoolVariable>(false));
-  injector->AddValue("", std::make_shared<SuperAttacks::SuperAttackList>());
+  auto superAttacks = std::make_shared<SuperAttacks::SuperAttackList>();
+  superAttacks->_list = SuperAttackAssets();
+  injector->AddValue("", superAttacks);
 
   auto* mover = hero.root->AddComponent<platform::CharacterMover>();
   hero.view = BuildModel(*hero.root);
@@ -125,6 +133,13 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   hero.character->_updateHealth = true;
   injector->AddReference("", hero.character);
   injector->AddReference("", hero.view);
+  injector->AddReference("root", hero.root);
+  injector->AddReference("rock-fx-prefab", &RockFxTemplate());
+  hero.rootMotionBlocker = platform::CreateObject("RootMotionBlocker", hero.root);
+  hero.rootMotionBlocker->setLocalPosition({0.0f, 0.0f, kBlockerAhead});
+  hero.rootMotionBlocker->AddComponent<platform::CharacterMover>()->radius = kBlockerRadius;
+  hero.rootMotionBlocker->SetActive(false);
+  injector->AddReference("root-motion-blocker", hero.rootMotionBlocker);
 
   AddHealthBar(*hero.root, {0.35f, 0.85f, 0.3f, 1.0f});
   AddNickname(*hero.root, nullptr, "YOU");

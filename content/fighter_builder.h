@@ -23,6 +23,7 @@ struct HeroObjects {
   Client::Characters::PlayerCharacter* character = nullptr;
   Client::Characters::CharacterView* view = nullptr;
   platform::SceneObject* tapHint = nullptr;  // the tap-to-hit hint, hidden until the battle
+  platform::SceneObject* rootMotionBlocker = nullptr;  // on only during some super attacks
 };
 
 struct EnemyObjects {

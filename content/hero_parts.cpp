@@ -123,6 +123,15 @@ SceneObject* AddOptional(SceneObject& model, const char* name, SceneObject* bone
   return object;
 }
 
+// Spawned from its template, so a free-standing copy of it can be made (the thrown shield).
+SceneObject* AddOptional(SceneObject& model, const platform::Template& source, SceneObject* bone, const glm::vec3& offset,
+                         const glm::quat& turn) {
+  SceneObject* object = platform::Spawn(source, &model);
+  object->SetActive(false);
+  object->AddComponent<platform::BoneFollower>(bone, offset, turn);
+  return object;
+}
+
 }  // namespace
 
 const platform::MaterialPtr& HeroPartMaterial() { return Shared().part; }
@@ -158,8 +167,8 @@ std::vector<SceneObject*> BuildHeroParts(SceneObject& model) {
     }
   }
 
-  return {AddOptional(model, kShieldObject, bones[static_cast<size_t>(HumanBone::LeftLowerArm)], kShieldOnForearm,
-                      kShieldTurn, ShieldMesh(), HeroPartMaterial()),
+  return {AddOptional(model, Shared().shield, bones[static_cast<size_t>(HumanBone::LeftLowerArm)], kShieldOnForearm,
+                      kShieldTurn),
           AddOptional(model, kLaserObject, bones[static_cast<size_t>(HumanBone::Head)], kLaserOnHead,
                       glm::quat(1.0f, 0.0f, 0.0f, 0.0f), LaserMesh(), Shared().laser)};
 }
@@ -207,6 +216,6 @@ const platform::Template* CardModelTemplate(std::string_view uiModel) {
 }
 
 const platform::Template& ShieldTemplate() { return Shared().shield; }
-const platform::Template& RockFxTemplate() { return Shared().rocks; }
+platform::Template& RockFxTemplate() { return Shared().rocks; }
 
 }  // namespace content

@@ -49,6 +49,6 @@ const platform::Template* CardModelTemplate(std::string_view uiModel);
 // A free-standing copy of the shield ("CaptainA_Shield"), for the throw.
 const platform::Template& ShieldTemplate();
 // The rocks bursting out of the ground, with dust ("RockFx").
-const platform::Template& RockFxTemplate();
+platform::Template& RockFxTemplate();
 
 }  // namespace content

@@ -47,7 +47,7 @@ void BuildLevelScene(platform::Scene& scene, int index) {
   root->AddComponent<SharedObject>();
   AddInitService(root);
   registrator->_typeLinks.push_back(root->AddComponent<Client::SceneAnalytics>());
-  BattleSet set = BuildBattleSet(*registrator);
+  BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Button);
   AddReferee(*root, set, BattleReferee::Ending::NextLevel);
 }
 
@@ -60,7 +60,7 @@ void BuildBattleScene(platform::Scene& scene) {
   registrator->_typeLinks.push_back(&Assets().enemyModel);
   root->AddComponent<SharedObject>();
   AddInitService(root);
-  BattleSet set = BuildBattleSet(*registrator);
+  BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Automatic);
   AddReferee(*root, set, BattleReferee::Ending::Quit);
 }
 

@@ -242,6 +242,7 @@ SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
 SceneObject* Engine::Spawn(const Template& source, SceneObject* parent) {
   BeginBuild();
   SceneObject* object = CreateObject(source.name(), parent);
+  object->_spawnedFrom = &source;
   try {
     source.Build(*object);
   } catch (const std::exception& e) {
@@ -258,6 +259,14 @@ SceneObject* Engine::Spawn(const Template& source, const glm::vec3& position, co
   object->SetPositionAndRotation(position, rotation);
   EndBuild();
   return object;
+}
+
+SceneObject* Engine::SpawnCopy(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation) {
+  if (!original._spawnedFrom) {
+    Log::Warning("Engine.SpawnCopy(NotSpawned, Name=" + original.name() + ")");
+    return nullptr;
+  }
+  return Spawn(*original._spawnedFrom, position, rotation);
 }
 
 void Engine::Destroy(SceneObject* object, float delay) {

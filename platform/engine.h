@@ -98,6 +98,9 @@ class Engine {
   SceneObject* Spawn(const Template& source, SceneObject* parent = nullptr);
   SceneObject* Spawn(const Template& source, const glm::vec3& position, const glm::quat& rotation,
                            SceneObject* parent = nullptr);
+  // A free-standing copy of an object spawned from a template, built from that template
+  // (null, with a warning, for an object that was not spawned).
+  SceneObject* SpawnCopy(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation);
   void Destroy(SceneObject* object, float delay = 0.0f);
   void Destroy(Component* component);
   void KeepAcrossScenes(SceneObject* object);
@@ -236,6 +239,9 @@ inline SceneObject* Spawn(const Template& source, SceneObject* parent = nullptr)
 inline SceneObject* Spawn(const Template& source, const glm::vec3& position, const glm::quat& rotation,
                                 SceneObject* parent = nullptr) {
   return Engine::Current().Spawn(source, position, rotation, parent);
+}
+inline SceneObject* SpawnCopy(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation) {
+  return Engine::Current().SpawnCopy(original, position, rotation);
 }
 inline void Destroy(SceneObject* object, float delay = 0.0f) { Engine::Current().Destroy(object, delay); }
 inline void KeepAcrossScenes(SceneObject* object) { Engine::Current().KeepAcrossScenes(object); }

@@ -38,6 +38,9 @@ class Renderer {
   virtual bool ReadPixels(glm::ivec2 size, std::vector<uint8_t>* rgba) = 0;
   // Waits until the frame is really drawn (for timing).
   virtual void Finish() {}
+  // Draws the 3D scene at this fraction of the target's pixels (0.5 to 1), scaled up under a
+  // full-resolution interface: cheaper frames on slow devices.
+  virtual void SetRenderScale(float scale) { (void)scale; }
   virtual const RenderStats& stats() const = 0;
 };
 

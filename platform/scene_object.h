@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class Template;
+
 class Component;
 class Scene;
 
@@ -35,6 +37,8 @@ class SceneObject : public Object {
   void SetSiblingIndex(int index);
   void SetAsLastSibling();
   bool IsChildOf(const SceneObject* ancestor) const;
+  // The template this object was spawned from, or null: what a copy of it is built from.
+  const Template* spawnedFrom() const { return _spawnedFrom; }
 
   // Activation: activeSelf is this object's own switch; activeInTree also needs every ancestor on.
   bool activeSelf() const { return _activeSelf; }
@@ -142,6 +146,7 @@ class SceneObject : public Object {
   bool _activeSelf = true;
   bool _activeInTree = false;  // true once placed in a scene under active ancestors
   bool _destroyPending = false;
+  const Template* _spawnedFrom = nullptr;
   glm::vec3 _localPosition{0.0f};
   glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 _localScale{1.0f};

@@ -93,6 +93,7 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string* er
 }
 
 Window::~Window() {
+  if (_previousFrame) glDeleteSync(static_cast<GLsync>(_previousFrame));
   if (_context) SDL_GL_DeleteContext(_context);
   if (_window) SDL_DestroyWindow(_window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -104,7 +105,17 @@ glm::ivec2 Window::drawableSize() const {
   return {w, h};
 }
 
-void Window::Present() { SDL_GL_SwapWindow(_window); }
+void Window::Present() {
+  SDL_GL_SwapWindow(_window);
+  // Drivers that never block in the swap (the offscreen one) would queue frames without end;
+  // wait for the previous frame, so one frame at most is in flight.
+  if (_previousFrame) {
+    glClientWaitSync(static_cast<GLsync>(_previousFrame), GL_SYNC_FLUSH_COMMANDS_BIT, GLuint64(1) << 40);
+    glDeleteSync(static_cast<GLsync>(_previousFrame));
+  }
+  _previousFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+  glFlush();
+}
 
 float Window::TakeRealDelta() {
   unsigned long long now = SDL_GetPerformanceCounter();

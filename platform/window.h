@@ -35,6 +35,7 @@ class Window {
   // Takes SDL's events: pointer and keys into `input` (when given), focus changes into the
   // engine; closing the window counts as losing focus first, then asks the engine to quit.
   void PumpEvents(Engine& engine, EventInput* input);
+  // Shows the frame drawn; returns once the frame before it is done, never queueing more.
   void Present();
   glm::ivec2 drawableSize() const;
   bool offscreen() const { return _offscreen; }
@@ -50,6 +51,7 @@ class Window {
   bool _offscreen = false;
   bool _focused = true;
   unsigned long long _lastCounter = 0;
+  void* _previousFrame = nullptr;  // the fence after the last presented frame
 };
 
 // Every event PumpEvents takes is offered to this process-wide hook first (the debug GUI's

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/fighters/super_attack_gauge.h"
+
 namespace Client::Characters {
 
 using SharedObjectNs::BaseVariables::IntVariable;
@@ -14,7 +16,8 @@ void SuperAttackEnergyBehaviour::Bind(IInjector& injector) {
 
 void SuperAttackEnergyBehaviour::OnAnimAttack() {
   if (!_superAttackEnergy) return;
-  _superAttackEnergy->value = std::min(_superAttackEnergy->value + _superAttackStep->value, _superAttackEnergyMax->value);
+  int max = SuperAttackGauge::Max(_superAttackEnergyMax->value);
+  _superAttackEnergy->value = std::min(_superAttackEnergy->value + _superAttackStep->value, max);
 }
 
 }  // namespace Client::Characters

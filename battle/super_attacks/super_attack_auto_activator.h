@@ -1,8 +1,14 @@
 #pragma once
-// Fires the hero's super attack by itself once the gauge is full. Until its button exists in
-// a scene it only keeps its links, so a scene without it still fights.
+// Fires the hero's super attack by itself as soon as the gauge is full in battle, then waits
+// for it to end before watching the gauge again. Its button shows the fill and the icon;
+// child 0 of the button shows while waiting, child 1's particles burst at the firing.
+#include "battle/super_attacks/super_attack_button_view.h"
 #include "framework/base_variables.h"
 #include "framework/behaviour.h"
+
+namespace Client::Players {
+class PlayerModel;
+}
 
 namespace Client::Characters {
 
@@ -11,6 +17,8 @@ class PlayerCharacter;
 
 class SuperAttackAutoActivator : public Vantel::Behaviour {
  public:
+  static constexpr const char* kButtonLink = "super-attack-2-button";
+
   void Bind(IInjector& injector) override;
 
  protected:
@@ -19,11 +27,15 @@ class SuperAttackAutoActivator : public Vantel::Behaviour {
   void Tick() override;
 
  private:
+  void Fire(Ui::SuperAttackButtonView& button);
+
   SharedObjectNs::BaseVariables::IntVariable* _superAttackEnergy = nullptr;
   SharedObjectNs::BaseVariables::IntVariable* _superAttackEnergyMax = nullptr;
   ICharacterStateProvider* _characterStateProvider = nullptr;
   PlayerCharacter* _playerCharacter = nullptr;
-  bool _state = false;
+  platform::Ref<Ui::SuperAttackButtonView> _superAttackButton;
+  Players::PlayerModel* _playerModel = nullptr;
+  bool _state = false;  // fired, waiting for the super attack to end
   int _cache1 = -1;
 };
 

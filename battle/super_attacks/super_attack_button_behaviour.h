@@ -1,8 +1,13 @@
 #pragma once
-// Fires the hero's super attack from the on-screen button once the gauge is full. Until the
-// button exists in a scene it only keeps its links, so a scene without it still fights.
+// Fires the hero's super attack from the on-screen button: shows the gauge's fill and the
+// chosen set's icon, shines when full, and takes a click only at a full gauge in battle.
+#include "battle/super_attacks/super_attack_button_view.h"
 #include "framework/base_variables.h"
 #include "framework/behaviour.h"
+
+namespace Client::Players {
+class PlayerModel;
+}
 
 namespace Client::Characters {
 
@@ -18,10 +23,14 @@ class SuperAttackButtonBehaviour : public Vantel::Behaviour {
   void Tick() override;
 
  private:
+  void OnClick();
+
+  platform::Ref<Ui::SuperAttackButtonView> _butttonView;
   SharedObjectNs::BaseVariables::IntVariable* _superAttackEnergy = nullptr;
   SharedObjectNs::BaseVariables::IntVariable* _superAttackEnergyMax = nullptr;
   PlayerCharacter* _playerCharacter = nullptr;
-  int _cache1 = -1;
+  Players::PlayerModel* _playerModel = nullptr;
+  int _cache1 = -1;  // the super attack type whose icon is shown
 };
 
 }  // namespace Client::Characters

@@ -173,8 +173,9 @@ TEST(PlayerCharacterTest, WhenBothFallInOneFrameTheHerosDeathWins) {
 TEST(PlayerCharacterTest, ASuperAttackRunsOnAFreshCopyFromZeroEnergyAndHandsBackToTheBattle) {
   test::BattleFixture battle;
   auto probe = std::make_shared<Probe>();
-  SharedObject::Own(*battle.hero).GetInternalLink<SuperAttacks::SuperAttackList>()->_list.push_back(
-      std::make_shared<ProbeAttack>(probe));
+  // First in the list, so it is the one found for its type.
+  auto& list = SharedObject::Own(*battle.hero).GetInternalLink<SuperAttacks::SuperAttackList>()->_list;
+  list.insert(list.begin(), std::make_shared<ProbeAttack>(probe));
   battle.hero->setSuperAttackType(SuperAttackType::Hulk);
   battle.StartBattle();
   Variable<IntVariable>(*battle.hero, "super-attack-energy")->value = 7;
@@ -203,6 +204,7 @@ TEST(PlayerCharacterTest, ASuperAttackRunsOnAFreshCopyFromZeroEnergyAndHandsBack
 
 TEST(PlayerCharacterTest, ASuperAttackWithoutAnAssetWarnsAndGoesBackToTheBattle) {
   test::BattleFixture battle;
+  SharedObject::Own(*battle.hero).GetInternalLink<SuperAttacks::SuperAttackList>()->_list.clear();
   battle.StartBattle();
   LogCapture log;
   battle.engine.scriptedInput()->KeyTapAt(battle.nextFrame(), Key::Space);

@@ -10,6 +10,7 @@
 #include "battle/fighters/fx_names.h"
 #include "battle/battle_fixture.h"
 #include "content/game_assets.h"
+#include "framework/shared_object.h"
 #include "platform/render/particle_system.h"
 #include "test_support.h"
 
@@ -35,6 +36,8 @@ std::vector<const Client::CharacterPartConfig*> WornByEnemy(test::BattleFixture&
 TEST(BattleScenario, ATappingHeroBeatsTheFirstEnemyStrikeByStrike) {
   test::BattleFixture battle(1, true);
   int damage = battle.playerModel().dressedParts().GetDamageAmount();
+  // A gauge that never fills: only ordinary strikes here.
+  SharedObject::Own(*battle.hero).GetInternalLink<SharedObjectNs::BaseVariables::IntVariable>("super-attack-energy-max")->value = 1 << 20;
   battle.engine.scriptedInput()->SetAutoTap(4, {270, 480});
   auto* router = battle.hero->GetCharacterView()->sceneObject()->GetComponent<AnimEventRouter>();
   // Each strike event in the battle takes exactly the worn damage from the enemy.

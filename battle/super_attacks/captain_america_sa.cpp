@@ -1,0 +1,91 @@
+#include "battle/super_attacks/captain_america_sa.h"
+
+#include "battle/fighters/anim_event_router.h"
+#include "battle/fighters/fx_names.h"
+#include "battle/fighters/fx_service.h"
+#include "battle/super_attacks/choreography.h"
+#include "framework/shared_object.h"
+#include "framework/tweener.h"
+#include "platform/engine.h"
+
+namespace Client::Characters::SuperAttacks {
+
+using namespace Choreography;
+
+namespace {
+
+constexpr float kBackOff = 1.5f;       // seconds of walking back before the throw
+constexpr float kThrowReach = 1.5f;    // metres the shield flies
+constexpr float kFlight = 0.23f;       // seconds
+constexpr float kHurtHold = 0.9f;
+
+// A thrown shield that is still flying when the routine stops goes with it.
+struct ThrownShield {
+  platform::Ref<platform::SceneObject> object;
+  ~ThrownShield() {
+    if (platform::SceneObject* o = object.get()) platform::Destroy(o);
+  }
+};
+
+}  // namespace
+
+void CaptainAmerica_SA::Awake2(IInjector& injector) {
+  _view = injector.GetInternalLink<CharacterView>();
+  _routineInvoker = injector.GetInternalLink<IRoutineInvoker>();
+  _target = injector.GetInternalLink<ITargetProvider>();
+  _fxService = injector.GetExternalLink<FxService>();
+}
+
+void CaptainAmerica_SA::Enter() {
+  platform::Ref<SuperAttack> self(this);
+  auto onComplete = [self] {
+    if (SuperAttack* attack = self.get()) attack->setIsComplete(true);
+  };
+  _routineInvoker->StartRoutine(CaptainAmerica_SuperAttack(_view, _target->Get(), _fxService, _damage, onComplete));
+}
+
+platform::Routine CaptainAmerica_SA::CaptainAmerica_SuperAttack(CharacterView* selfView, ISuperAttackTarget* target,
+                                                                FxService* fxService, int damage,
+                                                                std::function<void()> onComplete) {
+  platform::Ref<CharacterView> view(selfView);
+  platform::Animator* hero = selfView ? selfView->animator() : nullptr;
+  platform::Ref<FxService> fx(fxService);
+  Capture capture(hero, target);
+  SetRootMotion(hero, true);
+  FadeTo(hero, "WalkBack");
+  if (selfView) selfView->SetActiveOptionalObject(kShield, true);
+  FadeTo(capture.targetAnimator(), "CaptainA_SA_Idle");
+  co_await platform::Wait::Seconds(kBackOff);
+
+  FadeTo(hero, "CaptainA_SA_Attack");
+  {
+    // Without a router there is no strike event to wait for: the shield goes at once.
+    AnimEventRouter* router = view ? view->sceneObject()->GetComponent<AnimEventRouter>() : nullptr;
+    std::unique_ptr<AnimEventRouter::AnimEventWaiter> waiter = router ? router->CreateEventWaiter() : nullptr;
+    while (waiter && !waiter->triggered()) co_await platform::Wait::NextFrame();
+  }
+
+  ThrownShield shield;
+  if (CharacterView* v = view.get()) {
+    if (platform::SceneObject* own = v->FindOptionalObject(kShield)) {
+      shield.object.reset(platform::SpawnCopy(*own, own->position(), own->rotation()));
+      v->SetActiveOptionalObject(kShield, false);
+    }
+    if (platform::SceneObject* flying = shield.object.get()) {
+      glm::vec3 goal = flying->position() + v->sceneObject()->forward() * kThrowReach;
+      co_await Vantel::Tweener::MoveToPoint(flying, goal, kFlight, Vantel::Tweener::EaseMethod::Linear, nullptr);
+    }
+  }
+
+  if (FxService* f = fx.get()) f->Play(Fx::kYellowHit, TargetChest(capture.target()));
+  if (platform::SceneObject* flying = shield.object.get()) platform::Destroy(flying);
+  SetRootMotion(capture.targetAnimator(), true);
+  FadeTo(capture.targetAnimator(), "CaptainA_SA_Hurt");
+  Hit(capture.target(), damage);
+  co_await platform::Wait::Seconds(kHurtHold);
+
+  capture.Release(false);
+  if (onComplete) onComplete();
+}
+
+}  // namespace Client::Characters::SuperAttacks

@@ -1,0 +1,33 @@
+#pragma once
+// The heat vision: beams from the eyes hold the enemy, one hit 1.3 s in, and an enemy that
+// has nothing left falls with its death animation.
+#include <functional>
+#include <memory>
+
+#include "battle/fighters/character_view.h"
+#include "battle/fighters/fighter_interfaces.h"
+#include "battle/super_attacks/super_attack.h"
+
+namespace Client::Characters::SuperAttacks {
+
+class SuperMan_SA : public SuperAttack {
+ public:
+  static constexpr const char* kLaser = "SuperMan_Laser";  // the optional object of the hero's view
+
+  int _damage = 5;
+
+  std::unique_ptr<SuperAttack> Clone() const override { return std::make_unique<SuperMan_SA>(*this); }
+  void Awake2(IInjector& injector) override;
+  void Enter() override;
+  SuperAttackType GetSuperAttackType() const override { return SuperAttackType::SuperMan; }
+
+  static platform::Routine SuperMan_SuperAttack(CharacterView* selfView, ISuperAttackTarget* target, int damage,
+                                                std::function<void()> onComplete);
+
+ private:
+  ITargetProvider* _targetProvider = nullptr;
+  IRoutineInvoker* _routineInvoker = nullptr;
+  CharacterView* _view = nullptr;
+};
+
+}  // namespace Client::Characters::SuperAttacks

@@ -1,0 +1,38 @@
+#pragma once
+// The capture and blow: the hero seizes the enemy and holds it up, then strikes it away
+// with one blow; the blocker keeps the enemy within reach meanwhile.
+#include <functional>
+#include <memory>
+
+#include "battle/fighters/character_view.h"
+#include "battle/fighters/fighter_interfaces.h"
+#include "battle/super_attacks/super_attack.h"
+
+namespace Client {
+class FxService;
+}
+
+namespace Client::Characters::SuperAttacks {
+
+class Tanos_SA : public SuperAttack {
+ public:
+  int _damage = 5;
+
+  std::unique_ptr<SuperAttack> Clone() const override { return std::make_unique<Tanos_SA>(*this); }
+  void Awake2(IInjector& injector) override;
+  void Enter() override;
+  SuperAttackType GetSuperAttackType() const override { return SuperAttackType::Tanos; }
+
+  static platform::Routine Tanos_SuperAttack(CharacterView* selfView, platform::SceneObject* rootMotionBlocker,
+                                             ISuperAttackTarget* target, FxService* fxService, int damage,
+                                             std::function<void()> onComplete);
+
+ private:
+  ITargetProvider* _target = nullptr;
+  IRoutineInvoker* _routineInvoker = nullptr;
+  CharacterView* _view = nullptr;
+  platform::Ref<platform::SceneObject> _rootMotionBlocker;
+  FxService* _fxService = nullptr;
+};
+
+}  // namespace Client::Characters::SuperAttacks

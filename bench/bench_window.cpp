@@ -1,0 +1,182 @@
+// The game in a window, as a player runs it: the Battle scene's frame drawn at the phone's
+// 540 x 960 (uncapped: no vsync, no frame cap), the process's resident memory over a long run,
+// the first presented frame of a level scene, and whole headless runs of the kitbash binary.
+// The window is offscreen unless a display is there (run under xvfb-run for a real window).
+// Pin to two cores like a phone: taskset -c 0,1 build/bench_window
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "content/battle_set.h"
+#include "content/game_content.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render/screen.h"
+#include "platform/renderer.h"
+#include "platform/window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Milliseconds(Clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  size_t index = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(index, values.size() - 1)];
+}
+
+double ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A window (offscreen without a display), its renderer and an engine in the Battle scene.
+struct WindowedGame {
+  explicit WindowedGame(float renderScale = 1.0f) : engine(Config()) {
+    platform::Log::SetPrintLevel(platform::LogLevel::Warning);
+    platform::WindowConfig windowConfig;
+    windowConfig.offscreen = !platform::DisplayAvailable();
+    windowConfig.vsync = false;
+    if (windowConfig.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    window = platform::Window::Open(windowConfig, &error);
+    if (!window) return;
+    renderer = platform::CreateGlRenderer();
+    renderer->SetRenderScale(renderScale);
+    content::RegisterScenes(engine);
+    engine.scriptedInput()->SetAutoTap(4, {270, 480});
+    size = window->drawableSize();
+    platform::Screen::SetSize(size);
+    engine.LoadSceneNow(content::kBattleScene);
+  }
+  static platform::EngineConfig Config() {
+    platform::EngineConfig config;
+    config.persistSettings = false;
+    config.seed = 1;
+    return config;
+  }
+  // One frame as the app's loop runs it.
+  void Frame() {
+    engine.Step();
+    renderer->RenderFrame(engine, size);
+    window->Present();
+  }
+  // The same, waiting for the drawing to finish; returns its milliseconds.
+  double TimedFrame() {
+    engine.Step();
+    auto start = Clock::now();
+    renderer->RenderFrame(engine, size);
+    renderer->Finish();
+    double drawn = Milliseconds(start);
+    window->Present();
+    return drawn;
+  }
+
+  platform::Engine engine;
+  std::unique_ptr<platform::Window> window;
+  std::unique_ptr<platform::Renderer> renderer;
+  glm::ivec2 size{0};
+  std::string error;
+};
+
+// Drawing one Battle frame (scene, overlays, interface, waiting for the GPU); Arg is the
+// render scale in percent.
+void BattleFrameDrawn(benchmark::State& state) {
+  WindowedGame game(static_cast<float>(state.range(0)) / 100.0f);
+  if (!game.window) {
+    state.SkipWithError(game.error.c_str());
+    return;
+  }
+  for (int i = 0; i < 120; ++i) game.Frame();  // fighters walked in, striking
+  std::vector<double> drawn;
+  for (auto _ : state) drawn.push_back(game.TimedFrame());
+  state.counters["median_ms"] = Percentile(drawn, 0.5);
+  state.counters["p95_ms"] = Percentile(drawn, 0.95);
+  state.counters["draw_calls"] = game.renderer->stats().drawCalls;
+  state.counters["triangles"] = game.renderer->stats().triangles;
+}
+BENCHMARK(BattleFrameDrawn)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// Resident memory at frames 100 and 400 of a windowed Battle: it must stay flat.
+void WindowMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    WindowedGame game;
+    if (!game.window) {
+      state.SkipWithError(game.error.c_str());
+      return;
+    }
+    double at100 = 0.0;
+    for (int frame = 1; frame <= 400; ++frame) {
+      game.Frame();
+      if (frame == 100) at100 = ResidentMegabytes();
+    }
+    double at400 = ResidentMegabytes();
+    state.counters["rss_100_mb"] = at100;
+    state.counters["rss_400_mb"] = at400;
+    state.counters["growth_mb"] = at400 - at100;
+    state.counters["offscreen"] = game.window->offscreen() ? 1 : 0;
+  }
+}
+BENCHMARK(WindowMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// From nothing to the first presented frame of a level scene: window and context, renderer
+// and shaders, the scene built, one frame stepped, drawn and shown.
+void FirstLevelFrame(benchmark::State& state) {
+  std::vector<double> times;
+  for (auto _ : state) {
+    auto start = Clock::now();
+    WindowedGame game;
+    if (!game.window) {
+      state.SkipWithError(game.error.c_str());
+      return;
+    }
+    game.Frame();
+    times.push_back(Milliseconds(start));
+  }
+  state.counters["median_ms"] = Percentile(times, 0.5);
+}
+BENCHMARK(FirstLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The whole binary: from exec to exit, --frames 1 of the Battle scene in an offscreen window
+// (the process's share of a first frame), and 1,000 s of autoplayed levels headless.
+double RunBinary(const std::string& arguments) {
+  std::string command = std::string(KITBASH_BINARY) + " " + arguments + " --data-dir /tmp/kitbash-bench > /dev/null 2>&1";
+  auto start = Clock::now();
+  int status = std::system(command.c_str());
+  double ms = Milliseconds(start);
+  return status == 0 ? ms : -1.0;
+}
+
+void ProcessFirstFrame(benchmark::State& state) {
+  std::vector<double> times;
+  for (auto _ : state) times.push_back(RunBinary("--scene Battle --frames 1 --screenshot /tmp/kitbash-bench/first.png"));
+  state.counters["median_ms"] = Percentile(times, 0.5);
+}
+BENCHMARK(ProcessFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void HeadlessAutoplay(benchmark::State& state) {
+  std::vector<double> times;
+  for (auto _ : state) times.push_back(RunBinary("--headless --autoplay 1000 --frames 60000"));
+  double median = Percentile(times, 0.5);
+  state.counters["median_ms"] = median;
+  state.counters["times_real_time"] = median > 0 ? 1000.0 * 1000.0 / median : 0.0;  // 60000 frames are 1000 s
+}
+BENCHMARK(HeadlessAutoplay)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,11 @@
+#pragma once
+// The clips of the nine super attacks, for the hero who performs one and the enemy who takes
+// it, on the fighters' shared rig and controller. Hero clips carry a strike event at every
+// blow; root motion moves whoever the choreography carries across the mat.
+#include "platform/animation/animator_controller.h"
+
+namespace content {
+
+void AddSuperAttackStates(platform::AnimatorController& controller);
+
+}  // namespace content

@@ -1,0 +1,104 @@
+#include "content/super_attack_buttons.h"
+
+#include "platform/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_factory.h"
+
+namespace content {
+
+namespace {
+
+using namespace platform;
+using namespace platform::ui;
+using Client::Ui::SuperAttackButtonView;
+
+constexpr float kButtonSize = 250.0f;
+constexpr int kCanvasOrder = 5;  // above the world's labels, below screens that cover the fight
+const glm::vec4 kGaugeColour{1.0f, 0.78f, 0.15f, 1.0f};
+
+Image* AddImage(SceneObject* parent, const char* name, const RectPlacement& placement, const char* sprite,
+                const glm::vec4& colour) {
+  auto* image = CreateRect(name, parent, placement)->sceneObject()->AddComponent<Image>();
+  image->SetSprite(sprite);
+  image->color = colour;
+  image->raycastTarget = false;
+  return image;
+}
+
+// Children by position: 0 the waiting glow, 1 the firing burst (the automatic button reads
+// these two), then the dial, its gauge, the icon and the lines of a full gauge.
+SuperAttackButtonView* BuildButton(SceneObject* canvas, const char* name, glm::vec2 offset, const char* caption) {
+  SceneObject* root = CreateRect(name, canvas, RectPlacement::At({1.0f, 0.0f}, offset, {kButtonSize, kButtonSize}))->sceneObject();
+  AddImage(root, "Waiting", RectPlacement::Fill(-18), "ring", {1.0f, 1.0f, 1.0f, 0.35f});
+
+  Image* ring = AddImage(root, "Burst", RectPlacement::Fill(), "ring", {1.0f, 0.9f, 0.4f, 0.0f});
+  auto* clock = ring->sceneObject()->AddComponent<ParticleSystem>();
+  clock->burstCount = 0;
+  clock->duration = ButtonBurst::kLength;
+  auto* burst = ring->sceneObject()->AddComponent<ButtonBurst>();
+  burst->_clock.reset(clock);
+  burst->_ring.reset(ring);
+  burst->_size = kButtonSize;
+
+  Image* dial = AddImage(root, "Dial", RectPlacement::Fill(), "circle", {0.12f, 0.13f, 0.22f, 0.9f});
+  dial->raycastTarget = true;
+  Image* fill = AddImage(root, "Gauge", RectPlacement::Fill(10), "ring", kGaugeColour);
+  fill->type = ImageType::Filled;
+  fill->fillMethod = FillMethod::Radial360;
+  fill->setFillAmount(0.0f);
+  Image* icon = AddImage(root, "Icon", RectPlacement::Fill(48), "emblem-0", glm::vec4(1.0f));
+  icon->preserveAspect = true;
+
+  SceneObject* lines = CreateRect("Lines", root, RectPlacement::Fill(-30))->sceneObject();
+  AddImage(lines, "Shine", RectPlacement::Fill(), "ring", {1.0f, 0.95f, 0.55f, 0.9f});
+  for (int i = 0; i < 4; ++i) {
+    glm::vec2 corner{i % 2 == 0 ? 0.08f : 0.92f, i < 2 ? 0.08f : 0.92f};
+    AddImage(lines, "Star", RectPlacement::At(corner, {0, 0}, {64, 64}), "star", {1.0f, 0.95f, 0.6f, 1.0f});
+  }
+  lines->SetActive(false);
+
+  auto* label = CreateRect("Caption", root, RectPlacement::At({0.5f, 0.0f}, {0, -34}, {360, 70}))->sceneObject()->AddComponent<Text>();
+  label->text = caption;
+  label->fontSize = 44;
+  label->shadow = true;
+  label->raycastTarget = false;
+
+  auto* view = root->AddComponent<SuperAttackButtonView>();
+  view->_iconImage.reset(icon);
+  view->_filledImage.reset(fill);
+  view->_linesObject.reset(lines);
+  root->SetActive(false);
+  return view;
+}
+
+}  // namespace
+
+SuperAttackButtons BuildSuperAttackButtons() {
+  Canvas* canvas = CreateCanvas("SuperAttackCanvas");
+  canvas->sortingOrder = kCanvasOrder;
+  SceneObject* root = canvas->sceneObject();
+  SuperAttackButtons buttons;
+  buttons.manual = BuildButton(root, "SuperAttackButton", {-170, 250}, "SUPER!");
+  auto* button = buttons.manual->sceneObject()->AddComponent<Button>();
+  button->targetGraphic.reset(buttons.manual->sceneObject()->Find("Dial")->GetComponent<Graphic>());
+  buttons.manual->_button.reset(button);
+  buttons.automatic = BuildButton(root, "SuperAttackAutoButton", {-170, 250}, "AUTO");
+  return buttons;
+}
+
+void ButtonBurst::Update() {
+  Image* ring = _ring.get();
+  ParticleSystem* clock = _clock.get();
+  if (!ring || !clock) return;
+  float t = clock->playCount() > 0 ? clock->time() / kLength : 1.0f;
+  if (t >= 1.0f) {
+    ring->color.a = 0.0f;
+    return;
+  }
+  ring->color.a = 1.0f - t;
+  if (auto* rect = ring->sceneObject()->GetComponent<RectTransform>()) rect->sizeDelta = glm::vec2(_size * 1.6f * t);
+}
+
+}  // namespace content
