@@ -1,6 +1,7 @@
 // The game's entry point: reads the command line, opens a window or runs headless, and
 // runs the frame loop until the game quits or the frame budget is spent.
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -50,6 +51,11 @@ int Run(const app::Options& options) {
   if (!options.font.empty()) platform::Fonts::SetDefaultPath(options.font);
   std::string fontError;
   if (!platform::Fonts::CheckDefault(&fontError)) {
+    // A font named on the command line is a bad value; a missing default font, a bad install.
+    if (!options.font.empty()) {
+      std::fprintf(stderr, "kitbash: %s\n", fontError.c_str());
+      return 2;
+    }
     std::fprintf(stderr, "kitbash: %s (install fonts-dejavu-core, or pass --font PATH)\n", fontError.c_str());
     return 1;
   }
@@ -138,6 +144,8 @@ int Run(const app::Options& options) {
     renderer->RenderFrame(engine, window->drawableSize());
     if (!WriteScreenshot(*renderer, window->drawableSize(), options.screenshot)) result = 1;
   }
+  if (int signal = platform::QuitSignals::Received())
+    std::fprintf(stderr, "kitbash: quitting on SIG%s\n", sigabbrev_np(signal));
   if (!engine.Shutdown()) {
     std::fprintf(stderr, "kitbash: quitting without the latest progress saved (see the error above)\n");
     result = 1;

@@ -100,7 +100,7 @@ void BattleReferee::Decide(Winner winner) {
   _winner = winner;
   _endTime = platform::Time::time();
   // On disk before the line is out: whoever reads the line may kill the game next.
-  if (_ending == Ending::NextLevel) Client::InitService::SaveProgress();
+  if (_ending == Ending::NextLevel) Client::InitService::OnLevelEnded(winner == Winner::Hero);
   const char* name = winner == Winner::Hero ? "hero" : "enemy";
   auto* level = Vantel::SceneLinkRegistrator::GetLink<Client::IGameLevel>();
   if (_ending == Ending::NextLevel && level)

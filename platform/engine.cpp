@@ -152,11 +152,9 @@ void Engine::SetFocus(bool hasFocus) {
 }
 
 bool Engine::Shutdown() {
-  // The focus-loss save usually flushes already; a second try right after a failed one would
-  // only report the same error again.
-  uint64_t attempts = _settings.writeAttempts();
+  // The focus-loss save usually flushes already; then this one has nothing to write.
   SetFocus(false);
-  if (_settings.writeAttempts() == attempts) _settings.Save();
+  _settings.Save();
   return !_settings.lastWriteFailed();
 }
 
@@ -177,6 +175,12 @@ void Engine::RemoveSystem(FrameSystem* system) {
 }
 
 // ---------------------------------------------------------------- scenes
+
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (auto& entry : _sceneBuilders) names.push_back(entry.first);
+  return names;
+}
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _sceneBuilders[name] = std::move(builder); }
 

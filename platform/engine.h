@@ -85,6 +85,7 @@ class Engine {
   // Scenes.
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return _sceneBuilders.count(name) != 0; }
+  std::vector<std::string> SceneNames() const;
   // Replaces the current scene at the end of this frame. Unknown names log an error.
   void LoadScene(const std::string& name);
   // Builds a scene now (tests and start-up), replacing the current one.

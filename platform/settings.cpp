@@ -87,10 +87,16 @@ std::string WithoutOverflowingNumbers(std::string text) {
   return text;
 }
 
+// Text the game stored may be cut mid-character; it is written with a replacement
+// character there instead of failing the whole save.
+std::string Dump(const nlohmann::json& value, int indent = -1) {
+  return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string TextOf(const std::variant<int, float, std::string>& value) {
   if (auto* v = std::get_if<int>(&value)) return std::to_string(*v);
   if (auto* v = std::get_if<float>(&value)) return nlohmann::json(*v).dump();
-  return nlohmann::json(std::get<std::string>(value)).dump();
+  return Dump(nlohmann::json(std::get<std::string>(value)));
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -196,7 +202,7 @@ void SettingsStore::ReadValues(const std::string& text) {
     bool copied = KeepCopy();
     _reported.insert(key);
     Log::Warning("Settings file " + _file.string() + ": dropping \"" + Log::Clip(key, kLoggedValueLength) +
-                 "\", whose value " + Log::Clip(value.is_null() ? "(null or a number out of range)" : value.dump(),
+                 "\", whose value " + Log::Clip(value.is_null() ? "(null or a number out of range)" : Dump(value),
                                                 kLoggedValueLength) +
                  " the store cannot hold" +
                  (copied ? "; the file is kept as " + _copy.string()
@@ -270,15 +276,17 @@ void SettingsStore::ReportWrongKind(std::string_view key, const Value& value, co
 
 bool SettingsStore::Save() {
   if (_file.empty() || _leaveFileAlone || !_dirty) return true;
-  ++_writeAttempts;
   nlohmann::json root = nlohmann::json::object();
   for (auto& entry : _values) std::visit([&](auto& v) { root[entry.first] = v; }, entry.second);
-  std::string text = root.dump(2) + "\n";
+  std::string text = Dump(root, 2) + "\n";
 
   std::filesystem::path temp = _file;
   temp += ".tmp";
   auto fail = [&](const char* step) {
     _lastWriteFailed = true;
+    // A retry of the same values that fails again has nothing new to say.
+    if (_failureReported) return false;
+    _failureReported = true;
     Log::Error(std::string("Could not save settings to ") + _file.string() + " (" + step + ": " +
                std::strerror(errno) + "); the game goes on and tries again at the next save");
     return false;
@@ -307,6 +315,7 @@ bool SettingsStore::Save() {
   SyncDirectory(_file.parent_path());
   _dirty = false;
   _lastWriteFailed = false;
+  _failureReported = false;
   return true;
 }
 
@@ -356,7 +365,12 @@ void SettingsStore::Set(std::string_view key, Value value) {
   } else {
     _values.emplace(std::string(key), std::move(value));
   }
+  MarkChanged();
+}
+
+void SettingsStore::MarkChanged() {
   _dirty = true;
+  _failureReported = false;
 }
 
 void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
@@ -367,13 +381,13 @@ void SettingsStore::DeleteKey(std::string_view key) {
   auto it = _values.find(key);
   if (it == _values.end()) return;
   _values.erase(it);
-  _dirty = true;
+  MarkChanged();
 }
 
 void SettingsStore::DeleteAll() {
   if (_values.empty()) return;
   _values.clear();
-  _dirty = true;
+  MarkChanged();
 }
 
 namespace Settings {

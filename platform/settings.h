@@ -5,7 +5,6 @@
 // The file is the player's progress, so the store never loses it silently: a file it cannot
 // parse is moved aside under its own timestamped name, a file it cannot read is never
 // overwritten, and a value of the wrong kind is dropped only after a copy of the file is kept.
-#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -28,8 +27,8 @@ class SettingsStore {
   // values in memory only); a value the store cannot hold is dropped with one warning per key.
   void Load();
   // Writes the file when a value changed since the last write: temp file, fsync, rename,
-  // fsync the directory. A failure logs one error and returns false; the values stay in
-  // memory for the next try.
+  // fsync the directory. A failure logs one error (none when the same values fail again)
+  // and returns false; the values stay in memory for the next try.
   bool Save();
 
   bool HasKey(std::string_view key) const;
@@ -45,13 +44,12 @@ class SettingsStore {
   void DeleteAll();
 
   const std::filesystem::path& file() const { return _file; }
-  // Flushes that tried to write (so a caller can tell whether a flush of its own happened).
-  uint64_t writeAttempts() const { return _writeAttempts; }
   bool lastWriteFailed() const { return _lastWriteFailed; }
 
  private:
   using Value = std::variant<int, float, std::string>;
   void Set(std::string_view key, Value value);
+  void MarkChanged();
   void ReadValues(const std::string& text);
   void MoveAside();
   // Copies the file aside once per load; false (and the file left alone) when that fails.
@@ -64,7 +62,7 @@ class SettingsStore {
   std::filesystem::path _file;
   bool _dirty = false;
   bool _lastWriteFailed = false;
-  uint64_t _writeAttempts = 0;
+  bool _failureReported = false;  // for the values as they are
   // Problems are reported once; the copy of the file is made on the first one.
   mutable std::set<std::string, std::less<>> _reported;
   mutable std::filesystem::path _copy;

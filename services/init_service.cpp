@@ -85,18 +85,20 @@ void InitService::Analytics_Init() {
 }
 
 void InitService::OnFocusChanged(bool hasFocus) {
-  if (hasFocus) return;
-  Money_Save();
-  PlayerModel_Save();
-  SaveObjects_Save(_saveObjects);
-  platform::Settings::Save();
+  if (!hasFocus) SaveAll(_saveObjects);
 }
 
-void InitService::SaveProgress() {
-  if (!State().isInit) return;
+void InitService::OnLevelEnded(bool won) {
+  Bootstrap& state = State();
+  if (!state.isInit) return;
+  if (won && state.levelSystem) state.levelSystem->StoreNextLevel();
+  SaveAll(state.saveObjects);
+}
+
+void InitService::SaveAll(const std::vector<platform::Object*>& saveObjects) {
   Money_Save();
   PlayerModel_Save();
-  SaveObjects_Save(State().saveObjects);
+  SaveObjects_Save(saveObjects);
   platform::Settings::Save();
 }
 

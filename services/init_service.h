@@ -30,9 +30,10 @@ class InitService : public platform::Component {
   // The process-wide services, once the first instance has initialised.
   static Money* money();
   static Services::LevelLoopSystem* levelSystem();
-  // Writes the wallet, the player model and the bootstrap's saveable assets and flushes the
-  // store, as on focus loss: called when a level is won or lost, so a killed game keeps it.
-  static void SaveProgress();
+  // A level was won or lost: its outcome (the wallet, the models and, after a win, the
+  // counter of the level to play next) is flushed at once, so a game killed on the result
+  // screen keeps it.
+  static void OnLevelEnded(bool won);
 
  protected:
   void OnEnable() override;
@@ -44,6 +45,7 @@ class InitService : public platform::Component {
   void LevelSystem_Init();
   void SaveObjects_Load();
   void Analytics_Init();
+  static void SaveAll(const std::vector<platform::Object*>& saveObjects);
   static void Money_Save();
   static void PlayerModel_Save();
   static void SaveObjects_Save(const std::vector<platform::Object*>& saveObjects);

@@ -1,7 +1,9 @@
 #include "services/level_loop_system.h"
 
-#include "platform/engine.h"
+#include <algorithm>
+
 #include "model/stored_keys.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
@@ -47,11 +49,14 @@ void LevelLoopSystem::LoadLevel(int id) {
   platform::LoadScene(_levelsName[index]);
 }
 
+void LevelLoopSystem::StoreNextLevel() { platform::Settings::SetInt(kLevelKey, std::min(_currentLevel + 1, kMaxLevel)); }
+
 void LevelLoopSystem::LoadNextLevel() {
   ++_currentLevel;
   LoadLevel(_currentLevel);
   platform::Settings::SetInt(kLevelKey, _currentLevel);
-  // Flushed at once: the counter is the player's progress, and a killed game must keep it.
+  // Flushed at once (a write only when the win did not store it already): the counter is
+  // the player's progress, and a killed game must keep it.
   platform::Settings::Save();
 }
 

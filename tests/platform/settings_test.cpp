@@ -132,25 +132,29 @@ TEST(SettingsTest, UnreadableFileIsReportedAndNeverOverwritten) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.json.tmp"));
 }
 
+// One quit flushes twice (focus loss, then shutdown): only a change is written.
 TEST(SettingsTest, SaveWritesOnlyWhenAValueChanged) {
   test::TempDir dir;
   auto file = dir.path() / "settings.json";
   SettingsStore store(file);
   store.Load();
   EXPECT_TRUE(store.Save());
-  EXPECT_EQ(store.writeAttempts(), 0u) << "nothing to write on a first run";
+  EXPECT_FALSE(std::filesystem::exists(file)) << "nothing to write on a first run";
   store.SetInt("level", 3);
   store.SetString("name", "x");
   EXPECT_TRUE(store.Save());
-  EXPECT_EQ(store.writeAttempts(), 1u);
+  std::filesystem::remove(file);  // a write now would bring it back
   store.SetInt("level", 3);
   store.SetString("name", "x");
   store.DeleteKey("missing");
   EXPECT_TRUE(store.Save());
-  EXPECT_EQ(store.writeAttempts(), 1u) << "the same values again are no change";
+  EXPECT_FALSE(std::filesystem::exists(file)) << "the same values again are no change";
   store.SetInt("level", 4);
+  store.SetString("cut", "\xe2\x82");  // text cut inside a character still saves
   EXPECT_TRUE(store.Save());
-  EXPECT_EQ(store.writeAttempts(), 2u);
+  SettingsStore again(file);
+  again.Load();
+  EXPECT_EQ(again.GetInt("level"), 4);
 }
 
 TEST(SettingsTest, FailedFlushLogsOneErrorKeepsValuesAndRetries) {
@@ -165,10 +169,15 @@ TEST(SettingsTest, FailedFlushLogsOneErrorKeepsValuesAndRetries) {
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(file.string()));
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "the same values failing again say nothing new";
+    store.SetInt("money", 10);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << "new values failing are reported";
   }
   std::filesystem::remove(dir.path() / "settings.json.tmp");
   EXPECT_TRUE(store.Save());
   SettingsStore again(file);
   again.Load();
-  EXPECT_EQ(again.GetInt("money"), 9);
+  EXPECT_EQ(again.GetInt("money"), 10);
 }
