@@ -12,7 +12,10 @@
 #include "app/options.h"
 #include "content/autoplay.h"
 #include "content/battle_referee.h"
+#include "content/debug_tools.h"
 #include "content/game_content.h"
+#include "content/sounds.h"
+#include "platform/audio/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/quit_signals.h"
@@ -74,14 +77,12 @@ int Run(const app::Options& options) {
     platform::Log::SetFile((std::filesystem::path(engine.dataDir()) / "kitbash.log").string());
 
   content::RegisterScenes(engine);
+  content::SetDebugPanelOpenAtStart(options.debugPanel);
   if (!options.superAttack.empty())
     content::BattleReferee::ChooseSuperAttack(Client::Characters::ParseSuperAttackType(options.superAttack));
   // The bot taps like a keen player, four times a second, unless told otherwise.
   std::optional<float> autotap = options.autotap;
-  if (options.autoplay) {
-    content::Autoplay::SetLevels(*options.autoplay);
-    if (!autotap) autotap = 4.0f;
-  }
+  if (options.autoplay && !autotap) autotap = 4.0f;
   std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
   if (!engine.HasScene(first)) {
     std::fprintf(stderr, "kitbash: unknown scene \"%s\"\n", first.c_str());
@@ -109,12 +110,21 @@ int Run(const app::Options& options) {
       engine.SetInput(std::move(input));
     }
   }
-  if (autotap) {
+  // The bot taps only during its fights; a plain --autotap taps from the first frame.
+  if (autotap && !options.autoplay) {
     glm::vec2 centre(options.width * 0.5f, options.height * 0.5f);
     engine.scriptedInput()->SetAutoTap(*autotap, centre);
   }
 
+  // Sound only where someone can hear it: headless runs keep the null back end.
+  if (windowed && options.screenshot.empty()) {
+    std::string audioError;
+    if (!platform::Audio::Get().OpenDevice(&audioError)) platform::Log::Warning(audioError);
+  }
+  content::InstallSounds(platform::Audio::Get());
+
   engine.LoadSceneNow(first);
+  if (options.autoplay) content::AutoplayBot::Start(*options.autoplay, *autotap);
   int frames = 0;
   // A screenshot draws offscreen, where nothing can close the game: without --frames or
   // --screenshot-at it is taken of the first frame.

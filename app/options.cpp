@@ -57,6 +57,7 @@ std::string Usage() {
          "  --autotap RATE        tap the screen RATE times a second (0: never)\n"
          "  --autoplay N          let the bot play N levels, then quit\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
+         "  --debug               start with the debug panel open (F4 opens and closes it)\n"
          "  --help                show this text\n";
 }
 
@@ -76,6 +77,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     std::string text;
     if (arg == "--help" || arg == "-h") {
       options.help = true;
+    } else if (arg == "--debug") {
+      options.debugPanel = true;
     } else if (arg == "--headless") {
       options.headless = true;
     } else if (arg == "--frames") {

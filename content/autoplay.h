@@ -1,10 +1,54 @@
 #pragma once
-// The bot's budget: `kitbash --autoplay N` plays N levels, then quits.
-namespace content::Autoplay {
+// The bot of `kitbash --autoplay N`: it plays levels as a person would, through the screens.
+// It looks for the buttons shown on screen and clicks them with the scripted pointer, taps
+// during the fight, and after each level prints one line:
+//   level 1: win after 16.9 s, money 99, rank 9655, enemy speed 1.10, experience 1
+// After N levels it quits.
+#include <glm/vec2.hpp>
 
-// 0 plays on without end.
-void SetLevels(int levels);
-// Counts one decided level; true when that was the last one the bot should play.
-bool CountLevelPlayed();
+#include <string>
 
-}  // namespace content::Autoplay
+#include "platform/component.h"
+
+namespace content {
+
+class AutoplayBot : public platform::Component {
+ public:
+  static constexpr float kReactionTime = 0.5f;  // seconds from a button showing to its click
+  // The buttons the bot presses, in any screen.
+  static constexpr const char* kButtons[] = {"FightButton", "ContinueButton", "NextButton", "RetryButton"};
+
+  int _levels = 1;        // levels to play; 0 plays on without end
+  float _tapRate = 4.0f;  // fight taps a second
+
+  // Starts the bot in the persistent scene, for the engine's scripted input.
+  static AutoplayBot* Start(int levels, float tapRate);
+
+  int levelsPlayed() const { return _played; }
+
+ protected:
+  void Update() override;
+
+ private:
+  enum class Outcome { None, Win, Loss };
+
+  void WatchNewLevel();
+  void WatchFight();
+  void PressButtons();
+  void Report();
+  void Click(glm::vec2 windowPoint);
+
+  platform::Ref<platform::SceneObject> _level;
+  int _levelNumber = 0;
+  bool _fighting = false;
+  double _fightStart = 0.0;
+  float _fightLength = 0.0f;
+  Outcome _outcome = Outcome::None;
+  platform::Ref<platform::SceneObject> _seenButton;  // the button waiting for its click
+  double _seenAt = 0.0;
+  bool _releasePending = false;
+  glm::vec2 _pressPoint{0.0f};
+  int _played = 0;
+};
+
+}  // namespace content

@@ -2,15 +2,12 @@
 
 #include <cstdio>
 
-#include "content/autoplay.h"
 #include "content/game_assets.h"
+#include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "model/player_model.h"
-#include "framework/scene_link_registrator.h"
 #include "platform/engine.h"
 #include "platform/time.h"
-#include "services/init_service.h"
-#include "services/level_loop_system.h"
 
 namespace content {
 
@@ -99,28 +96,9 @@ void BattleReferee::WatchSuperAttack() {
 void BattleReferee::Decide(Winner winner) {
   _winner = winner;
   _endTime = platform::Time::time();
-  // On disk before the line is out: whoever reads the line may kill the game next.
-  if (_ending == Ending::NextLevel) Client::InitService::OnLevelEnded(winner == Winner::Hero);
-  const char* name = winner == Winner::Hero ? "hero" : "enemy";
-  auto* level = Vantel::SceneLinkRegistrator::GetLink<Client::IGameLevel>();
-  if (_ending == Ending::NextLevel && level)
-    std::printf("level %d: winner: %s after %.1f s\n", level->currentNumber(), name, fightLength());
-  else
-    std::printf("winner: %s after %.1f s\n", name, fightLength());
+  std::printf("winner: %s after %.1f s\n", winner == Winner::Hero ? "hero" : "enemy", fightLength());
   std::fflush(stdout);
   if (_ending == Ending::Quit) CallLater("Quit", kQuitDelay, [] { platform::Engine::Current().Quit(); });
-  if (_ending == Ending::NextLevel) CallLater("GoOn", kNextLevelDelay, [this] { GoOn(); });
-}
-
-void BattleReferee::GoOn() {
-  if (auto* loader = Vantel::SceneLinkRegistrator::GetLink<Client::ILevelLoader>()) {
-    if (_winner == Winner::Hero)
-      loader->LoadNext();
-    else
-      loader->Reload();
-  }
-  // The bot's last level still counts: the next level is stored before it quits.
-  if (Autoplay::CountLevelPlayed()) platform::Engine::Current().Quit();
 }
 
 float BattleReferee::fightLength() const {

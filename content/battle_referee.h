@@ -1,8 +1,7 @@
 #pragma once
-// Starts the fight on the first frames (the lobby's and the run's part, until those game
-// states exist) and watches for its end: the hero idle after the enemy died, or the hero
-// dead. Then it prints one line with the winner and the fight's length, and either stays,
-// quits, or goes on in the level loop: a win loads the next level, a loss replays this one.
+// Starts the quick fight of the "Battle" scene on the first frames (a level scene goes through
+// its lobby instead) and watches for its end: the hero idle after the enemy died, or the hero
+// dead. Then it prints one line with the winner and the fight's length, and stays or quits.
 // Every super attack of the fight prints a line too: its damage and its length.
 #include <optional>
 
@@ -17,9 +16,8 @@ class BattleReferee : public platform::Component {
  public:
   static constexpr int kBattleCameraPriority = 11;
   static constexpr float kQuitDelay = 1.5f;       // seconds of the ending shown before quitting
-  static constexpr float kNextLevelDelay = 2.0f;  // seconds of the ending shown in the level loop
 
-  enum class Ending { Stay, Quit, NextLevel };
+  enum class Ending { Stay, Quit };
 
   platform::Ref<Client::Characters::PlayerCharacter> _player;
   platform::Ref<Client::Characters::EnemyCharacter> _enemy;
@@ -43,7 +41,6 @@ class BattleReferee : public platform::Component {
   void StartFight();
   void WatchSuperAttack();
   void Decide(Winner winner);
-  void GoOn();
 
   int _frames = 0;
   bool _started = false;

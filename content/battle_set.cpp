@@ -2,8 +2,10 @@
 
 #include "battle/overlays/camera_fighting_points.h"
 #include "battle/overlays/character_help_label.h"
+#include "battle/fighters/fx_names.h"
 #include "battle/super_attacks/super_attack_auto_activator.h"
 #include "content/effects.h"
+#include "content/sounds.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_brain.h"
@@ -66,7 +68,7 @@ void BuildCameras(BattleSet& set) {
 
   // The lobby looks at the hero from the front.
   SceneObject* heroFocus = Place("HeroFocus", {0, 1.1f, 0}, set.hero.root);
-  SceneObject* lobbyStand = Place("LobbyCamera", {1.2f, 1.9f, -kStartGap - 3.6f});
+  SceneObject* lobbyStand = Place("LobbyCamera", {-1.0f, 1.7f, -kStartGap + 3.4f});
   set.lobbyCamera = lobbyStand->AddComponent<platform::VirtualCamera>();
   set.lobbyCamera->priority = kLobbyCameraPriority;
   set.lobbyCamera->lookAt.reset(heroFocus);
@@ -103,6 +105,10 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackF
 
   SceneObject* effects = Place("Effects", {0, 0, 0});
   set.fx = effects->AddComponent<Client::FxService>();
+  set.fx->sounds = {{Client::Fx::kBlueHit, Sound::kHit, 0.8f},
+                    {Client::Fx::kYellowHit, Sound::kHeavyHit, 1.0f},
+                    {Client::Fx::kRedHitText, Sound::kHeavyHit, 1.0f},
+                    {Client::Fx::kHitSparks, Sound::kZap, 0.8f}};
   BuildEffects(*effects);
   BuildCameras(set);
   set.superAttackButtons = BuildSuperAttackButtons();

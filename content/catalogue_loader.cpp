@@ -192,6 +192,31 @@ std::vector<SlotTab> ParseTabs(std::string_view text, const std::string& source)
   return tabs;
 }
 
+std::vector<HeroSetText> ParseHeroSets(std::string_view text, const std::string& source) {
+  json root = ParseRoot(text, source);
+  OnlyMembers(root, {"sets"}, source);
+  std::vector<HeroSetText> sets(Client::Characters::kSuperAttackTypeCount);
+  std::vector<bool> seen(sets.size(), false);
+  const json& list = List(root, "sets", source);
+  for (size_t i = 0; i < list.size(); ++i) {
+    std::string where = At(source, "sets", i);
+    OnlyMembers(list[i], {"set", "displayName", "superAttack"}, where);
+    std::string name = String(list[i], "set", where);
+    auto set = Client::Characters::ParseSuperAttackType(name);
+    if (!set) Fail(where, "unknown hero set \"" + name + "\"");
+    auto index = static_cast<size_t>(*set);
+    if (seen[index]) Fail(where, "hero set \"" + name + "\" is listed twice");
+    seen[index] = true;
+    sets[index] = {String(list[i], "displayName", where), String(list[i], "superAttack", where)};
+  }
+  for (size_t i = 0; i < seen.size(); ++i)
+    if (!seen[i])
+      Fail(source, "hero set \"" +
+                       std::string(Client::Characters::ToString(static_cast<Client::Characters::SuperAttackType>(i))) +
+                       "\" is missing");
+  return sets;
+}
+
 void ParseEnemyModel(std::string_view text, const std::string& source, Client::Characters::EnemyModel& model) {
   json root = ParseRoot(text, source);
   OnlyMembers(root, {"upStep", "downStep", "maxValue", "minValue", "startValue"}, source);

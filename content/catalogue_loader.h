@@ -27,6 +27,14 @@ PartList ParseParts(std::string_view text, const std::string& source);
 void ParsePlayerModel(std::string_view text, const std::string& source, const PartList& parts,
                       Client::Players::PlayerModel& model);
 std::vector<SlotTab> ParseTabs(std::string_view text, const std::string& source);
+// What the player reads about a hero set: its name and a line on its super attack. The code
+// names of the sets stay in the data; these are shown instead.
+struct HeroSetText {
+  std::string displayName;
+  std::string superAttackLine;
+};
+// One entry per hero set, in set order; every set must be there once.
+std::vector<HeroSetText> ParseHeroSets(std::string_view text, const std::string& source);
 void ParseEnemyModel(std::string_view text, const std::string& source, Client::Characters::EnemyModel& model);
 
 // The text of a file below the assets folder; throws when it is missing.

@@ -4,7 +4,7 @@
 
 #include "battle/fighters/fx_names.h"
 #include "content/fx_burst.h"
-#include "content/hero_part_meshes.h"
+#include "content/prop_meshes.h"
 #include "platform/engine.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"

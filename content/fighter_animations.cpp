@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "battle/fighters/attack_animation_next.h"
+#include "battle/fighters/fighter_names.h"
 #include "content/hero_rig.h"
 #include "content/stance.h"
 #include "content/super_attack_animations.h"
@@ -12,6 +13,7 @@ namespace content {
 
 namespace {
 
+namespace Anim = Client::Anim;
 using platform::AnimationClip;
 
 constexpr float kRight = 1.0f;
@@ -328,12 +330,13 @@ StanceTrack AttackTrack(int index) {
 
 std::shared_ptr<platform::AnimatorController> BuildFighterAnimatorController() {
   auto controller = std::make_shared<platform::AnimatorController>("Fighter");
-  controller->AddInteger("attackId", 0);
-  controller->AddFloat("attackSpeed", 1.0f);
+  controller->AddInteger(Anim::kAttackId, 0);
+  controller->AddFloat(Anim::kAttackSpeed, 1.0f);
 
-  controller->AddState("FightingIdle", BakeClip("FightingIdle", 1.0f, true, FightingIdleAt));
-  controller->AddState("Shuffling", BakeClip("Shuffling", 0.8f, true, ShufflingAt));
-  controller->AddState("Walk", BakeClip("Walk", kWalkLength, true, [](float t) { return WalkAt(t, kWalkLength, kWalkSpeed); }));
+  controller->AddState(Anim::kFightingIdle, BakeClip(Anim::kFightingIdle, 1.0f, true, FightingIdleAt));
+  controller->AddState(Anim::kShuffling, BakeClip(Anim::kShuffling, 0.8f, true, ShufflingAt));
+  controller->AddState(Anim::kWalk,
+                       BakeClip(Anim::kWalk, kWalkLength, true, [](float t) { return WalkAt(t, kWalkLength, kWalkSpeed); }));
 
   auto walkBack = BakeClip("WalkBack", kWalkBackLength, true,
                            [](float t) { return WalkAt(t, kWalkBackLength, -kWalkBackSpeed); });
@@ -341,19 +344,18 @@ std::shared_ptr<platform::AnimatorController> BuildFighterAnimatorController() {
   walkBack->AddRootPositionKey(kWalkBackLength, glm::vec3(0.0f, 0.0f, -kWalkBackSpeed * kWalkBackLength));
   controller->AddState("WalkBack", walkBack);
 
-  StanceTrack attacks[3] = {Attack0(), Attack1(), Attack2()};
-  for (int i = 0; i < 3; ++i) {
-    std::string name = "Attack" + std::to_string(i);
-    auto clip = Baked(name, 1.0f, false, attacks[i]);
-    clip->AddEvent(kAttackHitTimes[i], "OnAnimAttack");
+  for (int i = 0; i < Anim::kAttackCount; ++i) {
+    std::string name = Anim::AttackState(i);
+    auto clip = Baked(name, 1.0f, false, AttackTrack(i));
+    clip->AddEvent(kAttackHitTimes[i], Anim::kOnAnimAttack);
     platform::AnimatorState& state = controller->AddState(name, clip);
-    state.speedParameter = "attackSpeed";
+    state.speedParameter = Anim::kAttackSpeed;
     state.AddBehaviour<Client::Smb::AttackAnimationNext>();
   }
 
-  controller->AddState("Die", Baked("Die", 1.6f, false, Die()));
+  controller->AddState(Anim::kDie, Baked(Anim::kDie, 1.6f, false, Die()));
   AddSuperAttackStates(*controller);
-  controller->defaultState = controller->FindState("FightingIdle");
+  controller->defaultState = controller->FindState(Anim::kFightingIdle);
   return controller;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "battle/fighters/anim_event_router.h"
+#include "battle/fighters/fighter_names.h"
 #include "battle/overlays/character_health_bar.h"
 #include "battle/overlays/character_help_label.h"
 #include "battle/overlays/character_nickname.h"
@@ -14,6 +15,7 @@
 #include "content/hero_parts.h"
 #include "content/hero_rig.h"
 #include "content/rise_and_fade.h"
+#include "content/sounds.h"
 #include "content/super_attack_assets.h"
 #include "framework/base_variables.h"
 #include "framework/shared_object.h"
@@ -101,6 +103,16 @@ void AddNickname(SceneObject& root, const Client::NicknameConfig* pool, const ch
   root.AddComponent<CharacterNickname>()->_nickname.reset(nicknameObject);
 }
 
+// Both fighters' bodies: moved through their capsule, dressed on their model, with floating
+// damage numbers and health from their parts.
+void ConfigureBody(FighterBody& body, platform::CharacterMover* mover, CharacterView* view,
+                   const platform::Template& hitLabel) {
+  body._characterCollider.reset(mover);
+  body._view.reset(view);
+  body._hitLabelTemplate = &hitLabel;
+  body._updateHealth = true;
+}
+
 SceneObject* Root(const char* name, const glm::vec3& position, const glm::quat& rotation) {
   SceneObject* root = platform::CreateObject(name);
   root->SetPositionAndRotation(position, rotation);
@@ -114,12 +126,12 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   hero.root = Root("Hero", position, rotation);
   auto* injector = hero.root->AddComponent<SharedObject>();
   injector->AddValue("", std::make_shared<Client::Health>(kAuthoredHealth));
-  injector->AddValue("super-attack-energy", std::make_shared<IntVariable>(0));
-  injector->AddValue("super-attack-energy-max", std::make_shared<IntVariable>(HeroValues::kEnergyMax));
-  injector->AddValue("super-attack-energy-step", std::make_shared<IntVariable>(HeroValues::kEnergyStep));
-  injector->AddValue("idle-anim", std::make_shared<StringVariable>(HeroValues::kLobbyIdle));
-  injector->AddValue("ai-can-attack", std::make_shared<BoolVariable>(false));
-  injector->AddValue("ai-auto-attack", std::make_shared<BoolVariable>(false));
+  injector->AddValue(Client::Links::kSuperAttackEnergy, std::make_shared<IntVariable>(0));
+  injector->AddValue(Client::Links::kSuperAttackEnergyMax, std::make_shared<IntVariable>(HeroValues::kEnergyMax));
+  injector->AddValue(Client::Links::kSuperAttackEnergyStep, std::make_shared<IntVariable>(HeroValues::kEnergyStep));
+  injector->AddValue(Client::Links::kIdleAnim, std::make_shared<StringVariable>(HeroValues::kLobbyIdle));
+  injector->AddValue(Client::Links::kAiCanAttack, std::make_shared<BoolVariable>(false));
+  injector->AddValue(Client::Links::kAiAutoAttack, std::make_shared<BoolVariable>(false));
   auto superAttacks = std::make_shared<SuperAttacks::SuperAttackList>();
   superAttacks->_list = SuperAttackAssets();
   injector->AddValue("", superAttacks);
@@ -127,10 +139,8 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   auto* mover = hero.root->AddComponent<platform::CharacterMover>();
   hero.view = BuildModel(*hero.root);
   hero.character = hero.root->AddComponent<PlayerCharacter>();
-  hero.character->_characterCollider.reset(mover);
-  hero.character->_view.reset(hero.view);
-  hero.character->_hitLabelTemplate = &Labels().hero;
-  hero.character->_updateHealth = true;
+  ConfigureBody(hero.character->_body, mover, hero.view, Labels().hero);
+  hero.character->_tapSound = Sound::kWhoosh;
   injector->AddReference("", hero.character);
   injector->AddReference("", hero.view);
   injector->AddReference("root", hero.root);
@@ -160,16 +170,13 @@ EnemyObjects BuildEnemy(const glm::vec3& position, const glm::quat& rotation) {
   auto* injector = enemy.root->AddComponent<SharedObject>();
   // The first integer of the enemy's values is the damage of one strike.
   injector->AddValue("damage", std::make_shared<IntVariable>(0));
-  injector->AddValue("ai-can-attack", std::make_shared<BoolVariable>(true));
+  injector->AddValue(Client::Links::kAiCanAttack, std::make_shared<BoolVariable>(true));
   injector->AddValue("", std::make_shared<Client::Health>(kAuthoredHealth));
 
   auto* mover = enemy.root->AddComponent<platform::CharacterMover>();
   enemy.view = BuildModel(*enemy.root);
   enemy.character = enemy.root->AddComponent<EnemyCharacter>();
-  enemy.character->_characterCollider.reset(mover);
-  enemy.character->_view.reset(enemy.view);
-  enemy.character->_hitLabelTemplate = &Labels().enemy;
-  enemy.character->_updateHealth = true;
+  ConfigureBody(enemy.character->_body, mover, enemy.view, Labels().enemy);
   injector->AddReference("", enemy.character);
   injector->AddReference("", enemy.view);
 
@@ -179,8 +186,8 @@ EnemyObjects BuildEnemy(const glm::vec3& position, const glm::quat& rotation) {
 }
 
 void Face(const HeroObjects& hero, const EnemyObjects& enemy) {
-  hero.character->_target.reset(enemy.root);
-  enemy.character->_target.reset(hero.root);
+  hero.character->_body._target.reset(enemy.root);
+  enemy.character->_body._target.reset(hero.root);
 }
 
 

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "battle/fighters/enemy_character.h"
+#include "battle/fighters/fighter_names.h"
 #include "battle/fighters/player_character.h"
 #include "platform/scene.h"
 
@@ -15,7 +16,7 @@ namespace content {
 namespace HeroValues {
 inline constexpr int kEnergyMax = 10;
 inline constexpr int kEnergyStep = 1;
-inline constexpr const char* kLobbyIdle = "Shuffling";
+inline constexpr const char* kLobbyIdle = Client::Anim::kShuffling;
 }  // namespace HeroValues
 
 struct HeroObjects {

@@ -18,6 +18,7 @@ void LoadProgression(GameAssets& assets) {
     assets.tabModels.push_back(std::move(tab.model));
     assets.tabPartTypes.push_back(std::move(tab.partTypes));
   }
+  assets.heroSets = ParseHeroSets(ReadAsset("hero_sets.json"), "hero_sets.json");
   ParseEnemyModel(ReadAsset("enemy_model.json"), "enemy_model.json", assets.enemyModel);
 
   auto nicknames = platform::Resources::LoadText("Nicknames");

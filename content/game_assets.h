@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "content/catalogue_loader.h"
 #include "model/character_part_config.h"
 #include "model/enemy_model.h"
 #include "model/nickname_config.h"
@@ -28,6 +29,8 @@ struct GameAssets {
   std::vector<std::unique_ptr<Client::TabModel>> tabModels;
   std::vector<std::vector<Client::CharacterPartConfig::PartType>> tabPartTypes;
   Client::Characters::EnemyModel enemyModel;
+  // The player-facing name and super-attack line of every hero set, in set order.
+  std::vector<HeroSetText> heroSets;
   Client::NicknameConfig nicknameConfig;
 
   std::vector<std::string> levelNames;
@@ -35,6 +38,9 @@ struct GameAssets {
   platform::Template levelSystemTemplate;
   platform::Template analyticsClientTemplate;
 
+  const HeroSetText& HeroSet(Client::Characters::SuperAttackType set) const {
+    return heroSets.at(static_cast<size_t>(set));
+  }
   // The part of that asset name ("Hulk_Head"), or null.
   const Client::CharacterPartConfig* FindPart(std::string_view name) const;
   // The assets the bootstrap loads at start-up and saves on focus loss.

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "content/hero_rig.h"
+#include "content/sculpt.h"
 #include "platform/engine.h"
 #include "platform/render/mesh_builder.h"
 
@@ -22,104 +23,6 @@ using platform::Mesh;
 using platform::MeshPtr;
 using glm::vec3;
 using glm::vec4;
-
-vec4 Hex(uint32_t rgb, float alpha = 1.0f) {
-  return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
-          static_cast<float>(rgb & 0xff) / 255.0f, alpha};
-}
-
-// Unit shapes in white, scaled and tinted as they are added (their shape does not depend on
-// their size). Plain data, never drawn themselves.
-const Mesh& UnitSphere(int segments) {
-  static const auto big = platform::Meshes::Sphere(1.0f, vec4(1.0f), 20, 14);
-  static const auto small = platform::Meshes::Sphere(1.0f, vec4(1.0f), 12, 8);
-  return segments > 12 ? *big : *small;
-}
-const Mesh& UnitCone() {
-  static const auto cone = platform::Meshes::Cone(1.0f, 1.0f, vec4(1.0f), 12);
-  return *cone;
-}
-
-// Adds shapes to one mesh in a bone's space. Turns are degrees about x, y, z.
-class Sculpt {
- public:
-  Sculpt& Ball(float radius, const vec4& colour, const vec3& at, const vec3& stretch = vec3(1.0f),
-               const vec3& turn = vec3(0.0f)) {
-    Put(UnitSphere(radius > 0.06f ? 20 : 12), at, turn, stretch * radius, colour);
-    return *this;
-  }
-  Sculpt& Block(const vec3& size, float bevel, const vec4& colour, const vec3& at, const vec3& turn = vec3(0.0f)) {
-    int segments = std::min({size.x, size.y, size.z}) > 0.06f ? 2 : 1;
-    Put(*platform::Meshes::BevelledBox(size, bevel, vec4(1.0f), segments), at, turn, vec3(1.0f), colour);
-    return *this;
-  }
-  // A capsule along y, `length` end to end.
-  Sculpt& Rod(float radius, float length, const vec4& colour, const vec3& at, const vec3& turn = vec3(0.0f)) {
-    Put(*platform::Meshes::Capsule(radius, std::max(length, 2 * radius), vec4(1.0f), 14, 4), at, turn, vec3(1.0f),
-        colour);
-    return *this;
-  }
-  // A cylinder along y.
-  Sculpt& Drum(float radius, float height, const vec4& colour, const vec3& at, const vec3& turn = vec3(0.0f),
-               int segments = 16, const vec3& stretch = vec3(1.0f)) {
-    Put(*platform::Meshes::Cylinder(radius, height, vec4(1.0f), segments), at, turn, stretch, colour);
-    return *this;
-  }
-  // A cone with its tip along +y.
-  Sculpt& Spike(float radius, float height, const vec4& colour, const vec3& at, const vec3& turn = vec3(0.0f)) {
-    return Spike(radius, height, colour, at, glm::quat(glm::radians(turn)));
-  }
-  Sculpt& Spike(float radius, float height, const vec4& colour, const vec3& at, const glm::quat& turn) {
-    Put(UnitCone(), at, turn, vec3(radius, height, radius), colour);
-    return *this;
-  }
-
-  // A mesh already in the bone's space.
-  Sculpt& Add(const Mesh& shape) {
-    Put(shape, vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), vec3(1.0f), vec4(1.0f));
-    return *this;
-  }
-
-  MeshPtr Done() {
-    _mesh.RecalculateBounds();
-    _mesh.MarkChanged();
-    return std::make_shared<Mesh>(_mesh);
-  }
-  // The same shape seen in a mirror across the body's middle: a left limb from a right one.
-  MeshPtr Mirrored() {
-    _mesh.RecalculateBounds();
-    auto mirrored = std::make_shared<Mesh>();
-    mirrored->Append(_mesh, glm::scale(glm::mat4(1.0f), vec3(-1.0f, 1.0f, 1.0f)));
-    return mirrored;
-  }
-
- private:
-  void Put(const Mesh& shape, const vec3& at, const vec3& turn, const vec3& scale, const vec4& colour) {
-    Put(shape, at, glm::quat(glm::radians(turn)), scale, colour);
-  }
-  void Put(const Mesh& shape, const vec3& at, const glm::quat& turn, const vec3& scale, const vec4& colour) {
-    // Like Mesh::Append, but the bounds are worked out once, when the piece is done.
-    glm::mat3 linear = glm::mat3_cast(turn) * glm::mat3(glm::scale(glm::mat4(1.0f), scale));
-    glm::mat3 normals = glm::transpose(glm::inverse(linear));
-    bool mirrored = scale.x * scale.y * scale.z < 0.0f;
-    auto base = static_cast<uint32_t>(_mesh.vertices.size());
-    _mesh.vertices.reserve(_mesh.vertices.size() + shape.vertices.size());
-    for (platform::MeshVertex v : shape.vertices) {
-      v.position = linear * v.position + at;
-      v.normal = glm::normalize(normals * v.normal);
-      v.color *= colour;
-      _mesh.vertices.push_back(v);
-    }
-    _mesh.indices.reserve(_mesh.indices.size() + shape.indices.size());
-    for (size_t i = 0; i + 2 < shape.indices.size(); i += 3) {
-      _mesh.indices.push_back(base + shape.indices[i]);
-      _mesh.indices.push_back(base + shape.indices[mirrored ? i + 2 : i + 1]);
-      _mesh.indices.push_back(base + shape.indices[mirrored ? i + 1 : i + 2]);
-    }
-  }
-
-  Mesh _mesh;
-};
 
 // ---------------------------------------------------------------- the sets' looks
 
@@ -625,20 +528,18 @@ PartPieces BuildPart(SuperAttackType set, CharacterPartConfig::PartType type) {
   return {};
 }
 
-struct HeroMeshes {
+struct HeroPartMeshes {
   std::array<std::array<PartPieces, CharacterPartConfig::kPartTypeCount>, Client::Characters::kSuperAttackTypeCount>
       parts;
   std::array<std::array<bool, CharacterPartConfig::kPartTypeCount>, Client::Characters::kSuperAttackTypeCount> built{};
-  MeshPtr shield, laser, burst;
-  std::vector<MeshPtr> rocks;
 };
 
-HeroMeshes& Cache() { return platform::Engine::Current().Local<HeroMeshes>(); }
+HeroPartMeshes& Cache() { return platform::Engine::Current().Local<HeroPartMeshes>(); }
 
 }  // namespace
 
 const std::vector<HeroPiece>& HeroPartPieces(SuperAttackType set, CharacterPartConfig::PartType type) {
-  HeroMeshes& cache = Cache();
+  HeroPartMeshes& cache = Cache();
   auto s = static_cast<size_t>(set);
   auto t = static_cast<size_t>(type);
   if (!cache.built[s][t]) {
@@ -646,112 +547,6 @@ const std::vector<HeroPiece>& HeroPartPieces(SuperAttackType set, CharacterPartC
     cache.built[s][t] = true;
   }
   return cache.parts[s][t];
-}
-
-glm::vec3 RestBonePosition(HumanBone bone) {
-  auto mirror = [](vec3 v) { return vec3(-v.x, v.y, v.z); };
-  const vec3 hips(0.0f, HeroRig::kHipsHeight, 0.0f);
-  const vec3 chest = hips + HeroRig::kSpine + HeroRig::kChest;
-  const vec3 upperArm(0.0f, -HeroRig::kUpperArm, 0.0f), lowerArm(0.0f, -HeroRig::kLowerArm, 0.0f);
-  const vec3 upperLeg(0.0f, -HeroRig::kUpperLeg, 0.0f), lowerLeg(0.0f, -HeroRig::kLowerLeg, 0.0f);
-  switch (bone) {
-    case HumanBone::Hips: return hips;
-    case HumanBone::Spine: return hips + HeroRig::kSpine;
-    case HumanBone::Chest: return chest;
-    case HumanBone::Neck: return chest + HeroRig::kNeck;
-    case HumanBone::Head: return chest + HeroRig::kNeck + HeroRig::kHead;
-    case HumanBone::LeftUpperArm: return chest + mirror(HeroRig::kShoulder);
-    case HumanBone::LeftLowerArm: return chest + mirror(HeroRig::kShoulder) + upperArm;
-    case HumanBone::LeftHand: return chest + mirror(HeroRig::kShoulder) + upperArm + lowerArm;
-    case HumanBone::RightUpperArm: return chest + HeroRig::kShoulder;
-    case HumanBone::RightLowerArm: return chest + HeroRig::kShoulder + upperArm;
-    case HumanBone::RightHand: return chest + HeroRig::kShoulder + upperArm + lowerArm;
-    case HumanBone::LeftUpperLeg: return hips + mirror(HeroRig::kHip);
-    case HumanBone::LeftLowerLeg: return hips + mirror(HeroRig::kHip) + upperLeg;
-    case HumanBone::LeftFoot: return hips + mirror(HeroRig::kHip) + upperLeg + lowerLeg;
-    case HumanBone::RightUpperLeg: return hips + HeroRig::kHip;
-    case HumanBone::RightLowerLeg: return hips + HeroRig::kHip + upperLeg;
-    case HumanBone::RightFoot: return hips + HeroRig::kHip + upperLeg + lowerLeg;
-  }
-  return hips;
-}
-
-platform::MeshPtr ShieldMesh() {
-  HeroMeshes& cache = Cache();
-  if (cache.shield) return cache.shield;
-  const vec3 faceOn(90.0f, 0.0f, 0.0f);  // drums stand along y; turned to face +z
-  Sculpt s;
-  s.Drum(0.24f, 0.035f, Hex(0xc4ccd6), {0.0f, 0.0f, 0.0f}, faceOn, 28);      // rim
-  s.Drum(0.205f, 0.045f, Hex(0x2e5cc8), {0.0f, 0.0f, 0.004f}, faceOn, 28);   // field
-  s.Drum(0.13f, 0.052f, Hex(0xf0f2f5), {0.0f, 0.0f, 0.008f}, faceOn, 6);    // white hexagon
-  s.Drum(0.06f, 0.07f, Hex(0xc4ccd6), {0.0f, 0.0f, 0.02f}, faceOn, 6);      // boss
-  for (int i = 0; i < 6; ++i) {
-    float a = glm::radians(60.0f * static_cast<float>(i) + 30.0f);
-    s.Ball(0.014f, Hex(0xc4ccd6), {0.172f * std::cos(a), 0.172f * std::sin(a), 0.03f});  // rivets
-  }
-  s.Block({0.05f, 0.14f, 0.03f}, 0.01f, Hex(0x5a4030), {0.0f, 0.0f, -0.03f});  // grip
-  cache.shield = s.Done();
-  return cache.shield;
-}
-
-platform::MeshPtr LaserMesh() {
-  HeroMeshes& cache = Cache();
-  if (cache.laser) return cache.laser;
-  constexpr float kLength = 2.6f;
-  const vec3 along(90.0f, 0.0f, 0.0f);
-  Sculpt s;
-  for (float side : {-1.0f, 1.0f}) {
-    vec3 at(side * 0.062f, 0.0f, kLength * 0.5f);
-    s.Rod(0.045f, kLength, Hex(0xff3050, 0.35f), at, along);  // glow
-    s.Rod(0.022f, kLength, Hex(0xff8070, 0.8f), at, along);
-    s.Rod(0.009f, kLength, Hex(0xfff0e8), at, along);         // hot core
-    s.Ball(0.05f, Hex(0xff6050, 0.7f), {side * 0.062f, 0.0f, 0.0f});
-  }
-  cache.laser = s.Done();
-  return cache.laser;
-}
-
-const std::vector<platform::MeshPtr>& RockMeshes() {
-  HeroMeshes& cache = Cache();
-  if (!cache.rocks.empty()) return cache.rocks;
-  struct Chunk {
-    vec3 size;
-    vec3 turn;
-    uint32_t colour;
-  };
-  const Chunk chunks[] = {
-      {{0.34f, 0.42f, 0.3f}, {8.0f, 20.0f, -12.0f}, 0x8a7a66},
-      {{0.26f, 0.3f, 0.24f}, {-14.0f, 50.0f, 18.0f}, 0x9a8a74},
-      {{0.22f, 0.34f, 0.2f}, {20.0f, -30.0f, 24.0f}, 0x7a6c5a},
-      {{0.3f, 0.22f, 0.28f}, {-6.0f, 10.0f, -28.0f}, 0x948470},
-      {{0.18f, 0.2f, 0.16f}, {26.0f, 70.0f, 10.0f}, 0x857562},
-  };
-  for (const Chunk& c : chunks) {
-    Sculpt s;
-    s.Block(c.size, 0.04f, Hex(c.colour), {0.0f, c.size.y * 0.35f, 0.0f}, c.turn);
-    s.Block(c.size * 0.55f, 0.03f, Hex(c.colour) * vec4(1.1f, 1.1f, 1.1f, 1.0f), {c.size.x * 0.2f, c.size.y * 0.75f, 0.0f},
-            c.turn + vec3(15.0f, 30.0f, 10.0f));
-    cache.rocks.push_back(s.Done());
-  }
-  return cache.rocks;
-}
-
-platform::MeshPtr BurstMesh() {
-  HeroMeshes& cache = Cache();
-  if (cache.burst) return cache.burst;
-  // Spikes spread evenly over a sphere (a golden-angle spiral), alternating long and short.
-  Sculpt s;
-  const float golden = 2.39996f;
-  for (int i = 0; i < 14; ++i) {
-    float y = 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / 14.0f;
-    float r = std::sqrt(1.0f - y * y);
-    vec3 dir(std::cos(golden * i) * r, y, std::sin(golden * i) * r);
-    float length = i % 2 == 0 ? 1.0f : 0.65f;
-    s.Spike(0.16f, length, vec4(1.0f), dir * (length * 0.5f), platform::FromToRotation(vec3(0, 1, 0), dir));
-  }
-  s.Ball(0.3f, vec4(1.0f), vec3(0.0f));
-  cache.burst = s.Done();
-  return cache.burst;
 }
 
 }  // namespace content

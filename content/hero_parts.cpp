@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "content/hero_part_meshes.h"
+#include "content/hero_rig.h"
+#include "content/prop_meshes.h"
 #include "content/pop_in.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bone_follower.h"

@@ -1,5 +1,7 @@
 #include "content/hero_rig.h"
 
+#include <algorithm>
+
 #include "content/fighter_animations.h"
 #include "platform/engine.h"
 
@@ -10,41 +12,58 @@ namespace {
 using platform::HumanBone;
 using platform::SceneObject;
 
-SceneObject* Bone(HumanBone bone, SceneObject* parent, const glm::vec3& position) {
-  SceneObject* object = platform::CreateObject(platform::DefaultBoneName(bone), parent);
-  object->setLocalPosition(position);
-  return object;
-}
-
-glm::vec3 Mirror(glm::vec3 v) {
-  v.x = -v.x;
-  return v;
-}
-
-void Arm(SceneObject* chest, HumanBone upper, HumanBone lower, HumanBone hand, const glm::vec3& shoulder) {
-  SceneObject* upperArm = Bone(upper, chest, shoulder);
-  SceneObject* lowerArm = Bone(lower, upperArm, glm::vec3(0.0f, -HeroRig::kUpperArm, 0.0f));
-  Bone(hand, lowerArm, glm::vec3(0.0f, -HeroRig::kLowerArm, 0.0f));
-}
-
-void Leg(SceneObject* hips, HumanBone upper, HumanBone lower, HumanBone foot, const glm::vec3& hip) {
-  SceneObject* upperLeg = Bone(upper, hips, hip);
-  SceneObject* lowerLeg = Bone(lower, upperLeg, glm::vec3(0.0f, -HeroRig::kUpperLeg, 0.0f));
-  Bone(foot, lowerLeg, glm::vec3(0.0f, -HeroRig::kLowerLeg, 0.0f));
-}
+constexpr glm::vec3 Mirror(glm::vec3 v) { return {-v.x, v.y, v.z}; }
+constexpr glm::vec3 Down(float length) { return {0.0f, -length, 0.0f}; }
 
 }  // namespace
 
+const std::array<RigBone, kRigBoneCount>& HeroRigBones() {
+  using B = HumanBone;
+  static constexpr std::array<RigBone, kRigBoneCount> bones{{
+      {B::Hips, B::Hips, {0.0f, HeroRig::kHipsHeight, 0.0f}},
+      {B::Spine, B::Hips, HeroRig::kSpine},
+      {B::Chest, B::Spine, HeroRig::kChest},
+      {B::Neck, B::Chest, HeroRig::kNeck},
+      {B::Head, B::Neck, HeroRig::kHead},
+      {B::LeftUpperArm, B::Chest, Mirror(HeroRig::kShoulder)},
+      {B::LeftLowerArm, B::LeftUpperArm, Down(HeroRig::kUpperArm)},
+      {B::LeftHand, B::LeftLowerArm, Down(HeroRig::kLowerArm)},
+      {B::RightUpperArm, B::Chest, HeroRig::kShoulder},
+      {B::RightLowerArm, B::RightUpperArm, Down(HeroRig::kUpperArm)},
+      {B::RightHand, B::RightLowerArm, Down(HeroRig::kLowerArm)},
+      {B::LeftUpperLeg, B::Hips, Mirror(HeroRig::kHip)},
+      {B::LeftLowerLeg, B::LeftUpperLeg, Down(HeroRig::kUpperLeg)},
+      {B::LeftFoot, B::LeftLowerLeg, Down(HeroRig::kLowerLeg)},
+      {B::RightUpperLeg, B::Hips, HeroRig::kHip},
+      {B::RightLowerLeg, B::RightUpperLeg, Down(HeroRig::kUpperLeg)},
+      {B::RightFoot, B::RightLowerLeg, Down(HeroRig::kLowerLeg)},
+  }};
+  return bones;
+}
+
+glm::vec3 RestBonePosition(HumanBone bone) {
+  const auto& bones = HeroRigBones();
+  glm::vec3 position(0.0f);
+  // Up the parents, summing offsets; the hips end it.
+  for (;;) {
+    auto entry = std::find_if(bones.begin(), bones.end(), [bone](const RigBone& b) { return b.bone == bone; });
+    if (entry == bones.end()) return position;
+    position += entry->offset;
+    if (entry->parent == bone) return position;
+    bone = entry->parent;
+  }
+}
+
 platform::Animator* BuildHeroRig(SceneObject& model) {
-  SceneObject* hips = Bone(HumanBone::Hips, &model, glm::vec3(0.0f, HeroRig::kHipsHeight, 0.0f));
-  SceneObject* spine = Bone(HumanBone::Spine, hips, HeroRig::kSpine);
-  SceneObject* chest = Bone(HumanBone::Chest, spine, HeroRig::kChest);
-  SceneObject* neck = Bone(HumanBone::Neck, chest, HeroRig::kNeck);
-  Bone(HumanBone::Head, neck, HeroRig::kHead);
-  Arm(chest, HumanBone::LeftUpperArm, HumanBone::LeftLowerArm, HumanBone::LeftHand, Mirror(HeroRig::kShoulder));
-  Arm(chest, HumanBone::RightUpperArm, HumanBone::RightLowerArm, HumanBone::RightHand, HeroRig::kShoulder);
-  Leg(hips, HumanBone::LeftUpperLeg, HumanBone::LeftLowerLeg, HumanBone::LeftFoot, Mirror(HeroRig::kHip));
-  Leg(hips, HumanBone::RightUpperLeg, HumanBone::RightLowerLeg, HumanBone::RightFoot, HeroRig::kHip);
+  std::array<SceneObject*, kRigBoneCount> made{};
+  for (size_t i = 0; i < made.size(); ++i) {
+    const RigBone& entry = HeroRigBones()[i];
+    SceneObject* parent = &model;
+    for (size_t p = 0; p < i; ++p)
+      if (HeroRigBones()[p].bone == entry.parent) parent = made[p];
+    made[i] = platform::CreateObject(platform::DefaultBoneName(entry.bone), parent);
+    made[i]->setLocalPosition(entry.offset);
+  }
 
   auto* animator = model.AddComponent<platform::Animator>();
   animator->setController(FighterAnimatorController());

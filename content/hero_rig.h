@@ -3,6 +3,8 @@
 // rest pose standing straight with the arms hanging. Part meshes hang on these bones.
 #include <glm/vec3.hpp>
 
+#include <array>
+
 #include "platform/animation/animator.h"
 #include "platform/scene_object.h"
 
@@ -24,6 +26,19 @@ inline constexpr float kUpperLeg = 0.42f;
 inline constexpr float kLowerLeg = 0.43f;
 inline constexpr float kAnkleHeight = kHipsHeight + kHip.y - kUpperLeg - kLowerLeg;
 }  // namespace HeroRig
+
+struct RigBone {
+  platform::HumanBone bone;
+  platform::HumanBone parent;  // the hips' own entry names itself: they hang on the model
+  glm::vec3 offset;            // rest position in the parent's space
+};
+inline constexpr int kRigBoneCount = platform::kHumanBoneCount;  // the rig has every human bone
+
+// Every bone of the rig, parents before their children.
+const std::array<RigBone, kRigBoneCount>& HeroRigBones();
+
+// Where a bone sits in the model's space in the rest pose (no bone is turned at rest).
+glm::vec3 RestBonePosition(platform::HumanBone bone);
 
 // Adds the bones below `model` and an animator playing the fighters' shared controller.
 platform::Animator* BuildHeroRig(platform::SceneObject& model);

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/fighters/fighter_names.h"
 #include "content/fighter_animations.h"
 #include "content/stance.h"
 
@@ -30,7 +31,7 @@ struct Move {
 
 void Add(platform::AnimatorController& controller, const Move& move) {
   auto clip = BakeClip(move.name, move.length, move.loop, [&move](float t) { return move.track.At(t); });
-  for (float time : move.strikes) clip->AddEvent(time, "OnAnimAttack");
+  for (float time : move.strikes) clip->AddEvent(time, Client::Anim::kOnAnimAttack);
   for (const auto& [time, forward] : move.travel) clip->AddRootPositionKey(time, glm::vec3(0.0f, 0.0f, forward));
   controller.AddState(move.name, clip);
 }
@@ -135,7 +136,7 @@ Stance Stare(float strain) {
   Stance s;
   s.spine = {-6 - 4 * strain, 0, 0};
   s.chest = {-8, 0, 0};
-  s.head = {10 + 4 * strain, 0, 0};
+  s.head = {30 + 4 * strain, 0, 0};  // the beam leaves the eyes aimed at the chest
   s.leftUpperArm = Limb(-18, 24, kLeft);
   s.leftLowerArm = Limb(-8, 20, kLeft);
   s.rightUpperArm = Limb(-18, 24, kRight);

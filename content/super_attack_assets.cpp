@@ -9,6 +9,7 @@
 #include "battle/super_attacks/super_man_sa.h"
 #include "battle/super_attacks/tanos_sa.h"
 #include "battle/super_attacks/tor_sa.h"
+#include "content/sounds.h"
 #include "platform/engine.h"
 
 namespace content {
@@ -21,6 +22,7 @@ template <class T>
 std::shared_ptr<const SuperAttack> Asset(const char* name) {
   auto asset = std::make_shared<T>();
   asset->setName(name);
+  asset->sound = Sound::SuperAttack(std::string(ToString(asset->GetSuperAttackType())));
   return asset;
 }
 

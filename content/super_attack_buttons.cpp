@@ -80,11 +80,11 @@ SuperAttackButtons BuildSuperAttackButtons() {
   canvas->sortingOrder = kCanvasOrder;
   SceneObject* root = canvas->sceneObject();
   SuperAttackButtons buttons;
-  buttons.manual = BuildButton(root, "SuperAttackButton", {-170, 250}, "SUPER!");
+  buttons.manual = BuildButton(root, "SuperAttackButton", {-170, 170}, "SUPER!");
   auto* button = buttons.manual->sceneObject()->AddComponent<Button>();
   button->targetGraphic.reset(buttons.manual->sceneObject()->Find("Dial")->GetComponent<Graphic>());
   buttons.manual->_button.reset(button);
-  buttons.automatic = BuildButton(root, "SuperAttackAutoButton", {-170, 250}, "AUTO");
+  buttons.automatic = BuildButton(root, "SuperAttackAutoButton", {-170, 170}, "AUTO");
   return buttons;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A plain multicast event. Handlers are an object with a member function (removed again by
 // the same pair) or any callable (removed by the id that Add returned).
+#include <algorithm>
 #include <functional>
 #include <typeinfo>
 #include <utility>
@@ -30,31 +31,60 @@ class Event {
     _handlers.push_back({id, std::move(callable)});
     return id;
   }
-  // Removes the first handler with this identity; no effect when there is none.
+  // Removes the first handler with this identity; no effect when there is none. A handler
+  // removed while raising is not called by that raising either: its owner may be gone.
   void Remove(const HandlerId& id) {
     for (auto it = _handlers.begin(); it != _handlers.end(); ++it) {
-      if (!(it->id == id)) continue;
-      _handlers.erase(it);
+      if (it->removed || !(it->id == id)) continue;
+      if (_raising > 0) {
+        it->removed = true;
+        _hasRemoved = true;
+      } else {
+        _handlers.erase(it);
+      }
       return;
     }
   }
 
-  // Handlers added or removed while raising take effect from the next raising.
+  // Handlers added while raising are called from the next raising on.
   void Invoke(Args... args) const {
-    if (_handlers.empty()) return;
-    std::vector<Handler> handlers = _handlers;
-    for (auto& handler : handlers) handler.call(args...);
+    size_t count = _handlers.size();
+    if (count == 0) return;
+    RaiseScope scope(*this);
+    for (size_t i = 0; i < count; ++i) {
+      if (_handlers[i].removed) continue;
+      // A copy: a handler that adds one may move the list.
+      std::function<void(Args...)> call = _handlers[i].call;
+      call(args...);
+    }
   }
 
-  bool empty() const { return _handlers.empty(); }
-  int count() const { return static_cast<int>(_handlers.size()); }
+  bool empty() const { return count() == 0; }
+  int count() const {
+    return static_cast<int>(std::count_if(_handlers.begin(), _handlers.end(), [](const Handler& h) { return !h.removed; }));
+  }
 
  private:
   struct Handler {
     HandlerIdentity id;
     std::function<void(Args...)> call;
+    bool removed = false;
   };
-  std::vector<Handler> _handlers;
+  // Removed handlers leave the list when the outermost raising ends, so indices hold meanwhile.
+  struct RaiseScope {
+    explicit RaiseScope(const Event& raised) : event(raised) { ++event._raising; }
+    ~RaiseScope() {
+      if (--event._raising > 0 || !event._hasRemoved) return;
+      std::erase_if(event._handlers, [](const Handler& h) { return h.removed; });
+      event._hasRemoved = false;
+    }
+    RaiseScope(const RaiseScope&) = delete;
+    RaiseScope& operator=(const RaiseScope&) = delete;
+    const Event& event;
+  };
+  mutable std::vector<Handler> _handlers;
+  mutable int _raising = 0;
+  mutable bool _hasRemoved = false;
 };
 
 }  // namespace Vantel

@@ -27,7 +27,8 @@ platform::Routine RunTimed(platform::Ref<platform::SceneObject> object, float du
                            TimedMotion motion, Tweener::Callback onComplete) {
   if (!object) co_return;
   motion.begin();
-  if (duration <= 0.0f) {
+  // NaN or infinity would never end and blend with NaN: such a duration counts as 0.
+  if (!std::isfinite(duration) || duration <= 0.0f) {
     // No time to spread the motion over: the goal, without an arc.
     motion.apply(1.0f, 0.0f);
     if (onComplete) onComplete();

@@ -1,8 +1,9 @@
 #pragma once
 // Frame-by-frame motion routines: each operation only builds a timed routine that moves,
 // turns, scales or hops one scene object toward a goal; the caller starts it or awaits it.
-// Start values are read at the routine's first step. A duration of 0 or less writes the
-// goal at once and completes. A routine whose object is destroyed ends without completing.
+// Start values are read at the routine's first step. A duration of 0 or less, or one that is
+// not a finite number, writes the goal at once and completes. A routine whose object is
+// destroyed ends without completing.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

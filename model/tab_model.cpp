@@ -1,6 +1,8 @@
 #include "model/tab_model.h"
 
 #include <algorithm>
+#include <optional>
+#include <vector>
 
 #include "model/stored_records.h"
 #include "platform/log.h"
@@ -14,15 +16,18 @@ void TabModel::ApplyLevel(int levelNumber) {
 }
 
 void TabModel::Load() {
-  for (SlotModel& slot : _slotModels) slot.isOpen = false;
-  if (!platform::Settings::HasKey(_saveKey)) return;
   std::string problem;
-  auto flags = StoredRecords::ReadTab(platform::Settings::GetString(_saveKey, ""), &problem);
-  if (flags) {
-    size_t count = std::min(_slotModels.size(), flags->size());
-    for (size_t i = 0; i < count; ++i) _slotModels[i].isOpen = (*flags)[i];
-  }
+  std::optional<std::vector<bool>> flags;
+  if (platform::Settings::HasKey(_saveKey))
+    flags = StoredRecords::ReadTab(platform::Settings::GetString(_saveKey, ""), &problem);
   if (!problem.empty()) platform::Log::Warning("TabModel.Load(BadRecord, Key=" + _saveKey + ", " + problem + ")");
+  // No usable record: every slot closed. A shorter one leaves the slots past its end as they are.
+  if (!flags) {
+    for (SlotModel& slot : _slotModels) slot.isOpen = false;
+    return;
+  }
+  size_t count = std::min(_slotModels.size(), flags->size());
+  for (size_t i = 0; i < count; ++i) _slotModels[i].isOpen = (*flags)[i];
 }
 
 void TabModel::Save() {

@@ -19,30 +19,19 @@ void Component::setEnabled(bool enabled) {
   }
 }
 
-RoutineHandle Component::StartRoutine(Routine routine) { return Engine::Current().StartRoutine(this, std::move(routine)); }
-void Component::StopRoutine(const RoutineHandle& handle) { Engine::Current().StopRoutine(handle); }
-void Component::StopAllRoutines() { Engine::Current().StopRoutinesOf(this); }
+RoutineHandle Component::StartRoutine(Routine routine) {
+  return Engine::Current().scheduler().StartRoutine(this, std::move(routine));
+}
+void Component::StopRoutine(const RoutineHandle& handle) { Engine::Current().scheduler().StopRoutine(handle); }
+void Component::StopAllRoutines() { Engine::Current().scheduler().StopRoutinesOf(this); }
 
 void Component::CallLater(std::string name, float delay, std::function<void()> call) {
-  Engine& engine = Engine::Current();
-  engine._delayedCalls.push_back(
-      {Ref<Component>(this), this, std::move(name), engine.clock().time + delay, std::move(call), false});
+  Engine::Current().scheduler().CallLater(this, std::move(name), delay, std::move(call));
 }
-
-void Component::CancelCallLater(std::string_view name) {
-  for (auto& d : Engine::Current()._delayedCalls)
-    if (d.ownerKey == this && d.name == name) d.cancelled = true;
-}
-
-void Component::CancelCallLater() {
-  for (auto& d : Engine::Current()._delayedCalls)
-    if (d.ownerKey == this) d.cancelled = true;
-}
-
+void Component::CancelCallLater(std::string_view name) { Engine::Current().scheduler().CancelCallLater(this, name); }
+void Component::CancelCallLater() { Engine::Current().scheduler().CancelCallsOf(this); }
 bool Component::IsCallPending(std::string_view name) const {
-  for (auto& d : Engine::Current()._delayedCalls)
-    if (d.ownerKey == this && d.name == name && !d.cancelled) return true;
-  return false;
+  return Engine::Current().scheduler().IsCallPending(this, name);
 }
 
 }  // namespace platform

@@ -28,7 +28,8 @@ class Component : public Object {
 
   bool enabled() const { return _enabled; }
   void setEnabled(bool enabled);
-  bool isRunning() const { return _enabled && _owner && _owner->activeInTree() && _awake; }
+  // Active in the tree, enabled and created (a failed creation step never runs).
+  bool isRunning() const { return _enabled && _owner && _owner->activeInTree() && _awake && !_failed; }
 
   // Timed routines owned by this component; they stop when it is disabled, its object
   // is deactivated, or it is destroyed. A routine runs at once up to its first wait.
@@ -56,6 +57,7 @@ class Component : public Object {
 
  private:
   friend class Engine;
+  friend class Scheduler;
   friend class SceneObject;
 
   SceneObject* _owner = nullptr;

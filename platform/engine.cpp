@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/guarded_call.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -33,18 +34,6 @@ std::string ResolveDataDir(const EngineConfig& config) {
   return dir.string();
 }
 }  // namespace
-
-Scene::~Scene() = default;
-
-SceneObject* Scene::Find(std::string_view path) const {
-  size_t slash = path.find('/');
-  std::string_view head = path.substr(0, slash);
-  for (auto& root : _roots) {
-    if (root->name() != head) continue;
-    return slash == std::string_view::npos ? root.get() : root->Find(path.substr(slash + 1));
-  }
-  return nullptr;
-}
 
 // ---------------------------------------------------------------- engine lifetime
 
@@ -77,9 +66,7 @@ Engine::~Engine() {
   for (Scene* scene : {_activeScene.get(), _persistentScene.get()}) {
     while (scene->rootCount() > 0) DestroyNow(scene->root(scene->rootCount() - 1));
   }
-  for (auto& running : _routines) DestroyRoutineFrames(*running);
-  _routines.clear();
-  _delayedCalls.clear();
+  _scheduler.Clear();
   _activeScene.reset();
   _persistentScene.reset();
   for (auto it = _localOrder.rbegin(); it != _localOrder.rend(); ++it) _locals.erase(*it);
@@ -107,24 +94,24 @@ void Engine::Step(float realDeltaTime) {
     Component* c = _startQueue[i].get();
     if (!c || !c->_callbacksOn || c->_started) continue;
     c->_started = true;
-    GuardedCall(c, "Start", &Component::Start);
+    GuardedMoment(*c, "Start", [&] { c->Start(); });
   }
   _startQueue.erase(_startQueue.begin(), _startQueue.begin() + static_cast<long>(startCount));
 
   for (size_t i = 0; i < _components.size(); ++i) {
     Component* c = _components[i];
-    if (c->_callbacksOn && c->_started) GuardedCall(c, "Update", &Component::Update);
+    if (c->_callbacksOn && c->_started) GuardedMoment(*c, "Update", [&] { c->Update(); });
   }
 
-  TickRoutines();
-  TickDelayedCalls();
+  _scheduler.TickRoutines();
+  _scheduler.TickDelayedCalls();
 
   for (size_t i = 0; i < _systems.size(); ++i)
     if (_systems[i].first == FramePhase::Animation) _systems[i].second->Step(FramePhase::Animation);
 
   for (size_t i = 0; i < _components.size(); ++i) {
     Component* c = _components[i];
-    if (c->_callbacksOn && c->_started) GuardedCall(c, "AfterUpdate", &Component::AfterUpdate);
+    if (c->_callbacksOn && c->_started) GuardedMoment(*c, "AfterUpdate", [&] { c->AfterUpdate(); });
   }
 
   ProcessDestroys();
@@ -142,12 +129,7 @@ void Engine::SetFocus(bool hasFocus) {
   size_t count = _components.size();
   for (size_t i = 0; i < count && i < _components.size(); ++i) {
     Component* c = _components[i];
-    if (!c->_callbacksOn) continue;
-    try {
-      c->OnFocusChanged(hasFocus);
-    } catch (const std::exception& e) {
-      Log::Error(ShortTypeName(typeid(*c)) + ".OnFocusChanged failed: " + e.what());
-    }
+    if (c->_callbacksOn) GuardedMoment(*c, "OnFocusChanged", [&] { c->OnFocusChanged(hasFocus); });
   }
 }
 
@@ -156,16 +138,6 @@ bool Engine::Shutdown() {
   SetFocus(false);
   _settings.Save();
   return !_settings.lastWriteFailed();
-}
-
-bool Engine::GuardedCall(Component* c, const char* moment, void (Component::*method)()) {
-  try {
-    (c->*method)();
-    return true;
-  } catch (const std::exception& e) {
-    Log::Error(ShortTypeName(typeid(*c)) + "." + moment + " failed: " + e.what());
-    return false;
-  }
 }
 
 void Engine::AddSystem(FramePhase phase, FrameSystem* system) { _systems.emplace_back(phase, system); }
@@ -212,11 +184,7 @@ void Engine::ReplaceScene(const std::string& name) {
   _activeScene = std::make_unique<Scene>(name);
   Log::Info("Scene \"" + name + "\" loaded");
   BeginBuild();
-  try {
-    _sceneBuilders[name](*_activeScene);
-  } catch (const std::exception& e) {
-    Log::Error("Scene \"" + name + "\" failed to build: " + e.what());
-  }
+  GuardedCall([&] { return "Scene \"" + name + "\" failed to build"; }, [&] { _sceneBuilders[name](*_activeScene); });
   EndBuild();
 }
 
@@ -247,11 +215,7 @@ SceneObject* Engine::Spawn(const Template& source, SceneObject* parent) {
   BeginBuild();
   SceneObject* object = CreateObject(source.name(), parent);
   object->_spawnedFrom = &source;
-  try {
-    source.Build(*object);
-  } catch (const std::exception& e) {
-    Log::Error("Template \"" + source.name() + "\" failed to build: " + e.what());
-  }
+  GuardedCall([&] { return "Template \"" + source.name() + "\" failed to build"; }, [&] { source.Build(*object); });
   EndBuild();
   return object;
 }
@@ -319,8 +283,8 @@ void Engine::ProcessDestroys() {
       Component* c = ref.get();
       if (!c) continue;
       DisableComponent(c);
-      if (c->_awake) GuardedCall(c, "OnDestroy", &Component::OnDestroy);
-      StopRoutinesOf(c);
+      if (c->_awake) GuardedMoment(*c, "OnDestroy", [&] { c->OnDestroy(); });
+      _scheduler.StopRoutinesOf(c);
       std::erase(_components, c);
       std::erase_if(_startQueue, [c](const Ref<Component>& r) { return r.get() == c; });
       auto& owned = c->_owner->_components;
@@ -350,10 +314,11 @@ void Engine::DestroyNow(SceneObject* object) {
     for (auto& c : o->_components) DisableComponent(c.get());
   }
   for (SceneObject* o : subtree) {
-    for (auto& c : o->_components) {
-      if (c->_awake) GuardedCall(c.get(), "OnDestroy", &Component::OnDestroy);
-      StopRoutinesOf(c.get());
-      dying.push_back(c.get());
+    for (auto& owned : o->_components) {
+      Component* c = owned.get();
+      if (c->_awake) GuardedMoment(*c, "OnDestroy", [&] { c->OnDestroy(); });
+      _scheduler.StopRoutinesOf(c);
+      dying.push_back(c);
     }
   }
   std::sort(dying.begin(), dying.end());
@@ -396,7 +361,7 @@ void Engine::RunCreationSteps(std::vector<Component*>& components) {
       c->_awake = true;
       // A component whose creation stopped half-way (a missing link) is left switched off:
       // its other moments would work on what it never found.
-      c->_failed = !GuardedCall(c, "Awake", &Component::Awake);
+      c->_failed = !GuardedMoment(*c, "Awake", [&] { c->Awake(); });
     }
     c = ref.get();
     if (c && c->_enabled && c->_owner->activeInTree() && !c->_callbacksOn && !c->_destroyPending)
@@ -428,7 +393,7 @@ void Engine::EnableComponent(Component* c) {
   if (c->_failed) return;
   c->_callbacksOn = true;
   // An enable step that fails leaves the component off until it is enabled again.
-  if (!GuardedCall(c, "OnEnable", &Component::OnEnable)) {
+  if (!GuardedMoment(*c, "OnEnable", [&] { c->OnEnable(); })) {
     c->_callbacksOn = false;
     return;
   }
@@ -438,140 +403,9 @@ void Engine::EnableComponent(Component* c) {
 void Engine::DisableComponent(Component* c) {
   if (!c->_callbacksOn) return;
   c->_callbacksOn = false;
-  StopRoutinesOf(c);
-  for (auto& d : _delayedCalls)
-    if (d.ownerKey == c) d.cancelled = true;
-  GuardedCall(c, "OnDisable", &Component::OnDisable);
-}
-
-// ---------------------------------------------------------------- routines and delayed calls
-
-RoutineHandle Engine::StartRoutine(Component* owner, Routine routine) {
-  auto state = std::make_shared<RoutineState>();
-  if (!routine) {
-    state->done = true;
-    return RoutineHandle(state);
-  }
-  if (!owner->_callbacksOn) {
-    Log::Warning(ShortTypeName(typeid(*owner)) + ".StartRoutine(inactive component; routine not started)");
-    state->done = true;
-    return RoutineHandle(state);
-  }
-  auto running = std::make_unique<RunningRoutine>();
-  running->owner.reset(owner);
-  running->ownerKey = owner;
-  running->stack.push_back(routine.Release());
-  running->state = state;
-  RunningRoutine* raw = running.get();
-  _routines.push_back(std::move(running));
-  AdvanceRoutine(*raw);
-  return RoutineHandle(state);
-}
-
-void Engine::AdvanceRoutine(RunningRoutine& running) {
-  while (!running.stopped && !running.stack.empty()) {
-    Routine::Handle h = running.stack.back();
-    h.promise().wait = Routine::WaitKind::None;
-    h.resume();
-    if (running.stopped) return;  // stopped from inside; frames go at the next sweep
-    if (h.done()) {
-      std::exception_ptr error = h.promise().error;
-      h.destroy();
-      running.stack.pop_back();
-      if (error) {
-        try {
-          std::rethrow_exception(error);
-        } catch (const std::exception& e) {
-          Log::Error("Routine of " + (running.owner ? ShortTypeName(typeid(*running.owner.get())) : std::string("?")) +
-                     " failed: " + e.what());
-        } catch (...) {
-          Log::Error("Routine failed with an unknown error");
-        }
-        DestroyRoutineFrames(running);
-        break;
-      }
-      continue;  // the caller of a nested routine goes on at once
-    }
-    if (h.promise().wait == Routine::WaitKind::Child) {
-      running.stack.push_back(std::exchange(h.promise().child, {}));
-      continue;  // a nested routine starts at once
-    }
-    return;  // waiting
-  }
-  running.stopped = true;
-  running.state->done = true;
-}
-
-bool Engine::RoutineReady(const Routine::promise_type& p) const {
-  switch (p.wait) {
-    case Routine::WaitKind::None: return true;
-    case Routine::WaitKind::Seconds:
-      return _clock.frameCount >= p.resumeFrame && _clock.time >= p.resumeTime - kTimeEpsilon;
-    case Routine::WaitKind::Frame: return _clock.frameCount >= p.resumeFrame;
-    case Routine::WaitKind::Other: return !p.other || p.other->done;
-    case Routine::WaitKind::Child: return false;
-  }
-  return false;
-}
-
-void Engine::StopRoutine(const RoutineHandle& handle) {
-  for (auto& running : _routines) {
-    if (running->state != handle.state()) continue;
-    running->stopped = true;
-    running->state->done = true;
-  }
-}
-
-void Engine::StopRoutinesOf(Component* owner) {
-  for (auto& running : _routines) {
-    if (running->ownerKey != owner || running->stopped) continue;
-    running->stopped = true;
-    running->state->done = true;
-  }
-}
-
-void Engine::DestroyRoutineFrames(RunningRoutine& running) {
-  while (!running.stack.empty()) {
-    running.stack.back().destroy();
-    running.stack.pop_back();
-  }
-  running.stopped = true;
-  running.state->done = true;
-}
-
-void Engine::TickRoutines() {
-  size_t count = _routines.size();
-  for (size_t i = 0; i < count; ++i) {
-    RunningRoutine& running = *_routines[i];
-    if (running.stopped || running.stack.empty()) continue;
-    if (RoutineReady(running.stack.back().promise())) AdvanceRoutine(running);
-  }
-  std::erase_if(_routines, [this](std::unique_ptr<RunningRoutine>& running) {
-    if (!running->stopped) return false;
-    DestroyRoutineFrames(*running);
-    return true;
-  });
-}
-
-void Engine::TickDelayedCalls() {
-  size_t count = _delayedCalls.size();
-  for (size_t i = 0; i < count; ++i) {
-    DelayedCall& d = _delayedCalls[i];
-    if (d.cancelled || _clock.time < d.dueTime - kTimeEpsilon) continue;
-    d.cancelled = true;
-    Component* owner = d.owner.get();
-    if (!owner || !owner->_callbacksOn) continue;
-    std::function<void()> call = std::move(d.call);
-    try {
-      call();
-    } catch (const std::exception& e) {
-      // The call may have taken its owner down with it (a scene loaded at once).
-      Component* still = _delayedCalls[i].owner.get();
-      Log::Error((still ? ShortTypeName(typeid(*still)) : std::string("?")) + ".Invoke(" + _delayedCalls[i].name +
-                 ") failed: " + e.what());
-    }
-  }
-  std::erase_if(_delayedCalls, [](const DelayedCall& d) { return d.cancelled; });
+  _scheduler.StopRoutinesOf(c);
+  _scheduler.CancelCallsOf(c);
+  GuardedMoment(*c, "OnDisable", [&] { c->OnDisable(); });
 }
 
 }  // namespace platform

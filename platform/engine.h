@@ -5,8 +5,9 @@
 //   1. input: the input source takes this frame's events
 //   2. creation steps (Awake) of new components, then Start of components enabled since the
 //      last frame
-//   3. Update of every running component (active in the tree and enabled)
-//   4. timed routines, then delayed calls (CallLater)
+//   3. Update of every running component (active in the tree, enabled, and created: one
+//      whose creation step failed is also left out of look-ups and messages)
+//   4. timed routines, then delayed calls (CallLater), both run by the Scheduler
 //   5. registered systems of the Animation phase (state updates, events, root motion)
 //   6. AfterUpdate: what must see every frame's updates
 //   7. deferred destroys, then a pending scene load (old scene out, new scene built)
@@ -29,6 +30,7 @@
 #include "platform/random.h"
 #include "platform/routine.h"
 #include "platform/scene.h"
+#include "platform/scheduler.h"
 #include "platform/settings.h"
 #include "platform/time.h"
 
@@ -76,6 +78,7 @@ class Engine {
   const EngineConfig& config() const { return _config; }
   const std::string& dataDir() const { return _dataDir; }
   Clock& clock() { return _clock; }
+  Scheduler& scheduler() { return _scheduler; }
   RandomSource& random() { return _random; }
   SettingsStore& settings() { return _settings; }
   InputSource& input() { return *_input; }
@@ -141,21 +144,6 @@ class Engine {
     T value;
   };
 
-  struct RunningRoutine {
-    Ref<Component> owner;
-    Component* ownerKey;
-    std::vector<Routine::Handle> stack;  // innermost last
-    std::shared_ptr<RoutineState> state;
-    bool stopped = false;
-  };
-  struct DelayedCall {
-    Ref<Component> owner;
-    Component* ownerKey;
-    std::string name;
-    double dueTime;
-    std::function<void()> call;
-    bool cancelled = false;
-  };
   struct TimedDestroy {
     Ref<SceneObject> object;
     double dueTime;
@@ -174,21 +162,10 @@ class Engine {
   void ReplaceScene(const std::string& name);
   void AddRoot(Scene& scene, std::unique_ptr<SceneObject> object);
 
-  RoutineHandle StartRoutine(Component* owner, Routine routine);
-  void AdvanceRoutine(RunningRoutine& running);
-  bool RoutineReady(const Routine::promise_type& promise) const;
-  void StopRoutine(const RoutineHandle& handle);
-  void StopRoutinesOf(Component* owner);
-  void TickRoutines();
-  void TickDelayedCalls();
-  void DestroyRoutineFrames(RunningRoutine& running);
-
-  // Calls a moment; an exception is logged as "Type.Moment failed: ..." and gives false.
-  bool GuardedCall(Component* component, const char* moment, void (Component::*method)());
-
   EngineConfig _config;
   std::string _dataDir;
   Clock _clock;
+  Scheduler _scheduler{_clock};
   RandomSource _random;
   SettingsStore _settings;
   std::unique_ptr<InputSource> _input;
@@ -211,9 +188,6 @@ class Engine {
   std::vector<Ref<SceneObject>> _destroyingObjects;
   std::vector<SceneObject*> _subtreeScratch;  // kept buffers of DestroyNow
   std::vector<Component*> _dyingScratch;
-
-  std::vector<std::unique_ptr<RunningRoutine>> _routines;
-  std::vector<DelayedCall> _delayedCalls;
 
   std::vector<std::pair<FramePhase, FrameSystem*>> _systems;
 

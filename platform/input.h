@@ -10,7 +10,7 @@
 
 namespace platform {
 
-enum class Key { F1, F2, F3, Space, Escape, Count };
+enum class Key { F1, F2, F3, F4, Space, Escape, M, Count };
 
 struct PointerState {
   bool down = false;      // held

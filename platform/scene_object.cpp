@@ -151,6 +151,8 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
   Engine::Current().OnComponentAttached(raw);
 }
 
+bool SceneObject::HasFailed(const Component* component) { return component->_failed; }
+
 bool SceneObject::Notify(std::string_view message) {
   bool handled = false;
   for (size_t i = 0; i < _components.size(); ++i) {

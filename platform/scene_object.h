@@ -84,17 +84,18 @@ class SceneObject : public Object {
     Attach(std::move(component));
     return raw;
   }
+  // Look-ups leave out components whose creation step failed: they hold what they never found.
   template <class T>
   T* GetComponent() const {
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = Usable<T>(c)) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
+      if (auto* t = Usable<T>(c)) found.push_back(t);
     return found;
   }
   // This object first, then its ancestors.
@@ -117,13 +118,13 @@ class SceneObject : public Object {
   void FindComponentsDownward(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !_activeInTree) return;
     for (auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = Usable<T>(c)) out.push_back(t);
     for (auto& c : _children) c->FindComponentsDownward<T>(out, includeInactive);
   }
   int componentCount() const { return static_cast<int>(_components.size()); }
   Component* component(int index) const { return _components[index].get(); }
 
-  // Calls OnMessage(message) on every awake, enabled component of this object.
+  // Calls OnMessage(message) on every running component of this object.
   // Returns whether any of them handled it; nothing handling it is not an error.
   bool Notify(std::string_view message);
 
@@ -131,6 +132,13 @@ class SceneObject : public Object {
   friend class Engine;
   friend class Scene;
   friend class Component;
+
+  template <class T>
+  static T* Usable(const std::unique_ptr<Component>& component) {
+    auto* t = dynamic_cast<T*>(component.get());
+    return t && !HasFailed(component.get()) ? t : nullptr;
+  }
+  static bool HasFailed(const Component* component);
 
   void Attach(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy(bool parentActive);

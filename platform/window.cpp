@@ -23,8 +23,10 @@ bool MapKey(SDL_Keycode code, Key* key) {
     case SDLK_F1: *key = Key::F1; return true;
     case SDLK_F2: *key = Key::F2; return true;
     case SDLK_F3: *key = Key::F3; return true;
+    case SDLK_F4: *key = Key::F4; return true;
     case SDLK_SPACE: *key = Key::Space; return true;
     case SDLK_ESCAPE: *key = Key::Escape; return true;
+    case SDLK_m: *key = Key::M; return true;
     default: return false;
   }
 }

@@ -27,6 +27,7 @@ struct Bootstrap {
   Players::PlayerModel* playerModel = nullptr;
   platform::Ref<Services::LevelLoopSystem> levelSystem;
   std::vector<platform::Object*> saveObjects;  // the first instance's
+  Vantel::Event<> beforeSave;
 };
 
 Bootstrap& State() { return platform::Engine::Current().Local<Bootstrap>(); }
@@ -35,6 +36,7 @@ Bootstrap& State() { return platform::Engine::Current().Local<Bootstrap>(); }
 
 Money* InitService::money() { return State().money.get(); }
 Services::LevelLoopSystem* InitService::levelSystem() { return State().levelSystem.get(); }
+Vantel::Event<>& InitService::onBeforeSave() { return State().beforeSave; }
 
 void InitService::OnEnable() {
   Bootstrap& state = State();
@@ -95,7 +97,12 @@ void InitService::OnLevelEnded(bool won) {
   SaveAll(state.saveObjects);
 }
 
+void InitService::SaveProgress() {
+  if (State().isInit) SaveAll(State().saveObjects);
+}
+
 void InitService::SaveAll(const std::vector<platform::Object*>& saveObjects) {
+  State().beforeSave.Invoke();
   Money_Save();
   PlayerModel_Save();
   SaveObjects_Save(saveObjects);

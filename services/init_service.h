@@ -1,8 +1,10 @@
 #pragma once
 // The one-time bootstrap of the process-wide services (wallet, player model, level loop,
-// saveable assets, analytics), and their save whenever the application loses focus.
+// saveable assets, analytics), and their save whenever the application loses focus or a
+// level ends.
 #include <vector>
 
+#include "framework/event.h"
 #include "platform/component.h"
 #include "platform/scene.h"
 
@@ -30,10 +32,16 @@ class InitService : public platform::Component {
   // The process-wide services, once the first instance has initialised.
   static Money* money();
   static Services::LevelLoopSystem* levelSystem();
+  // Raised before anything is written: what the player earned but the models do not hold
+  // yet (coins still in flight) gets in first.
+  static Vantel::Event<>& onBeforeSave();
   // A level was won or lost: its outcome (the wallet, the models and, after a win, the
   // counter of the level to play next) is flushed at once, so a game killed on the result
   // screen keeps it.
   static void OnLevelEnded(bool won);
+  // The player's progress flushed now, as on focus loss: the level flow calls it when the
+  // level counter advances.
+  static void SaveProgress();
 
  protected:
   void OnEnable() override;

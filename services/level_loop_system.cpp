@@ -55,9 +55,6 @@ void LevelLoopSystem::LoadNextLevel() {
   ++_currentLevel;
   LoadLevel(_currentLevel);
   platform::Settings::SetInt(kLevelKey, _currentLevel);
-  // Flushed at once (a write only when the win did not store it already): the counter is
-  // the player's progress, and a killed game must keep it.
-  platform::Settings::Save();
 }
 
 void LevelLoopSystem::ReloadLevel() { LoadLevel(_currentLevel); }

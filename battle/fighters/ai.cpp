@@ -1,6 +1,7 @@
 #include "battle/fighters/ai.h"
 
-#include "battle/fighters/fighter_moves.h"
+#include "battle/fighters/fighter_body.h"
+#include "battle/fighters/fighter_names.h"
 #include "platform/time.h"
 
 namespace Client::Characters {
@@ -15,7 +16,7 @@ glm::vec3 Flat(glm::vec3 v) {
 }  // namespace
 
 void Ai::Bind(IInjector& injector) {
-  _aiCanAttack = injector.GetInternalLink<SharedObjectNs::BaseVariables::BoolVariable>("ai-can-attack");
+  _aiCanAttack = injector.GetInternalLink<SharedObjectNs::BaseVariables::BoolVariable>(Links::kAiCanAttack);
 }
 
 void Ai::Init(platform::Animator* animator, platform::SceneObject* target, platform::SceneObject* transform,
@@ -30,9 +31,9 @@ void Ai::Enter() { SetState(State::Move); }
 
 void Ai::SetState(State state) {
   switch (state) {
-    case State::Move: CrossFade("Walk"); break;
-    case State::Attack: CrossFade("Attack0"); break;
-    case State::Idle: CrossFade("FightingIdle"); break;
+    case State::Move: CrossFade(Anim::kWalk); break;
+    case State::Attack: CrossFade(Anim::kFirstAttack); break;
+    case State::Idle: CrossFade(Anim::kFightingIdle); break;
   }
   _state = state;
 }

@@ -1,5 +1,6 @@
 #include "battle/fighters/anim_event_router.h"
 
+#include "battle/fighters/fighter_names.h"
 namespace Client::Characters {
 
 AnimEventRouter::AnimEventWaiter::AnimEventWaiter(AnimEventRouter& router) : _router(&router) {
@@ -15,7 +16,7 @@ std::unique_ptr<AnimEventRouter::AnimEventWaiter> AnimEventRouter::CreateEventWa
 }
 
 bool AnimEventRouter::OnMessage(std::string_view message) {
-  if (message != "OnAnimAttack") return false;
+  if (message != Anim::kOnAnimAttack) return false;
   OnAnimAttack();
   return true;
 }
@@ -28,7 +29,7 @@ platform::SceneObject* AnimEventRouter::Receiver() const {
 
 void AnimEventRouter::OnAnimAttack() {
   onAnimAttack.Invoke();
-  if (platform::SceneObject* receiver = Receiver()) receiver->Notify("OnAnimAttack");
+  if (platform::SceneObject* receiver = Receiver()) receiver->Notify(Anim::kOnAnimAttack);
 }
 
 void AnimEventRouter::OnRootMotion(const glm::vec3& deltaPosition, const glm::quat& deltaRotation) {

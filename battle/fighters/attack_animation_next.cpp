@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "battle/fighters/fighter_names.h"
 #include "platform/animation/animator.h"
 #include "platform/random.h"
 
@@ -13,12 +14,12 @@ void AttackAnimationNext::OnStateStep(platform::Animator& animator, const platfo
   float elapsed = stateInfo.length * stateInfo.progress;
   if (elapsed < stateInfo.length - _exitTime) return;
 
-  int next = (animator.GetInteger("attackId") + platform::Random::Range(1, 3)) % 3;
-  animator.SetInteger("attackId", next);
-  float attackSpeed = animator.GetFloat("attackSpeed");
+  int next = (animator.GetInteger(Anim::kAttackId) + platform::Random::Range(1, Anim::kAttackCount)) % Anim::kAttackCount;
+  animator.SetInteger(Anim::kAttackId, next);
+  float attackSpeed = animator.GetFloat(Anim::kAttackSpeed);
   // A speed that is not positive would make the blend endless; blend at speed 1 then.
   if (!(attackSpeed > 0.0f)) attackSpeed = 1.0f;
-  animator.CrossFade("Attack" + std::to_string(next), 0.2f / attackSpeed);
+  animator.CrossFade(Anim::AttackState(next), 0.2f / attackSpeed);
 }
 
 }  // namespace Client::Smb

@@ -1,8 +1,6 @@
 #include "battle/fighters/enemy_character.h"
 
-#include "battle/fighters/fighter_moves.h"
-#include "battle/fighters/fx_service.h"
-#include "battle/overlays/world_tween_label.h"
+#include "battle/fighters/fighter_names.h"
 #include "framework/list_extension.h"
 #include "framework/shared_object.h"
 #include "model/enemy_model.h"
@@ -14,8 +12,7 @@
 namespace Client::Characters {
 
 namespace {
-constexpr float kFade = 0.25f;
-constexpr int kWholeSetEvery = 5;             // levels 5, 10, 15 ... wear one random whole set
+constexpr int kWholeSetEvery = 5;  // levels 5, 10, 15 ... wear one random whole set
 
 using Players::CharacterPartModel;
 using Players::PlayerModelExtension;
@@ -33,10 +30,8 @@ using SharedObjectNs::BaseVariables::IntVariable;
 
 void EnemyCharacter::Awake() {
   SharedObject& injector = SharedObject::Own(*this);
-  _health = injector.GetInternalLink<Health>();
+  _body.Bind(*this, injector);
   _damage = injector.GetInternalLink<IntVariable>();
-  _fxService = injector.GetExternalLink<FxService>();
-  _ai.Bind(injector);
   _gameLevel = injector.GetExternalLink<Services::IGameLevel>();
   _playerModel = injector.GetExternalLink<Players::PlayerModel>();
   _enemyModel = injector.GetExternalLink<EnemyModel>();
@@ -50,12 +45,6 @@ void EnemyCharacter::OnEnable() {
 
 void EnemyCharacter::Update() {
   if (_state == State::Battle) BattleStep();
-}
-
-bool EnemyCharacter::OnMessage(std::string_view message) {
-  if (message != "OnAnimAttack") return false;
-  OnAnimAttack();
-  return true;
 }
 
 // ------------------------------------------------------------------ dressing
@@ -93,11 +82,11 @@ void EnemyCharacter::DressForLevel() {
   _damage->value = 0;
   int health = 0;
   for (const CharacterPartConfig* config : ChoosePartsForLevel(n)) {
-    if (CharacterView* view = _view.get()) view->SetPart(*config);
+    if (CharacterView* view = _body._view.get()) view->SetPart(*config);
     _damage->value += config->damageBuff();
     health += config->healthBuff();
   }
-  if (_updateHealth) _health->Reset(health, health);
+  _body.RefillHealth(health);
 }
 
 // ------------------------------------------------------------------ states
@@ -113,7 +102,7 @@ void EnemyCharacter::StateEntry() {
 
 void EnemyCharacter::SetState(State state) {
   Enter(state);
-  if (_state == State::Battle) _ai.setEnabled(false);
+  if (_state == State::Battle) _body.StopAi();
   _state = state;
 }
 
@@ -123,40 +112,37 @@ void EnemyCharacter::Enter(State state) {
     case State::Captured:
       break;
     case State::Idle:
-      CrossFade("Shuffling");
+      _body.CrossFade(Anim::kShuffling);
       break;
     case State::Battle:
-      if (platform::Animator* a = animator(); a && _enemyModel) a->SetFloat("attackSpeed", _enemyModel->attackSpeed().value());
-      CrossFade("Attack0");
-      _ai.Init(animator(), _target.get(), sceneObject(), _characterCollider.get());
-      _ai.setEnabled(true);
+      if (_enemyModel) _body.SetAttackSpeed(_enemyModel->attackSpeed().value());
+      _body.CrossFade(Anim::kFirstAttack);
+      _body.StartAi();
       break;
     case State::Die:
-      if (_needDieAnimUpdate) CrossFade("Die");
+      if (_needDieAnimUpdate) _body.CrossFade(Anim::kDie);
       break;
   }
 }
 
 void EnemyCharacter::BattleStep() {
-  _ai.Run();
-  if (_health->current() == 0) {
+  _body._ai.Run();
+  if (!_body.isAlive()) {
     _needDieAnimUpdate = true;
     SetState(State::Die);
     return;
   }
-  platform::SceneObject* target = _target.get();
-  ILife* life = target ? target->GetComponent<ILife>() : nullptr;
-  if (life && !life->isAlive()) SetState(State::Idle);
+  if (_body.IsOpponentDown()) SetState(State::Idle);
 }
 
 void EnemyCharacter::Begin() {
-  if (_state == State::Battle) _ai.setEnabled(false);
+  if (_state == State::Battle) _body.StopAi();
   _state = State::Captured;
 }
 
 void EnemyCharacter::End(bool needDieAnimUpdate) {
   if (_state != State::Captured) return;
-  if (!_health->isZero()) {
+  if (_body.isAlive()) {
     SetState(State::Battle);
     return;
   }
@@ -164,29 +150,8 @@ void EnemyCharacter::End(bool needDieAnimUpdate) {
   SetState(State::Die);
 }
 
-// ------------------------------------------------------------------ strikes and motion
+// ------------------------------------------------------------------ strikes
 
-void EnemyCharacter::OnAnimAttack() { StrikeOpponent(_target.get(), _damage->value, _fxService); }
-
-void EnemyCharacter::TakeDamage(int amount) {
-  int taken = _health->Take(amount);
-  if (taken <= 0) return;
-  if (_hitLabelTemplate) Ui::WorldTweenLabel::ShowDamage(*_hitLabelTemplate, sceneObject()->position(), taken);
-}
-
-bool EnemyCharacter::isAlive() const { return _health->current() != 0; }
-
-platform::Animator* EnemyCharacter::animator() const {
-  CharacterView* view = _view.get();
-  return view ? view->animator() : nullptr;
-}
-
-void EnemyCharacter::OnRootMotion(const glm::vec3& deltaPosition, const glm::quat& deltaRotation) {
-  ApplyRootMotion(*sceneObject(), _characterCollider.get(), deltaPosition, deltaRotation);
-}
-
-void EnemyCharacter::CrossFade(std::string_view stateName) {
-  if (platform::Animator* a = animator()) a->CrossFade(stateName, kFade);
-}
+void EnemyCharacter::OnAnimAttack() { _body.StrikeOpponent(_damage->value); }
 
 }  // namespace Client::Characters

@@ -4,18 +4,13 @@
 // shows the damage it takes, dies at zero health, and can be captured by a super attack.
 #include <vector>
 
-#include "battle/fighters/ai.h"
-#include "battle/fighters/character_view.h"
+#include "battle/fighters/fighter_body.h"
 #include "battle/fighters/fighter_interfaces.h"
-#include "battle/fighters/health.h"
 #include "framework/base_variables.h"
 #include "platform/animation/animator.h"
-#include "platform/animation/character_mover.h"
 #include "platform/component.h"
-#include "platform/scene.h"
 
 namespace Client {
-class FxService;
 class CharacterPartConfig;
 namespace Players {
 class PlayerModel;
@@ -29,22 +24,10 @@ namespace Client::Characters {
 
 class EnemyModel;
 
-class EnemyCharacter : public platform::Component,
-                       public IDamageHandler,
-                       public ILife,
-                       public ISuperAttackTarget,
-                       public ICharacterStateProvider,
-                       public platform::IRootMotionListener {
+// The body's target is the hero's root object.
+class EnemyCharacter : public Fighter, public ISuperAttackTarget, public ICharacterStateProvider {
  public:
   enum class State { None = 0, Idle = 1, Battle = 2, Die = 3, Captured = 4 };
-
-  // Configured.
-  platform::Ref<platform::CharacterMover> _characterCollider;
-  platform::Ref<CharacterView> _view;
-  platform::Ref<platform::SceneObject> _target;  // the hero's root object
-  Ai _ai;
-  bool _updateHealth = false;
-  const platform::Template* _hitLabelTemplate = nullptr;  // a WorldTweenLabel
 
   // Only in Idle.
   void BeginBatttle();
@@ -58,34 +41,27 @@ class EnemyCharacter : public platform::Component,
   // The part assets for level number `n` (from 1), in the order they are put on.
   std::vector<const CharacterPartConfig*> ChoosePartsForLevel(int n) const;
 
-  void TakeDamage(int amount) override;
-  bool isAlive() const override;
   bool isBattle() const override { return _state == State::Battle || _state == State::Captured; }
   bool isSuperAttack() const override { return false; }
-  platform::Animator* animator() const override;
+  platform::Animator* animator() const override { return _body.animator(); }
   platform::SceneObject* sceneObject() const override { return Component::sceneObject(); }
   void Begin() override;
   void End(bool needDieAnimUpdate) override;
-  void OnRootMotion(const glm::vec3& deltaPosition, const glm::quat& deltaRotation) override;
 
   // The strike event of the enemy's attack clips.
-  void OnAnimAttack();
+  void OnAnimAttack() override;
 
  protected:
   void Awake() override;
   void OnEnable() override;
   void Update() override;
-  bool OnMessage(std::string_view message) override;
 
  private:
   void DressForLevel();
   void Enter(State state);
   void BattleStep();
-  void CrossFade(std::string_view stateName);
 
-  Health* _health = nullptr;
   SharedObjectNs::BaseVariables::IntVariable* _damage = nullptr;
-  FxService* _fxService = nullptr;
   Players::PlayerModel* _playerModel = nullptr;
   Services::IGameLevel* _gameLevel = nullptr;
   EnemyModel* _enemyModel = nullptr;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/audio.h"
 #include "platform/log.h"
 #include "platform/render/particle_system.h"
 
@@ -27,6 +28,8 @@ void FxService::Play(std::string_view name, const glm::vec3& position) {
   }
   effect->setPosition(position);
   PlayAll(*effect);
+  for (const Sound& sound : sounds)
+    if (sound.fx == name) platform::Audio::Get().PlayVaried(sound.sound, sound.volume, 0.08f);
 }
 
 }  // namespace Client

@@ -1,11 +1,10 @@
 #include "battle/fighters/player_character.h"
 
-#include "battle/fighters/fighter_moves.h"
-#include "battle/fighters/fx_service.h"
+#include "battle/fighters/fighter_names.h"
 #include "battle/super_attacks/super_attack_list.h"
-#include "battle/overlays/world_tween_label.h"
 #include "framework/shared_object.h"
 #include "model/player_model.h"
+#include "platform/audio/audio.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/time.h"
@@ -13,7 +12,6 @@
 namespace Client::Characters {
 
 namespace {
-constexpr float kFade = 0.25f;
 constexpr float kTapPermission = 1.0f;  // seconds of attacking that one tap buys
 }  // namespace
 
@@ -24,13 +22,12 @@ using SharedObjectNs::BaseVariables::StringVariable;
 void PlayerCharacter::Awake() {
   SharedObject& injector = SharedObject::Own(*this);
   _model = injector.GetExternalLink<Players::PlayerModel>();
-  _fx = injector.GetExternalLink<FxService>();
-  _health = injector.GetInternalLink<Health>();
+  _body.Bind(*this, injector);
   _superAttackList = injector.GetInternalLink<SuperAttacks::SuperAttackList>();
-  _superAttackEnergy = injector.GetInternalLink<IntVariable>("super-attack-energy");
-  _idleAnimVariable = injector.GetInternalLink<StringVariable>("idle-anim");
-  _aiCanAttack = injector.GetInternalLink<BoolVariable>("ai-can-attack");
-  _aiAutoAttack = injector.GetInternalLink<BoolVariable>("ai-auto-attack");
+  _superAttackEnergy = injector.GetInternalLink<IntVariable>(Links::kSuperAttackEnergy);
+  _idleAnimVariable = injector.GetInternalLink<StringVariable>(Links::kIdleAnim);
+  _aiCanAttack = injector.GetInternalLink<BoolVariable>(Links::kAiCanAttack);
+  _aiAutoAttack = injector.GetInternalLink<BoolVariable>(Links::kAiAutoAttack);
 
   _superAttackEnergyBehaviour = std::make_unique<SuperAttackEnergyBehaviour>();
   _superAttackEnergyBehaviour->Bind(injector);
@@ -38,16 +35,15 @@ void PlayerCharacter::Awake() {
   _superAttackButtonBehaviour->Bind(injector);
   _superAttackAutoActivator = std::make_unique<SuperAttackAutoActivator>();
   _superAttackAutoActivator->Bind(injector);
-
-  _ai.Bind(injector);
 }
 
 void PlayerCharacter::OnEnable() {
-  if (_model && _view) {
+  CharacterView* view = _body._view.get();
+  if (_model && view) {
     const Players::DressedParts& dressed = _model->dressedParts();
     for (int i = 0; i < dressed.GetCount(); ++i)
       if (Players::CharacterPartModel* part = dressed.Get(i); part && part->GetPartConfig())
-        _view->SetPart(*part->GetPartConfig());
+        view->SetPart(*part->GetPartConfig());
   }
   _state = State::None;
   SetState(State::Idle);
@@ -71,25 +67,16 @@ void PlayerCharacter::Update() {
     SuperAttackStep();
 }
 
-bool PlayerCharacter::OnMessage(std::string_view message) {
-  if (message != "OnAnimAttack") return false;
-  OnAnimAttack();
-  return true;
-}
-
 // ------------------------------------------------------------------ operations
 
 void PlayerCharacter::BeginFightingIdle() {
-  _idleAnimVariable->value = "FightingIdle";
+  _idleAnimVariable->value = Anim::kFightingIdle;
   SetState(State::Idle);
 }
 
 void PlayerCharacter::BeginBattle() {
   if (_state != State::Idle) return;
-  if (_updateHealth && _model) {
-    int health = _model->dressedParts().GetHealthAmount();
-    _health->Reset(health, health);
-  }
+  if (_model) _body.RefillHealth(_model->dressedParts().GetHealthAmount());
   SetState(State::Battle);
 }
 
@@ -111,14 +98,12 @@ void PlayerCharacter::SetState(State state) {
 void PlayerCharacter::SetPart(Players::CharacterPartModel* model) {
   if (!model || !model->GetPartConfig()) return;
   if (_model) _model->dressedParts().Set(model);
-  if (_view) _view->SetPart(*model->GetPartConfig());
+  if (CharacterView* view = _body._view.get()) view->SetPart(*model->GetPartConfig());
   onSetPart.Invoke();
 }
 
-bool PlayerCharacter::isAlive() const { return !_health->isZero(); }
-
 ISuperAttackTarget* PlayerCharacter::Get() {
-  platform::SceneObject* target = _target.get();
+  platform::SceneObject* target = _body._target.get();
   return target ? target->GetComponent<ISuperAttackTarget>() : nullptr;
 }
 
@@ -129,23 +114,22 @@ void PlayerCharacter::Enter(State state) {
     case State::None:
       break;
     case State::Idle:
-      CrossFade(_idleAnimVariable->value);
+      _body.CrossFade(_idleAnimVariable->value);
       break;
     case State::Battle:
-      _ai.Init(animator(), _target.get(), sceneObject(), _characterCollider.get());
-      _ai.setEnabled(true);
+      _body.StartAi();
       break;
     case State::SuperAttack:
       SuperAttackEntry();
       break;
     case State::Die:
-      CrossFade("Die");
+      _body.CrossFade(Anim::kDie);
       break;
   }
 }
 
 void PlayerCharacter::Exit(State state) {
-  if (state == State::Battle) _ai.setEnabled(false);
+  if (state == State::Battle) _body.StopAi();
   if (state == State::SuperAttack) _superAttack.reset();
 }
 
@@ -161,6 +145,7 @@ void PlayerCharacter::SuperAttackEntry() {
   }
   _superAttack = asset->Clone();
   _superAttack->Awake2(SharedObject::Own(*this));
+  if (!_superAttack->sound.empty()) platform::Audio::Get().Play(_superAttack->sound);
   _superAttack->Enter();
 }
 
@@ -168,22 +153,21 @@ void PlayerCharacter::BattleStep() {
   if (platform::Input::PointerPressed()) {
     _attackSpeedFloat.Boost();
     _battleLastClick = kTapPermission;
+    if (!_tapSound.empty()) platform::Audio::Get().PlayVaried(_tapSound, 0.35f, 0.15f);
   }
-  if (platform::Animator* a = animator()) a->SetFloat("attackSpeed", _attackSpeedFloat.value());
-  _ai.Run();
+  _body.SetAttackSpeed(_attackSpeedFloat.value());
+  _body._ai.Run();
   if (!_aiAutoAttack->value) {
     _aiCanAttack->value = _battleLastClick > 0.0f;
     _battleLastClick -= platform::Time::deltaTime();
   }
 
-  if (_health->isZero()) {
+  if (!_body.isAlive()) {
     SetState(State::Die);
     return;
   }
-  platform::SceneObject* target = _target.get();
-  ILife* life = target ? target->GetComponent<ILife>() : nullptr;
-  if (life && !life->isAlive()) {
-    _idleAnimVariable->value = "Shuffling";
+  if (_body.IsOpponentDown()) {
+    _idleAnimVariable->value = Anim::kShuffling;
     SetState(State::Idle);
     return;
   }
@@ -194,7 +178,7 @@ void PlayerCharacter::SuperAttackStep() {
   if (!_superAttack || _superAttack->isComplete()) SetState(State::Battle);
 }
 
-// ------------------------------------------------------------------ strikes and motion
+// ------------------------------------------------------------------ strikes
 
 void PlayerCharacter::OnAnimAttack() {
   if (_state == State::SuperAttack) {
@@ -203,26 +187,7 @@ void PlayerCharacter::OnAnimAttack() {
   }
   if (_state != State::Battle) return;
   _superAttackEnergyBehaviour->OnAnimAttack();
-  StrikeOpponent(_target.get(), _model ? _model->dressedParts().GetDamageAmount() : 0, _fx);
-}
-
-void PlayerCharacter::TakeDamage(int amount) {
-  int taken = _health->Take(amount);
-  if (taken <= 0) return;
-  if (_hitLabelTemplate) Ui::WorldTweenLabel::ShowDamage(*_hitLabelTemplate, sceneObject()->position(), taken);
-}
-
-void PlayerCharacter::OnRootMotion(const glm::vec3& deltaPosition, const glm::quat& deltaRotation) {
-  ApplyRootMotion(*sceneObject(), _characterCollider.get(), deltaPosition, deltaRotation);
-}
-
-void PlayerCharacter::CrossFade(std::string_view stateName) {
-  if (platform::Animator* a = animator()) a->CrossFade(stateName, kFade);
-}
-
-platform::Animator* PlayerCharacter::animator() const {
-  CharacterView* view = _view.get();
-  return view ? view->animator() : nullptr;
+  _body.StrikeOpponent(_model ? _model->dressedParts().GetDamageAmount() : 0);
 }
 
 }  // namespace Client::Characters

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/fighters/fighter_names.h"
 #include "battle/fighters/super_attack_gauge.h"
 
 namespace Client::Characters {
@@ -9,9 +10,9 @@ namespace Client::Characters {
 using SharedObjectNs::BaseVariables::IntVariable;
 
 void SuperAttackEnergyBehaviour::Bind(IInjector& injector) {
-  _superAttackEnergy = injector.GetInternalLink<IntVariable>("super-attack-energy");
-  _superAttackEnergyMax = injector.GetInternalLink<IntVariable>("super-attack-energy-max");
-  _superAttackStep = injector.GetInternalLink<IntVariable>("super-attack-energy-step");
+  _superAttackEnergy = injector.GetInternalLink<IntVariable>(Links::kSuperAttackEnergy);
+  _superAttackEnergyMax = injector.GetInternalLink<IntVariable>(Links::kSuperAttackEnergyMax);
+  _superAttackStep = injector.GetInternalLink<IntVariable>(Links::kSuperAttackEnergyStep);
 }
 
 void SuperAttackEnergyBehaviour::OnAnimAttack() {

@@ -2,6 +2,7 @@
 // The base of the heroes' super attacks: a configuration asset of which the hero makes a
 // fresh copy for every run, wires it with its own injector and starts it.
 #include <memory>
+#include <string>
 
 #include "model/super_attack_type.h"
 #include "platform/object.h"
@@ -12,6 +13,8 @@ namespace Client::Characters::SuperAttacks {
 
 class SuperAttack : public platform::Object {
  public:
+  std::string sound;  // played as the super attack starts
+
   // The fresh copy a run works on; every hero's asset copies itself as its own class.
   virtual std::unique_ptr<SuperAttack> Clone() const { return std::make_unique<SuperAttack>(*this); }
 

@@ -1,5 +1,6 @@
 #include "battle/super_attacks/super_attack_auto_activator.h"
 
+#include "battle/fighters/fighter_names.h"
 #include "battle/fighters/player_character.h"
 #include "battle/fighters/super_attack_gauge.h"
 #include "battle/super_attacks/super_attack_icon.h"
@@ -28,8 +29,8 @@ void PlayParticles(platform::SceneObject& object) {
 
 void SuperAttackAutoActivator::Bind(IInjector& injector) {
   _superAttackButton.reset(injector.GetExternalLink<Ui::SuperAttackButtonView>(kButtonLink));
-  _superAttackEnergy = injector.GetInternalLink<IntVariable>("super-attack-energy");
-  _superAttackEnergyMax = injector.GetInternalLink<IntVariable>("super-attack-energy-max");
+  _superAttackEnergy = injector.GetInternalLink<IntVariable>(Links::kSuperAttackEnergy);
+  _superAttackEnergyMax = injector.GetInternalLink<IntVariable>(Links::kSuperAttackEnergyMax);
   _characterStateProvider = injector.GetInternalLink<ICharacterStateProvider>();
   _playerCharacter = injector.GetInternalLink<PlayerCharacter>();
   _playerModel = injector.GetExternalLink<Players::PlayerModel>();

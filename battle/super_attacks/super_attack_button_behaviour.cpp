@@ -1,5 +1,6 @@
 #include "battle/super_attacks/super_attack_button_behaviour.h"
 
+#include "battle/fighters/fighter_names.h"
 #include "battle/fighters/player_character.h"
 #include "battle/fighters/super_attack_gauge.h"
 #include "battle/super_attacks/super_attack_icon.h"
@@ -12,8 +13,8 @@ using SharedObjectNs::BaseVariables::IntVariable;
 
 void SuperAttackButtonBehaviour::Bind(IInjector& injector) {
   _butttonView.reset(injector.GetExternalLink<Ui::SuperAttackButtonView>());
-  _superAttackEnergy = injector.GetInternalLink<IntVariable>("super-attack-energy");
-  _superAttackEnergyMax = injector.GetInternalLink<IntVariable>("super-attack-energy-max");
+  _superAttackEnergy = injector.GetInternalLink<IntVariable>(Links::kSuperAttackEnergy);
+  _superAttackEnergyMax = injector.GetInternalLink<IntVariable>(Links::kSuperAttackEnergyMax);
   _playerCharacter = injector.GetInternalLink<PlayerCharacter>();
   _playerModel = injector.GetExternalLink<Players::PlayerModel>();
 }

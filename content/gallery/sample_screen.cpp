@@ -6,6 +6,7 @@
 #include "content/gallery/gallery_interface.h"
 #include "content/gallery/gallery_scene.h"
 #include "content/gallery/sample_card.h"
+#include "content/interface_kit.h"
 #include "platform/engine.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/material.h"
@@ -27,24 +28,6 @@ using namespace platform::ui;
 
 constexpr glm::vec4 kZoneIdle{1.0f, 1.0f, 1.0f, 0.16f};
 constexpr glm::vec4 kZoneLit{1.0f, 0.85f, 0.25f, 0.6f};
-
-Image* AddImage(SceneObject* object, const char* sprite, glm::vec4 color, ImageType type = ImageType::Sliced) {
-  auto* image = object->AddComponent<Image>();
-  image->SetSprite(sprite);
-  image->color = color;
-  image->type = type;
-  return image;
-}
-
-Text* AddLabel(SceneObject* parent, const std::string& name, const RectPlacement& placement, const std::string& text,
-               float size, Alignment alignment = Alignment::MiddleCenter) {
-  auto* label = CreateRect(name, parent, placement)->sceneObject()->AddComponent<Text>();
-  label->text = text;
-  label->fontSize = size;
-  label->alignment = alignment;
-  label->raycastTarget = false;
-  return label;
-}
 
 Image* AddButton(SceneObject* row, const std::string& caption, glm::vec4 color, SampleScreen* screen,
                  void (SampleScreen::*action)()) {
@@ -115,7 +98,8 @@ SampleScreen* SampleScreen::Build() {
   AddLabel(card, "Caption", RectPlacement::At({0.5f, 0}, {0, 14}, {280, 64}), "Head", 44)->color = {0.15f, 0.15f, 0.25f, 1};
 
   Text* hint = AddLabel(panel, "Help", RectPlacement::At({0.5f, 0}, {0, 60}, {330, 340}),
-                        "Drag the card onto the frame. Grey buttons cannot be used yet.", 36, Alignment::UpperLeft);
+                        "Drag the card onto the frame. Grey buttons cannot be used yet.", 36);
+  hint->alignment = Alignment::UpperLeft;
   hint->wrap = true;
   hint->color = {0.85f, 0.88f, 1.0f, 1};
 

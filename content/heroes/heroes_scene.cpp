@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/fighters/fighter_names.h"
 #include "battle/fighters/fx_names.h"
 #include "content/effects.h"
 #include "content/hero_parts.h"
@@ -46,7 +47,7 @@ void AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
     model->Find(HeroPartPath(set, static_cast<CharacterPartConfig::PartType>(t)))->SetActive(true);
   model->AddComponent<BlobShadow>()->radius = 0.5f;
   // Not all in step: each starts its idle at another moment.
-  animator->Play("FightingIdle");
+  animator->Play(Client::Anim::kFightingIdle);
   animator->Step(0.11f * static_cast<float>(static_cast<int>(set)));
   auto* label = Place("Name", {0.0f, 2.05f, 0.0f}, model)->AddComponent<WorldLabel>();
   label->text = name;

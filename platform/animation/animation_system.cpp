@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/animation/animator.h"
+#include "platform/guarded_call.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -39,11 +40,7 @@ void AnimationSystem::Step(FramePhase phase) {
   for (size_t i = 0; i < _animators.size(); ++i) {
     Animator* animator = _animators[i];
     if (!animator) continue;
-    try {
-      animator->Step(deltaTime);
-    } catch (const std::exception& e) {
-      Log::Error(std::string("Animator.Step failed: ") + e.what());
-    }
+    GuardedCall([] { return std::string("Animator.Step failed"); }, [&] { animator->Step(deltaTime); });
   }
   _stepping = false;
   std::erase(_animators, nullptr);

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/animation/animation_system.h"
+#include "platform/guarded_call.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -431,22 +432,15 @@ void Animator::HandOutRootMotion(const RootDelta& delta) {
     Component* c = self->component(i);
     auto* listener = dynamic_cast<IRootMotionListener*>(c);
     if (!listener || !c->isRunning()) continue;
-    try {
-      listener->OnRootMotion(worldDelta, delta.rotation);
-    } catch (const std::exception& e) {
-      Log::Error(ShortTypeName(typeid(*c)) + ".OnRootMotion failed: " + e.what());
-    }
+    GuardedMoment(*c, "OnRootMotion", [&] { listener->OnRootMotion(worldDelta, delta.rotation); });
   }
 }
 
 void Animator::FireEvents() {
   SceneObject* self = sceneObject();
   for (size_t i = 0; i < _pendingEvents.size(); ++i) {
-    try {
-      self->Notify(*_pendingEvents[i]);
-    } catch (const std::exception& e) {
-      Log::Error("Animator event " + *_pendingEvents[i] + " failed: " + e.what());
-    }
+    GuardedCall([&] { return "Animator event " + *_pendingEvents[i] + " failed"; },
+                [&] { self->Notify(*_pendingEvents[i]); });
   }
   _pendingEvents.clear();
 }
@@ -466,11 +460,8 @@ void Animator::RunBehaviours() {
     auto& behaviours = _states[static_cast<size_t>(calls[c].state)].behaviours;
     for (size_t i = 0; i < behaviours.size(); ++i) {
       if (_bindCount != bindCount) return;  // a behaviour swapped the asset
-      try {
-        behaviours[i]->OnStateStep(*this, calls[c].info, 0);
-      } catch (const std::exception& e) {
-        Log::Error(ShortTypeName(typeid(*behaviours[i])) + ".OnStateStep failed: " + e.what());
-      }
+      StateHook& hook = *behaviours[i];
+      GuardedMoment(hook, "OnStateStep", [&] { hook.OnStateStep(*this, calls[c].info, 0); });
     }
   }
 }

@@ -1,6 +1,17 @@
 #include "platform/ui/button.h"
 
+#include "platform/audio/audio.h"
+#include "platform/engine.h"
+
 namespace platform::ui {
+
+namespace {
+struct ClickSound {
+  std::string name;
+};
+}  // namespace
+
+void Button::SetClickSound(std::string name) { Engine::Current().Local<ClickSound>().name = std::move(name); }
 
 void Button::setInteractable(bool value) {
   _interactable = value;
@@ -21,6 +32,8 @@ void Button::OnPointerUp(PointerEventData&) {
 
 void Button::OnPointerClick(PointerEventData&) {
   if (!_interactable || !isRunning()) return;
+  const std::string& sound = Engine::Current().Local<ClickSound>().name;
+  if (!sound.empty()) Audio::Get().Play(sound);
   onClick.Invoke();
 }
 

@@ -5,6 +5,8 @@
 // the disabled colour and does nothing.
 #include <glm/vec4.hpp>
 
+#include <string>
+
 #include "platform/component.h"
 #include "platform/ui/event_handlers.h"
 #include "platform/ui/graphic.h"
@@ -23,6 +25,8 @@ class Button : public Component, public IPointerDownHandler, public IPointerUpHa
   bool interactable() const { return _interactable; }
   void setInteractable(bool value);
   bool pressed() const { return _pressed; }
+  // The sound every button makes on a click ("" for none).
+  static void SetClickSound(std::string name);
 
   void OnPointerDown(PointerEventData& eventData) override;
   void OnPointerUp(PointerEventData& eventData) override;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/guarded_call.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/ui/raycast_result.h"
@@ -102,13 +103,7 @@ template <class Handler>
 bool Execute(SceneObject* target, PointerEventData& data, void (Handler::*method)(PointerEventData&),
              const char* name) {
   std::vector<Handler*> handlers = ActiveHandlers<Handler>(target);
-  for (Handler* h : handlers) {
-    try {
-      (h->*method)(data);
-    } catch (const std::exception& e) {
-      Log::Error(ShortTypeName(typeid(*h)) + "." + name + " failed: " + e.what());
-    }
-  }
+  for (Handler* h : handlers) GuardedMoment(*h, name, [&] { (h->*method)(data); });
   return !handlers.empty();
 }
 

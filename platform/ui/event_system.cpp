@@ -35,6 +35,9 @@ RaycastResult EventSystem::FrontHit(glm::vec2 position) {
 }
 
 void EventSystem::Update() {
+  // A scene may end up with two (each part of it making sure there is one): only the first
+  // handles the pointer, or every click would land twice.
+  if (current() != this) return;
   Canvas::UpdateAllLayouts();
   const PointerState& pointer = Input::Pointer();
   glm::vec2 position = InterfacePointFromWindow(pointer.position);

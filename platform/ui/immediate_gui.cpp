@@ -11,6 +11,7 @@
 #include <filesystem>
 
 #include "platform/input.h"
+#include "platform/guarded_call.h"
 #include "platform/log.h"
 #include "platform/render/font.h"
 #include "platform/time.h"
@@ -121,11 +122,7 @@ void ImmediateGui::RunPass(Pass& pass) {
   _nextId = 0;
   setFontSize(kDefaultFontSize);
   size_t depth = _containers.size();
-  try {
-    pass.draw();
-  } catch (const std::exception& e) {
-    Log::Error(ShortTypeName(typeid(*pass.owner.get())) + ".OnGui failed: " + e.what());
-  }
+  GuardedCall([&] { return ShortTypeName(typeid(*pass.owner.get())) + ".OnGui failed"; }, [&] { pass.draw(); });
   CloseContainers(depth);
 }
 

@@ -295,3 +295,35 @@ TEST(FighterWiringTest, AFighterOnABareInjectorReportsTheMissingLinkAndTheGameGo
   EXPECT_TRUE(log.Contains("PlayerCharacter.Awake failed: SharedObject.GetInternalLink(NotFoundLink, Type=Health"));
   EXPECT_TRUE(log.Contains("EnemyCharacter.Awake failed: SharedObject.GetInternalLink(NotFoundLink, Type=Health"));
 }
+
+// The hero fights an enemy whose creation failed: the failed fighter is invisible to look-ups
+// and messages, so the hero neither strikes nor reads what it never found.
+TEST(FighterWiringTest, AFailedEnemyIsInvisibleToTheHeroWhoFightsOn) {
+  test::BattleFixture battle;
+  LogCapture log;
+  SceneObject* bare = CreateObject("bare enemy");
+  {
+    BuildScope build;
+    bare->AddComponent<SharedObject>();
+    bare->AddComponent<EnemyCharacter>();
+  }
+  ASSERT_TRUE(log.Contains("EnemyCharacter.Awake failed"));
+  bare->setPosition(battle.enemy->sceneObject()->position());
+  battle.hero->_body._target = bare;
+
+  EXPECT_EQ(bare->GetComponent<EnemyCharacter>(), nullptr);
+  EXPECT_EQ(bare->GetComponent<ILife>(), nullptr);
+  EXPECT_TRUE(bare->GetComponents<IDamageHandler>().empty());
+  std::vector<ILife*> lives;
+  bare->FindComponentsDownward(lives);
+  EXPECT_TRUE(lives.empty());
+  EXPECT_FALSE(bare->Notify("OnAnimAttack"));
+  EXPECT_NE(bare->GetComponent<SharedObject>(), nullptr) << "its sound neighbours stay visible";
+
+  battle.hero->BeginFightingIdle();
+  battle.hero->BeginBattle();
+  battle.engine.scriptedInput()->SetAutoTap(4.0f, {10, 10});
+  battle.engine.RunFrames(600);
+  EXPECT_EQ(battle.hero->state(), PlayerCharacter::State::Battle) << "no life to beat: the fight goes on";
+  EXPECT_EQ(battle.heroHealth().current(), battle.heroHealth().max());
+}

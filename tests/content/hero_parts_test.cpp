@@ -77,6 +77,20 @@ class HeroPartsTest : public ::testing::Test {
   std::vector<SceneObject*> extras;
 };
 
+// The rig and the part meshes read one bone table: the built bones stand where the meshes
+// expect them, each under the parent the table names.
+TEST_F(HeroPartsTest, BuiltBonesStandWhereTheRestPoseSays) {
+  for (const content::RigBone& entry : content::HeroRigBones()) {
+    SceneObject* bone = animator->GetBone(entry.bone);
+    ASSERT_NE(bone, nullptr) << DefaultBoneName(entry.bone);
+    glm::vec3 expected = content::RestBonePosition(entry.bone);
+    EXPECT_NEAR(glm::distance(bone->position(), expected), 0.0f, 1e-5f) << DefaultBoneName(entry.bone);
+    SceneObject* parent = entry.parent == entry.bone ? model : animator->GetBone(entry.parent);
+    EXPECT_EQ(bone->parent(), parent) << DefaultBoneName(entry.bone);
+  }
+  EXPECT_NEAR(content::RestBonePosition(HumanBone::RightFoot).y, content::HeroRig::kAnkleHeight, 1e-5f);
+}
+
 TEST_F(HeroPartsTest, EveryCatalogueEntryHasAnInactivePartOnTheRigAndACentredCardModel) {
   const auto& parts = content::Assets().parts;
   ASSERT_EQ(parts.size(), 54u);

@@ -2,6 +2,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "framework/tweener.h"
@@ -99,10 +101,12 @@ TEST_F(TweenerTest, NothingIsTouchedBeforeTheFirstStep) {
   EXPECT_NEAR(xs.back(), 9.0f, 1e-4f);
 }
 
-TEST_F(TweenerTest, NonPositiveDurationWritesTheGoalAtOnce) {
+TEST_F(TweenerTest, DurationWithNoTimeToSpreadOverWritesTheGoalAtOnce) {
   SceneObject* target = CreateObject("target");
   target->setPosition({0, 0, 10});
-  std::vector<float> durations{0.0f, -1.0f};
+  // Not a number and infinity would never end and write NaN: they count as 0.
+  constexpr float kInfinity = std::numeric_limits<float>::infinity();
+  std::vector<float> durations{0.0f, -1.0f, std::nanf(""), kInfinity, -kInfinity};
   for (float duration : durations) {
     int completed = 0;
     auto done = [&] { ++completed; };

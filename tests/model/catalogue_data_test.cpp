@@ -177,6 +177,45 @@ TEST(CatalogueLoaderTest, BadDataFilesNameTheFileAndTheFault) {
   EXPECT_THROW(content::ReadAsset("no_such_file.json"), std::runtime_error);
 }
 
+TEST_F(AuthoredDataTest, EveryHeroSetHasANameOfItsOwnAndASuperAttackLine) {
+  ASSERT_EQ(assets.heroSets.size(), 9u);
+  std::set<std::string> names;
+  for (int set = 0; set < 9; ++set) {
+    const auto& text = assets.HeroSet(static_cast<SuperAttackType>(set));
+    EXPECT_FALSE(text.superAttackLine.empty());
+    EXPECT_NE(text.displayName, Client::Characters::ToString(static_cast<SuperAttackType>(set))) << "not the code name";
+    EXPECT_TRUE(names.insert(text.displayName).second) << text.displayName;
+  }
+}
+
+TEST(CatalogueLoaderTest, HeroSetFileNamesEverySetOnce) {
+  Engine engine(test::MemoryEngine());
+  std::string all;
+  for (int set = 0; set < 9; ++set)
+    all += std::string(set ? "," : "") + R"({"set":")" +
+           std::string(Client::Characters::ToString(static_cast<SuperAttackType>(set))) +
+           R"(","displayName":"N","superAttack":"S"})";
+  EXPECT_EQ(content::ParseHeroSets(R"({"sets":[)" + all + "]}", "hero_sets.json").size(), 9u);
+  struct Case {
+    std::string text;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {R"({"sets":[)" + all + R"(,{"set":"Hulk","displayName":"N","superAttack":"S"}]})", "listed twice"},
+      {R"({"sets":[{"set":"Hulk","displayName":"N","superAttack":"S"}]})", "is missing"},
+      {R"({"sets":[{"set":"Nobody","displayName":"N","superAttack":"S"}]})", "unknown hero set \"Nobody\""},
+      {R"({"sets":[{"set":"Hulk","displayName":"N"}]})", "missing \"superAttack\""},
+  };
+  for (const Case& k : cases) {
+    try {
+      content::ParseHeroSets(k.text, "hero_sets.json");
+      ADD_FAILURE() << "accepted " << k.text;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find(k.fault), std::string::npos) << e.what();
+    }
+  }
+}
+
 TEST(CatalogueLoaderTest, GameRefusesToStartOnABadDataFile) {
   test::TempDir assetsDir;
   for (const auto& entry : std::filesystem::directory_iterator(KITBASH_ASSETS_DIR))

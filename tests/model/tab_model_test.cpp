@@ -58,8 +58,11 @@ TEST_F(TabModelTest, StoredRecordsOfOtherLengthsAndBadRecords) {
     std::vector<bool> flags;
     int warnings;
   };
+  // Before each load the slots are {closed, open, closed, open}: a record restores what it
+  // holds and leaves the slots past its end as they are; a record it cannot use closes all.
   const Case cases[] = {
-      {"shorter", R"({"isOpenArray":[true,true]})", {true, true, false, false}, 0},
+      {"shorter", R"({"isOpenArray":[true,false]})", {true, false, false, true}, 0},
+      {"empty", R"({"isOpenArray":[]})", {false, true, false, true}, 0},
       {"longer", R"({"isOpenArray":[false,true,true,true,true,true]})", {false, true, true, true}, 0},
       {"not JSON", "isOpenArray", {false, false, false, false}, 1},
       {"truncated", R"({"isOpenArray":[true,tr)", {false, false, false, false}, 1},
@@ -67,10 +70,10 @@ TEST_F(TabModelTest, StoredRecordsOfOtherLengthsAndBadRecords) {
       {"no member", R"({"isOpen":[true]})", {false, false, false, false}, 1},
       {"member not an array", R"({"isOpenArray":true})", {false, false, false, false}, 1},
       {"entries not booleans", R"({"isOpenArray":[1,"true",true,null]})", {false, false, true, false}, 1},
-      {"unknown member", R"({"isOpenArray":[true],"price":3})", {true, false, false, false}, 1},
+      {"unknown member", R"({"isOpenArray":[true],"price":3})", {true, true, false, true}, 1},
   };
   for (const Case& k : cases) {
-    for (auto& slot : tab._slotModels) slot.isOpen = true;  // Load decides every flag
+    for (size_t i = 0; i < tab._slotModels.size(); ++i) tab._slotModels[i].isOpen = i % 2 == 1;
     Settings::SetString("tab.test", k.stored);
     LogCapture log;
     tab.Load();

@@ -6,6 +6,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/input_group.h"
+#include "platform/ui/ui_factory.h"
 #include "ui_test_scene.h"
 
 using namespace platform;
@@ -192,6 +193,16 @@ TEST_F(ButtonRow, ClickLandsOnTheFrontMostButtonOnly) {
   scene.engine.RunFrames(3);
   EXPECT_EQ(clicks[0], 1);
   EXPECT_EQ(clicks[1], 1);
+}
+
+// Parts of a scene that each make sure there is an event system must not make a click land twice.
+TEST_F(ButtonRow, ASecondEventSystemDoesNotClickTwice) {
+  CreateEventSystem("SecondEventSystem");
+  scene.engine.RunFrames(1);
+  TapAll();
+  EXPECT_EQ(clicks[0], 1);
+  EXPECT_EQ(clicks[1], 1);
+  EXPECT_EQ(clicks[2], 1);
 }
 
 TEST_F(ButtonRow, PressShowsThePressedLookAndNoClickWhenReleasedElsewhere) {

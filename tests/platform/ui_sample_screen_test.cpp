@@ -14,6 +14,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_screen.h"
 #include "platform/window.h"
+#include "golden_image.h"
 #include "test_support.h"
 
 namespace {
@@ -117,8 +118,6 @@ TEST(UiSampleScreen, CardFollowsTheFingerLightsTheZoneAndDrops) {
 // Drawn offscreen in this process: three taps and the card held over the drop zone.
 TEST(UiSampleScreen, MatchesTheGoldenImage) {
   const glm::ivec2 size(360, 640);
-  const std::filesystem::path golden =
-      std::filesystem::path(KITBASH_TESTS_DIR) / "golden" / "ui_sample_screen_360x640.png";
   platform::WindowConfig config;
   config.width = size.x;
   config.height = size.y;
@@ -142,37 +141,7 @@ TEST(UiSampleScreen, MatchesTheGoldenImage) {
   test::TempDir dir;
   std::filesystem::path actualPath = dir.path() / "ui_sample_screen.png";
   ASSERT_TRUE(platform::WritePng(actualPath.string(), actual, &error)) << error;
-  if (const char* update = std::getenv("KITBASH_UPDATE_GOLDEN"); update && *update == '1') {
-    std::filesystem::copy_file(actualPath, golden, std::filesystem::copy_options::overwrite_existing);
-    GTEST_SKIP() << "golden image written to " << golden;
-  }
-  platform::Image expected;
-  ASSERT_TRUE(platform::ReadPng(golden.string(), &expected, &error))
-      << error << " (run with KITBASH_UPDATE_GOLDEN=1 to write it)";
-  ASSERT_EQ(expected.width, actual.width);
-  ASSERT_EQ(expected.height, actual.height);
-
-  // Same tolerance as the gallery's image: a channel may be 16 off, half a percent of pixels more.
-  int differing = 0;
-  platform::Image diff = actual;
-  for (size_t i = 0; i < actual.rgba.size(); i += 4) {
-    int worst = 0;
-    for (int c = 0; c < 3; ++c) worst = std::max(worst, std::abs(actual.rgba[i + c] - expected.rgba[i + c]));
-    bool off = worst > 16;
-    differing += off;
-    diff.rgba[i] = off ? 255 : expected.rgba[i] / 4;
-    diff.rgba[i + 1] = diff.rgba[i + 2] = expected.rgba[i + 1] / 4;
-    diff.rgba[i + 3] = 255;
-  }
-  double share = static_cast<double>(differing) / (actual.width * actual.height);
-  if (share > 0.005) {
-    std::filesystem::path out = std::filesystem::current_path() / "golden-output";
-    std::filesystem::create_directories(out);
-    std::filesystem::copy_file(actualPath, out / "ui_sample_screen_actual.png",
-                               std::filesystem::copy_options::overwrite_existing);
-    platform::WritePng((out / "ui_sample_screen_diff.png").string(), diff, &error);
-    ADD_FAILURE() << differing << " pixels (" << share * 100 << "%) differ; actual and diff images in " << out;
-  }
+  test::ExpectMatchesGolden(actualPath, "ui_sample_screen_360x640.png");
 }
 
 }  // namespace

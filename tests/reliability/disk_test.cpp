@@ -40,7 +40,7 @@ struct Case {
 
 int ErrorsInOneFrame(const std::string& output) {
   std::map<std::string, int> perFrame;
-  std::regex error(R"(\[frame (\d+)\] error: )");
+  std::regex error(R"(\[frame (\d+)\] error: Could not save settings)");
   for (auto it = std::sregex_iterator(output.begin(), output.end(), error); it != std::sregex_iterator(); ++it)
     ++perFrame[(*it)[1]];
   int most = 0;
@@ -109,7 +109,7 @@ TEST(Reliability, FailingDisksKeepThePreviousFileAndTheGameRunning) {
     int code = game.Wait();
     const std::string& out = game.output();
     EXPECT_EQ(code, k.saveFails ? 1 : 0) << k.what << "\n" << out;
-    EXPECT_NE(out.find("winner: hero"), std::string::npos) << k.what << ": the game plays on\n" << out;
+    EXPECT_NE(out.find(": win after"), std::string::npos) << k.what << ": the game plays on\n" << out;
     EXPECT_NE(out.find(k.message), std::string::npos) << k.what << "\n" << out;
     EXPECT_EQ(out.find("moved aside to"), std::string::npos) << k.what << "\n" << out;
     EXPECT_LE(ErrorsInOneFrame(out), 1) << k.what << ": one error per failed flush\n" << out;

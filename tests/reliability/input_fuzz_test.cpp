@@ -1,11 +1,12 @@
-// Random taps, drags, holds and keys on every screen: no crash, the level flow never
-// stalls, and a seed replays the same game.
+// Random taps, drags, holds and keys on every screen: no crash, the game is never left
+// where a player cannot go on, and a seed replays the same game.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <random>
 
+#include "content/autoplay.h"
 #include "content/game_content.h"
 #include "game_process.h"
 #include "platform/log.h"
@@ -51,15 +52,10 @@ int64_t ScheduleGesture(ScriptedInput& input, std::mt19937& random, int64_t fram
   }
 }
 
-struct Played {
-  std::string log;      // every line, for comparing runs
-  int64_t longestStall = 0;  // most frames without a scene load in the level flow
-};
-
 // `frames` frames of random input from `seed`, starting in `scene` (and again whenever the
-// scene quits the game).
-Played Play(const std::string& scene, uint64_t seed, int64_t frames) {
-  Played run;
+// scene quits the game); every line logged, for comparing runs. With `thenPlay`, the bot
+// then takes over where the random input left the game and must finish a level.
+std::string Play(const std::string& scene, uint64_t seed, int64_t frames, bool thenPlay = false) {
   LogCapture log;
   std::mt19937 random(static_cast<uint32_t>(seed));
   int64_t played = 0;
@@ -69,41 +65,40 @@ Played Play(const std::string& scene, uint64_t seed, int64_t frames) {
     content::RegisterScenes(engine);
     engine.LoadSceneNow(scene);
     ScriptedInput& input = *engine.scriptedInput();
-    int64_t scheduled = 0, lastLoad = 0;
-    const Scene* shown = engine.activeScene();
+    int64_t scheduled = 0;
     for (int64_t frame = 0; played < frames && !engine.quitRequested(); ++frame, ++played) {
       while (scheduled <= frame + 1) scheduled = ScheduleGesture(input, random, scheduled);
       engine.Step();
-      if (engine.activeScene() != shown) {
-        shown = engine.activeScene();
-        lastLoad = frame;
-      }
-      run.longestStall = std::max(run.longestStall, frame - lastLoad);
     }
-    engine.Shutdown();
+    if (!thenPlay || engine.quitRequested()) continue;
+    // Gestures still scheduled end within a few hundred frames; a level takes thousands.
+    content::AutoplayBot::Start(1, 4.0f);
+    const int kLevelAtMost = 60 * 60 * 5;
+    for (int frame = 0; frame < kLevelAtMost && !engine.quitRequested(); ++frame) engine.Step();
+    EXPECT_TRUE(engine.quitRequested()) << "stuck: the bot could not finish a level after the random input";
   }
-  for (auto& line : log.lines()) run.log += line.text + "\n";
-  return run;
+  std::string text;
+  for (auto& line : log.lines()) text += line.text + "\n";
+  return text;
 }
 
-TEST(Reliability, RandomInputOnEveryScreenNeverCrashesOrStalls) {
+TEST(Reliability, RandomInputOnEveryScreenNeverCrashesOrSticks) {
   const int64_t frames = test::LongForm() ? 1'000'000 : 100'000;
   const char* seedText = std::getenv("KITBASH_INPUT_SEED");
   const uint64_t seed = seedText ? std::strtoull(seedText, nullptr, 10) : 14;
-  Engine names(test::MemoryEngine());
-  content::RegisterScenes(names);
-  std::vector<std::string> scenes = names.SceneNames();
+  const std::vector<std::string> scenes = [] {
+    Engine names(test::MemoryEngine());
+    content::RegisterScenes(names);
+    return names.SceneNames();
+  }();
   for (const std::string& scene : scenes) {
     // The level flow (from the first scene) gets half of the frames, the other screens share the rest.
     bool flow = scene == content::kFirstScene;
     int64_t share = flow ? frames / 2 : frames / 2 / static_cast<int64_t>(scenes.size() - 1);
     SCOPED_TRACE(scene + " with seed " + std::to_string(seed) + " (KITBASH_INPUT_SEED replays it)");
-    Played run = Play(scene, seed, share);
-    if (flow) {
-      EXPECT_LT(run.longestStall, 60 * 120) << "the level flow stalled";
-    }
+    Play(scene, seed, share, flow);
   }
-  EXPECT_EQ(Play(content::kFirstScene, seed, 3000).log, Play(content::kFirstScene, seed, 3000).log)
+  EXPECT_EQ(Play(content::kFirstScene, seed, 3000), Play(content::kFirstScene, seed, 3000))
       << "the same seed plays the same game";
 }
 

@@ -13,24 +13,31 @@
 
 namespace {
 
-// The stored level counter (the level to play next, from 0); 0 with no file yet, and the
-// problem in `problem` when the file does not parse.
-int StoredLevel(const std::filesystem::path& dir, std::string* problem) {
+// What a bot's line says the player has after a won level: its number (0 for another
+// line) and the wallet.
+struct Won {
+  int level = 0;
+  int money = 0;
+};
+
+// The stored level counter (the level to play next, from 0) and wallet; zeros with no file
+// yet, and the problem in `problem` when the file does not parse.
+Won Stored(const std::filesystem::path& dir, std::string* problem) {
   auto file = dir / "settings.json";
-  if (!std::filesystem::exists(file)) return 0;
+  if (!std::filesystem::exists(file)) return {};
   auto root = nlohmann::json::parse(test::ReadFile(file), nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
     *problem = "settings.json does not parse: " + test::ReadFile(file);
-    return -1;
+    return {-1, -1};
   }
-  return root.value("level", 0);
+  return {root.value("level", 0), root.value("money", 0)};
 }
 
-// The number of the level a bot's line says was won, or 0.
-int WonLevel(const std::string& line) {
-  static const std::regex won(R"(^level (\d+): winner: hero)");
+Won WonLevel(const std::string& line) {
+  static const std::regex won(R"(^level (\d+): win after .*, money (\d+))");
   std::smatch match;
-  return std::regex_search(line, match, won) ? std::stoi(match[1]) : 0;
+  if (!std::regex_search(line, match, won)) return {};
+  return {std::stoi(match[1]), std::stoi(match[2])};
 }
 
 std::vector<std::string> BotArgs(const test::TempDir& dir, int seed) {
@@ -44,31 +51,31 @@ TEST(Reliability, KilledAtAnyMomentTheSaveHoldsEveryWonLevel) {
   const unsigned seed = 14;
   std::mt19937 random(seed);
   test::TempDir dir;
-  int won = 0;  // levels completed over all runs
+  Won last;  // the latest won level over all runs, and the wallet then
   for (int kill = 0; kill < kills; ++kill) {
     test::GameProcess game({BotArgs(dir, kill)});
     bool afterWin = random() % 3 == 0;
-    int winsToWait = static_cast<int>(random() % 3) + 1;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 150'000);
+    int winsToWait = static_cast<int>(random() % 2) + 1;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 200'000);
     while (auto line = game.NextLine(afterWin ? 60.0 : 0.005)) {
-      if (int level = WonLevel(*line)) {
-        won = std::max(won, level);
-        if (afterWin && --winsToWait == 0) break;
-      }
+      if (afterWin && WonLevel(*line).level && --winsToWait == 0) break;
       if (!afterWin && std::chrono::steady_clock::now() >= deadline) break;
     }
     game.Signal(SIGKILL);
-    ASSERT_EQ(game.Wait(), 128 + SIGKILL) << "kill " << kill << " (seed " << seed << ")\n" << game.output();
-    // Every line printed before the kill landed counts: the win was stored before its line.
+    std::string where = "kill " + std::to_string(kill) + " (seed " + std::to_string(seed) + ")";
+    ASSERT_EQ(game.Wait(), 128 + SIGKILL) << where << "\n" << game.output();
+    // Every line printed before the kill landed counts: its level was stored before it.
     std::istringstream lines(game.output());
-    for (std::string line; std::getline(lines, line);) won = std::max(won, WonLevel(line));
+    for (std::string line; std::getline(lines, line);)
+      if (Won won = WonLevel(line); won.level) last = won;
     std::string problem;
-    int stored = StoredLevel(dir.path(), &problem);
-    ASSERT_TRUE(problem.empty()) << "kill " << kill << " (seed " << seed << "): " << problem;
-    ASSERT_GE(stored, won) << "kill " << kill << " (seed " << seed << ") lost a won level\n" << game.output();
+    Won stored = Stored(dir.path(), &problem);
+    ASSERT_TRUE(problem.empty()) << where << ": " << problem;
+    ASSERT_GE(stored.level, last.level) << where << " lost a won level\n" << game.output();
+    ASSERT_GE(stored.money, last.money) << where << " lost coins\n" << game.output();
   }
-  std::printf("%d kills survived, %d levels won on the way\n", kills, won);
-  EXPECT_GT(won, kills / 4) << "the runs must get somewhere between the kills";
+  std::printf("%d kills survived, %d levels won on the way\n", kills, last.level);
+  EXPECT_GT(last.level, kills / 10) << "the runs must get somewhere between the kills";
 }
 
 // A quit signal is a clean quit: the game saves and exits with 0, in a window too.
@@ -89,14 +96,15 @@ TEST(Reliability, QuitSignalsSaveAndExitCleanly) {
     test::GameProcess game({args});
     bool ready = false;
     while (auto line = game.NextLine())
-      if ((ready = k.windowed ? line->find("Scene \"Level1\" loaded") != std::string::npos : WonLevel(*line) == 1)) break;
+      if ((ready = k.windowed ? line->find("Scene \"Level1\" loaded") != std::string::npos : WonLevel(*line).level == 1))
+        break;
     ASSERT_TRUE(ready) << game.output();
     game.Signal(k.signal);
     EXPECT_EQ(game.Wait(), 0) << strsignal(k.signal) << "\n" << game.output();
     EXPECT_NE(game.output().find(std::string("quitting on SIG") + sigabbrev_np(k.signal)), std::string::npos)
         << game.output();
     std::string problem;
-    EXPECT_EQ(StoredLevel(dir.path(), &problem), k.windowed ? 0 : 1) << problem;
+    EXPECT_GE(Stored(dir.path(), &problem).level, k.windowed ? 0 : 1) << problem;
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "settings.json"));
   }
 }

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <regex>
+#include <string>
+#include <vector>
+
 #include "content/game_content.h"
 #include "platform/log.h"
 #include "services/init_service.h"
@@ -59,8 +64,10 @@ TEST(StartupScenario, UnwritableDataDirectoryKeepsTheGameRunning) {
 }
 
 TEST(CommandLine, BadOptionsAndValuesExitWithCodeTwo) {
-  for (const char* args : {"--bogus", "--frames", "--frames 0", "--frames ten", "--seed -1", "--fixed-dt 0", "--fixed-dt 1e-9", "--fixed-dt 0.00009",
-                           "--fixed-dt abc", "--autotap -2", "--size 10x10", "--headless --scene Nowhere"}) {
+  for (const char* args : {"--bogus", "--frames", "--frames 0", "--frames ten", "--seed -1", "--fixed-dt 0",
+                           "--fixed-dt 1e-9", "--fixed-dt 0.00009", "--fixed-dt abc", "--autotap -2", "--size 10x10",
+                           "--headless --scene Nowhere", "--super-attack Robin", "--super-attack", "--screenshot-at 2",
+                           "--screenshot-at -1"}) {
     std::string output;
     EXPECT_EQ(test::RunGame(args, &output), 2) << args << "\n" << output;
     EXPECT_NE(output.find("kitbash:"), std::string::npos) << args;
@@ -75,17 +82,64 @@ TEST(CommandLine, HeadlessRunLoadsTheLevelAndWritesSettings) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "settings.json"));
 }
 
-TEST(CommandLine, AutoplayPlaysTheLevelsInTurnAndStoresTheCounter) {
+// The bot's lines in the output: level, outcome, money, rank, enemy speed and experience.
+struct BotLine {
+  int level;
+  std::string outcome;
+  int money, rank;
+  std::string speed;
+  int experience;
+};
+
+std::vector<BotLine> BotLines(const std::string& output) {
+  std::regex line(R"((^|\n)level (\d+): (win|loss) after \d+\.\d s, money (-?\d+), rank (-?\d+), )"
+                  R"(enemy speed (\d+\.\d\d), experience (\d+)\n)");
+  std::vector<BotLine> lines;
+  for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it) {
+    const std::smatch& m = *it;
+    lines.push_back({std::stoi(m[2]), m[3], std::stoi(m[4]), std::stoi(m[5]), m[6], std::stoi(m[7])});
+  }
+  return lines;
+}
+
+// The bot plays through the real screens and prints one line per level; what the lines say
+// is what the stored settings hold after it quits.
+TEST(CommandLine, AutoplayPlaysTheLevelsInTurnAndStoresWhatItPrints) {
   test::TempDir dir;
   std::string output;
   ASSERT_EQ(test::RunGame("--headless --autoplay 3 --data-dir " + dir.str(), &output), 0) << output;
-  for (const char* line : {"level 1: winner: hero", "level 2: winner: hero", "level 3: winner: hero"})
-    EXPECT_NE(output.find(line), std::string::npos) << line << "\n" << output;
-  EXPECT_EQ(output.find("level 4:"), std::string::npos);
-  EXPECT_NE(test::ReadFile(dir.path() / "settings.json").find("\"level\": 3"), std::string::npos);
+  std::vector<BotLine> lines = BotLines(output);
+  ASSERT_EQ(lines.size(), 3u) << output;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(lines[i].level, i + 1) << output;
+    EXPECT_EQ(lines[i].outcome, "win") << output;
+    EXPECT_EQ(lines[i].money, 99 * (i + 1)) << output;
+    EXPECT_EQ(lines[i].experience, i + 1) << output;
+  }
+  EXPECT_EQ(lines[2].speed, "1.30");
+  auto settings = nlohmann::json::parse(test::ReadFile(dir.path() / "settings.json"));
+  EXPECT_EQ(settings["level"], 3);
+  EXPECT_EQ(settings["money"], 297);
+  EXPECT_EQ(settings["pm._openElementsExperience"], 3);
+  auto speed = nlohmann::json::parse(settings["ememy-model.attack-speed"].get<std::string>())["attackSpeed"].get<float>();
+  EXPECT_NEAR(speed, 1.3f, 1e-4f);
+  EXPECT_EQ(settings["PlayerTop"], lines[2].rank);
+  EXPECT_GE(9777 - lines[2].rank, 300) << "three climbs of 100 to 149 places";
+  EXPECT_LE(9777 - lines[2].rank, 447);
 
-  ASSERT_EQ(test::RunGame("--headless --autoplay 1 --autotap 0 --data-dir " + dir.str(), &output), 0);
-  EXPECT_NE(output.find("level 4: winner: enemy"), std::string::npos) << "a loss replays the level\n" << output;
+  // A passive player loses and replays the same level, the enemy slower each time.
+  ASSERT_EQ(test::RunGame("--headless --autoplay 2 --autotap 0 --data-dir " + dir.str(), &output), 0);
+  lines = BotLines(output);
+  ASSERT_EQ(lines.size(), 2u) << output;
+  for (const BotLine& loss : lines) {
+    EXPECT_EQ(loss.level, 4) << output;
+    EXPECT_EQ(loss.outcome, "loss") << output;
+    EXPECT_EQ(loss.money, 297) << output;
+    EXPECT_EQ(loss.experience, 3) << output;
+  }
+  EXPECT_EQ(lines[0].speed, "1.20");
+  EXPECT_EQ(lines[1].speed, "1.10");
+  EXPECT_EQ(nlohmann::json::parse(test::ReadFile(dir.path() / "settings.json"))["level"], 3);
 }
 
 TEST(CommandLine, SameSeedAndInputGiveTheSameLogFrameForFrame) {

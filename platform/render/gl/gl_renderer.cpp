@@ -8,6 +8,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/render/art_kit.h"
 #include "platform/render/camera.h"
 #include "platform/render/gl/gl_scene_pass.h"
 #include "platform/render/gl/gl_textures.h"
@@ -74,6 +75,9 @@ class GlRenderer : public Renderer {
     if (!_ready) return;
     _scene.BeginFrame();
     _ui.BeginFrame();
+    // Sprites point at the atlas before it has pixels; paint it here too, so an interface with
+    // no 3D object drawn (which would paint it) still shows its images.
+    ArtKit::Get().texture();
 
     glm::vec2 screen(size);
     auto drawModel = [this](const UiCommand& command, const std::optional<UiRect>& clip) { DrawModel(command, clip); };

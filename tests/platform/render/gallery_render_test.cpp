@@ -2,50 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
-
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/render/font.h"
 #include "platform/render/image_file.h"
+#include "golden_image.h"
 #include "test_support.h"
 
 using namespace platform;
 
 namespace {
-
-const std::filesystem::path kGolden = std::filesystem::path(KITBASH_TESTS_DIR) / "golden" / "gallery_270x480.png";
-constexpr int kChannelTolerance = 16;      // per channel, out of 255
-constexpr double kDifferingShare = 0.005;  // of all pixels
-
-struct Comparison {
-  int differing = 0;
-  double meanError = 0;
-  Image diff;
-};
-
-Comparison Compare(const Image& actual, const Image& expected) {
-  Comparison result;
-  result.diff = actual;
-  double total = 0;
-  for (size_t i = 0; i < actual.rgba.size(); i += 4) {
-    int worst = 0;
-    for (int c = 0; c < 3; ++c) {
-      int d = std::abs(actual.rgba[i + c] - expected.rgba[i + c]);
-      worst = std::max(worst, d);
-      total += d;
-    }
-    if (worst > kChannelTolerance) ++result.differing;
-    // Differences in red over a dimmed copy of the expected image.
-    auto dim = static_cast<uint8_t>((expected.rgba[i] + expected.rgba[i + 1] + expected.rgba[i + 2]) / 12);
-    result.diff.rgba[i] = worst > kChannelTolerance ? 255 : static_cast<uint8_t>(std::min(255, dim + worst * 8));
-    result.diff.rgba[i + 1] = result.diff.rgba[i + 2] = dim;
-    result.diff.rgba[i + 3] = 255;
-  }
-  result.meanError = total / (actual.rgba.size() / 4 * 3.0);
-  return result;
-}
 
 TEST(GalleryRender, MatchesTheGoldenImage) {
   test::TempDir dir;
@@ -55,32 +23,7 @@ TEST(GalleryRender, MatchesTheGoldenImage) {
                                " --screenshot " + actualPath.string(),
                            &output);
   ASSERT_EQ(code, 0) << output;
-  Image actual;
-  std::string error;
-  ASSERT_TRUE(ReadPng(actualPath.string(), &actual, &error)) << error;
-  ASSERT_EQ(actual.width, 270);
-  ASSERT_EQ(actual.height, 480);
-
-  if (const char* update = std::getenv("KITBASH_UPDATE_GOLDEN"); update && *update == '1') {
-    std::filesystem::copy_file(actualPath, kGolden, std::filesystem::copy_options::overwrite_existing);
-    GTEST_SKIP() << "golden image written to " << kGolden;
-  }
-  Image expected;
-  ASSERT_TRUE(ReadPng(kGolden.string(), &expected, &error))
-      << error << " (run with KITBASH_UPDATE_GOLDEN=1 to write it)";
-  ASSERT_EQ(expected.width, actual.width);
-  ASSERT_EQ(expected.height, actual.height);
-
-  Comparison c = Compare(actual, expected);
-  double share = static_cast<double>(c.differing) / (actual.width * actual.height);
-  if (share > kDifferingShare) {
-    std::filesystem::path out = std::filesystem::current_path() / "golden-output";
-    std::filesystem::create_directories(out);
-    std::filesystem::copy_file(actualPath, out / "gallery_actual.png", std::filesystem::copy_options::overwrite_existing);
-    WritePng((out / "gallery_diff.png").string(), c.diff, &error);
-    ADD_FAILURE() << c.differing << " pixels (" << share * 100 << "%) differ by more than " << kChannelTolerance
-                  << "; mean error " << c.meanError << ". Actual and diff images: " << out;
-  }
+  test::ExpectMatchesGolden(actualPath, "gallery_270x480.png");
 }
 
 class GameRun : public ::testing::Test {

@@ -1,0 +1,84 @@
+#include "battle/fighters/fighter_body.h"
+
+#include "battle/fighters/fighter_interfaces.h"
+#include "battle/fighters/fighter_names.h"
+#include "battle/fighters/fx_names.h"
+#include "battle/fighters/fx_service.h"
+#include "battle/overlays/world_tween_label.h"
+#include "framework/shared_object.h"
+
+namespace Client::Characters {
+
+namespace {
+constexpr float kFade = 0.25f;
+const glm::vec3 kHitPoint{0.0f, 1.3f, 0.3f};  // on the struck fighter, in its own space
+}  // namespace
+
+void MoveFighter(platform::SceneObject& fighter, platform::CharacterMover* mover, const glm::vec3& step) {
+  if (mover)
+    mover->Move(step);
+  else
+    fighter.setPosition(fighter.position() + step);
+}
+
+void FighterBody::Bind(platform::Component& fighter, IInjector& injector) {
+  _fighter = &fighter;
+  _health = injector.GetInternalLink<Health>();
+  _fx = injector.GetExternalLink<FxService>();
+  _ai.Bind(injector);
+}
+
+platform::Animator* FighterBody::animator() const {
+  CharacterView* view = _view.get();
+  return view ? view->animator() : nullptr;
+}
+
+void FighterBody::CrossFade(std::string_view stateName) {
+  if (platform::Animator* a = animator()) a->CrossFade(stateName, kFade);
+}
+
+void FighterBody::SetAttackSpeed(float speed) {
+  if (platform::Animator* a = animator()) a->SetFloat(Anim::kAttackSpeed, speed);
+}
+
+void FighterBody::StartAi() {
+  _ai.Init(animator(), _target.get(), &self(), _characterCollider.get());
+  _ai.setEnabled(true);
+}
+
+void FighterBody::RefillHealth(int amount) {
+  if (_updateHealth) _health->Reset(amount, amount);
+}
+
+void FighterBody::TakeDamage(int amount) {
+  int taken = _health->Take(amount);
+  if (taken <= 0 || !_hitLabelTemplate) return;
+  Ui::WorldTweenLabel::ShowDamage(*_hitLabelTemplate, self().position(), taken);
+}
+
+bool FighterBody::IsOpponentDown() const {
+  platform::SceneObject* target = _target.get();
+  ILife* life = target ? target->GetComponent<ILife>() : nullptr;
+  return life && !life->isAlive();
+}
+
+void FighterBody::ApplyRootMotion(const glm::vec3& deltaPosition, const glm::quat& deltaRotation) {
+  MoveFighter(self(), _characterCollider.get(), deltaPosition);
+  self().setRotation(self().rotation() * deltaRotation);
+}
+
+void FighterBody::StrikeOpponent(int damage) {
+  platform::SceneObject* opponent = _target.get();
+  IDamageHandler* handler = opponent ? opponent->GetComponent<IDamageHandler>() : nullptr;
+  if (!handler) return;
+  handler->TakeDamage(damage);
+  if (_fx) _fx->Play(Fx::kBlueHit, opponent->TransformPoint(kHitPoint));
+}
+
+bool Fighter::OnMessage(std::string_view message) {
+  if (message != Anim::kOnAnimAttack) return false;
+  OnAnimAttack();
+  return true;
+}
+
+}  // namespace Client::Characters

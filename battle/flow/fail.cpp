@@ -1,0 +1,40 @@
+#include "battle/flow/fail.h"
+
+#include "framework/shared_object.h"
+#include "model/enemy_model.h"
+#include "services/level_loop_system.h"
+
+namespace Client::Game {
+
+void Fail::Awake() {
+  IInjector& injector = SharedObject::Nearest(*this);
+  _levelLoader = injector.GetExternalLink<Services::ILevelLoader>();
+  _enemyModel = injector.GetExternalLink<Characters::EnemyModel>();
+}
+
+void Fail::OnEnable() {
+  if (_enemyModel) _enemyModel->attackSpeed().Down();
+  Ui::FailScreen* screen = _failScreen.get();
+  if (!screen) return;
+  screen->Show();
+  if (auto* button = screen->restartButton()) button->onClick.AddListener(this, &Fail::OnClick);
+}
+
+void Fail::OnDisable() {
+  Ui::FailScreen* screen = _failScreen.get();
+  if (!screen) return;
+  screen->Hide();
+  if (auto* button = screen->restartButton()) button->onClick.RemoveListener(this, &Fail::OnClick);
+}
+
+void Fail::OnClick() {
+  if (auto* screen = _failScreen.get())
+    if (auto* button = screen->restartButton()) button->sceneObject()->SetActive(false);
+  CallLater("LoadNextLevel", kReloadDelay, [this] { LoadNextLevel(); });
+}
+
+void Fail::LoadNextLevel() {
+  if (_levelLoader) _levelLoader->Reload();
+}
+
+}  // namespace Client::Game

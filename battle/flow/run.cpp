@@ -1,0 +1,69 @@
+#include "battle/flow/run.h"
+
+#include "battle/fighters/enemy_character.h"
+#include "battle/fighters/player_character.h"
+#include "framework/shared_object.h"
+#include "platform/input.h"
+#include "services/init_service.h"
+#include "services/scene_analytics.h"
+
+namespace Client::Game {
+
+namespace {
+void SetActive(const platform::Ref<platform::SceneObject>& object, bool active) {
+  if (auto* o = object.get()) o->SetActive(active);
+}
+}  // namespace
+
+void Run::Awake() {
+  IInjector& injector = SharedObject::Nearest(*this);
+  _player = injector.GetExternalLink<Characters::PlayerCharacter>();
+  _enemy = injector.GetExternalLink<Characters::EnemyCharacter>();
+  _roomObject = injector.GetExternalLink<platform::SceneObject>("battle-room");
+  _sceneAnalytics = injector.GetExternalLink<SceneAnalytics>();
+}
+
+void Run::OnEnable() {
+  _complete = false;
+  if (auto* screen = _gameScreen.get()) screen->Show();
+  if (_player) _player->BeginBattle();
+  if (_enemy) _enemy->BeginBatttle();
+  if (auto* camera = _battleCamera.get()) camera->priority = kBattleCameraPriority;
+  if (_roomObject) _roomObject->SetActive(true);
+  if (_sceneAnalytics) _sceneAnalytics->LevelStart();
+}
+
+void Run::OnDisable() {
+  if (auto* screen = _gameScreen.get()) screen->Hide();
+}
+
+void Run::Update() {
+  if (_complete || !_player) return;
+  if (platform::Input::KeyPressed(platform::Key::F1) || _player->IsIdle()) {
+    _complete = true;
+    CallLater("ToWinState", kWinStateDelay, [this] { ToWinState(); });
+    SetActive(_winLabel, true);
+  }
+  // Both tests run in the same frame, but a victory already set _complete.
+  if (_complete) return;
+  if (platform::Input::KeyPressed(platform::Key::F2) || _player->IsDie()) {
+    _complete = true;
+    sceneObject()->SetActive(false);
+    SetActive(_failState, true);
+    // On disk at once, with what the fail state changed: a game killed now keeps it.
+    InitService::OnLevelEnded(false);
+    if (_sceneAnalytics) _sceneAnalytics->LevelFail();
+  }
+}
+
+void Run::ToWinState() {
+  sceneObject()->SetActive(false);
+  SetActive(_winState, true);
+  SetActive(_winLabel, false);
+  // On disk at once, the next level's counter included: a game killed on the win screens
+  // goes on after the level it won.
+  InitService::OnLevelEnded(true);
+  if (_sceneAnalytics) _sceneAnalytics->LevelComplete();
+}
+
+}  // namespace Client::Game

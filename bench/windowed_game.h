@@ -1,0 +1,82 @@
+#pragma once
+// The game in a window for benchmarks: an offscreen window unless a display is there (run
+// under xvfb-run for a real one), no vsync, the GL renderer and an engine in one scene.
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/game_content.h"
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/render/screen.h"
+#include "platform/renderer.h"
+#include "platform/window.h"
+
+namespace bench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double Milliseconds(Clock::time_point since) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+inline double Percentile(std::vector<double> values, double p) {
+  if (values.empty()) return 0.0;
+  std::sort(values.begin(), values.end());
+  size_t index = static_cast<size_t>(p * static_cast<double>(values.size() - 1) + 0.5);
+  return values[std::min(index, values.size() - 1)];
+}
+
+struct WindowedGame {
+  explicit WindowedGame(const std::string& scene, float renderScale = 1.0f) : engine(Config()) {
+    platform::Log::SetPrintLevel(platform::LogLevel::Warning);
+    platform::WindowConfig windowConfig;
+    windowConfig.offscreen = !platform::DisplayAvailable();
+    windowConfig.vsync = false;
+    if (windowConfig.offscreen) setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    window = platform::Window::Open(windowConfig, &error);
+    if (!window) return;
+    renderer = platform::CreateGlRenderer();
+    renderer->SetRenderScale(renderScale);
+    content::RegisterScenes(engine);
+    engine.scriptedInput()->SetAutoTap(4, {270, 480});
+    size = window->drawableSize();
+    platform::Screen::SetSize(size);
+    engine.LoadSceneNow(scene);
+  }
+  static platform::EngineConfig Config() {
+    platform::EngineConfig config;
+    config.persistSettings = false;
+    config.seed = 1;
+    return config;
+  }
+  // One frame as the app's loop runs it.
+  void Frame() {
+    engine.Step();
+    renderer->RenderFrame(engine, size);
+    window->Present();
+  }
+  // The same, waiting for the drawing to finish; returns its milliseconds.
+  double TimedFrame() {
+    engine.Step();
+    auto start = Clock::now();
+    renderer->RenderFrame(engine, size);
+    renderer->Finish();
+    double drawn = Milliseconds(start);
+    window->Present();
+    return drawn;
+  }
+
+  platform::Engine engine;
+  std::unique_ptr<platform::Window> window;
+  std::unique_ptr<platform::Renderer> renderer;
+  glm::ivec2 size{0};
+  std::string error;
+};
+
+}  // namespace bench

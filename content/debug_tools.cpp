@@ -1,0 +1,52 @@
+#include "content/debug_tools.h"
+
+#include "content/game_assets.h"
+#include "framework/shared_object.h"
+#include "platform/engine.h"
+#include "platform/input.h"
+#include "services/game_debug_window.h"
+
+namespace content {
+
+namespace {
+
+bool gOpenAtStart = false;
+
+// F4 shows or hides the panel object.
+class DebugPanelKey : public platform::Component {
+ public:
+  platform::Ref<platform::SceneObject> _panel;
+
+ protected:
+  void Update() override {
+    if (_panel && platform::Input::KeyPressed(platform::Key::F4)) _panel->SetActive(!_panel->activeSelf());
+  }
+};
+
+struct DebugToolsOfProcess {
+  platform::Ref<platform::SceneObject> root;
+};
+
+}  // namespace
+
+void SetDebugPanelOpenAtStart(bool open) { gOpenAtStart = open; }
+
+platform::SceneObject* AddDebugTools() {
+  auto& made = platform::Engine::Current().Local<DebugToolsOfProcess>();
+  if (made.root) return made.root.get();
+  platform::SceneObject* root = platform::CreateObject(kDebugToolsName);
+  root->AddComponent<SharedObject>();
+  root->AddComponent<Client::DebugBehaviour>();
+  // Closed, the panel has not even looked up its links: it is made when first opened.
+  platform::SceneObject* panel = platform::CreateObject(kDebugPanelName, root);
+  panel->SetActive(gOpenAtStart);
+  panel->AddComponent<SharedObject>();
+  auto* window = panel->AddComponent<Client::GameDebugWindow>();
+  for (const auto& tab : Assets().tabModels) window->_tabModels.push_back(tab.get());
+  root->AddComponent<DebugPanelKey>()->_panel.reset(panel);
+  platform::KeepAcrossScenes(root);
+  made.root.reset(root);
+  return root;
+}
+
+}  // namespace content

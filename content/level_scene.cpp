@@ -1,0 +1,214 @@
+#include "content/level_scene.h"
+
+#include <array>
+#include <string>
+
+#include "battle/flow/fail.h"
+#include "battle/flow/lobby.h"
+#include "battle/flow/run.h"
+#include "battle/flow/win.h"
+#include "content/battle_set.h"
+#include "content/game_assets.h"
+#include "content/hero_parts.h"
+#include "content/sounds.h"
+#include "framework/scene_link_registrator.h"
+#include "framework/shared_object.h"
+#include "platform/engine.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_factory.h"
+#include "services/init_service.h"
+#include "services/scene_analytics.h"
+#include "ui/animations/bounce_animation.h"
+#include "ui/animations/rotate_animation.h"
+#include "ui/coins/coin_layer.h"
+#include "ui/counters/counter_builders.h"
+#include "ui/rating/rating_screen.h"
+#include "ui/reveal/reveal_screens.h"
+#include "ui/widgets.h"
+
+namespace content {
+
+namespace {
+
+using namespace platform;
+using namespace platform::ui;
+using namespace LevelNames;
+
+constexpr glm::vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};
+constexpr glm::vec4 kGreen{0.25f, 0.78f, 0.32f, 1.0f};
+constexpr glm::vec4 kOrange{0.96f, 0.55f, 0.15f, 1.0f};
+constexpr glm::vec4 kPanel{0.12f, 0.14f, 0.22f, 0.94f};
+constexpr glm::vec4 kOutline{0.08f, 0.08f, 0.16f, 1.0f};
+
+// A big title with a dark outline, readable over the 3D scene.
+Text* AddTitle(SceneObject* parent, const std::string& name, const RectPlacement& placement, const std::string& text,
+               float size, glm::vec4 color) {
+  Text* title = Client::Ui::AddLabel(parent, name, placement, text, size);
+  title->color = color;
+  title->shadow = true;
+  title->outlineWidth = size * 0.06f;
+  title->outlineColor = kOutline;
+  return title;
+}
+
+// A gentle pulse that draws the eye to the button to press next.
+void Pulse(Component* button) {
+  auto* bounce = button->sceneObject()->AddComponent<Client::Animations::BounceAnimation>();
+  bounce->_minScale = {0.95f, 0.95f, 1};
+  bounce->_maxScale = {1.05f, 1.05f, 1};
+  bounce->_speed = 5.0f;
+}
+
+// Shows another object exactly while its own object is active: the super-attack button's
+// canvas belongs to the fight, not to the lobby or the reward.
+class ShownWith : public Component {
+ public:
+  Ref<SceneObject> _target;
+
+ protected:
+  void OnEnable() override { SetTarget(true); }
+  void OnDisable() override { SetTarget(false); }
+
+ private:
+  void SetTarget(bool shown) {
+    if (SceneObject* target = _target.get()) target->SetActive(shown);
+  }
+};
+
+// A screen over the whole canvas, hidden until its state shows it.
+template <class S>
+S* AddScreen(SceneObject* canvas, const char* name, bool shown = false) {
+  SceneObject* object = CreateRect(name, canvas, RectPlacement::Fill())->sceneObject();
+  object->SetActive(shown);
+  return object->AddComponent<S>();
+}
+
+Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
+  auto* screen = AddScreen<Client::Ui::LobbyScreen>(canvas, "LobbyScreen", true);
+  SceneObject* root = screen->sceneObject();
+  Client::Ui::BuildLevelLabel(root);
+  using Client::Players::CharacterParameter;
+  Client::Ui::BuildPlayerParameter(root, CharacterParameter::Health, RectPlacement::At({0, 1}, {40, -330}, {300, 100}));
+  Client::Ui::BuildPlayerParameter(root, CharacterParameter::Damage, RectPlacement::At({1, 1}, {-40, -330}, {300, 100}));
+  Button* fight = Client::Ui::AddButton(root, kFightButton, RectPlacement::At({0.5f, 0}, {0, 150}, {680, 210}), "FIGHT",
+                                        kGreen, 110);
+  Pulse(fight);
+  screen->_startButton.reset(fight);
+  Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({1, 0}, {-130, 380}, {220, 90}),
+                                        "SOUND ON", {0.3f, 0.35f, 0.5f, 1}, 36);
+  sound->sceneObject()->AddComponent<MuteButton>()->caption.reset(sound->sceneObject()->FindComponentDownward<Text>());
+  return screen;
+}
+
+SceneObject* BuildWinLabel(SceneObject* canvas) {
+  Text* label = AddTitle(canvas, kWinLabel, RectPlacement::At({0.5f, 0.5f}, {0, 420}, {1000, 220}), "VICTORY!", 170,
+                         kGold);
+  label->sceneObject()->SetActive(false);
+  return label->sceneObject();
+}
+
+Client::Ui::WinScreen* BuildWinScreen(SceneObject* canvas) {
+  auto* screen = AddScreen<Client::Ui::WinScreen>(canvas, kWinScreen);
+  SceneObject* panel =
+      Client::Ui::AddImage(screen->sceneObject(), "Panel", RectPlacement::At({0.5f, 0.5f}, {0, -40}, {820, 760}), "panel", kPanel,
+               ImageType::Sliced)
+          ->sceneObject();
+  AddTitle(panel, "Title", RectPlacement::At({0.5f, 1}, {0, -60}, {760, 130}), "REWARD", 110, kGold);
+  Image* coin = Client::Ui::AddImage(panel, "RewardCoin", RectPlacement::At({0.5f, 0.5f}, {-130, 40}, {200, 200}),
+                                     "coin", {1, 1, 1, 1});
+  coin->raycastTarget = false;
+  coin->sceneObject()->AddComponent<Client::Animations::RotateAnimation>()->_speed = {0, 120, 0};
+  screen->_rewardPoint.reset(coin->sceneObject());
+  screen->_rewardLabel.reset(
+      AddTitle(panel, "RewardLabel", RectPlacement::At({0.5f, 0.5f}, {110, 40}, {300, 170}), "", 130, {1, 1, 1, 1}));
+  Button* next = Client::Ui::AddButton(panel, kNextButton, RectPlacement::At({0.5f, 0}, {0, 70}, {560, 180}), "NEXT",
+                                       kGreen, 96);
+  Pulse(next);
+  screen->_nextButton.reset(next);
+  return screen;
+}
+
+Client::Ui::FailScreen* BuildFailScreen(SceneObject* canvas) {
+  auto* screen = AddScreen<Client::Ui::FailScreen>(canvas, kFailScreen);
+  SceneObject* root = screen->sceneObject();
+  Client::Ui::AddImage(root, "Shade", RectPlacement::Fill(), "white", {0.05f, 0.02f, 0.04f, 0.55f})->raycastTarget =
+      false;
+  AddTitle(root, "Title", RectPlacement::At({0.5f, 0.5f}, {0, 380}, {1000, 220}), "DEFEAT", 170,
+           {0.95f, 0.3f, 0.25f, 1});
+  Button* retry = Client::Ui::AddButton(root, kRetryButton, RectPlacement::At({0.5f, 0}, {0, 260}, {600, 200}), "RETRY",
+                                        kOrange, 104);
+  Pulse(retry);
+  screen->_restartButton.reset(retry);
+  return screen;
+}
+
+// The four states, children of the level root (whose injector they look their links up in).
+void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set) {
+  SceneObject* lobbyObject = CreateObject("Lobby", root);
+  SceneObject* runObject = CreateObject("Run", root);
+  SceneObject* winObject = CreateObject("Win", root);
+  SceneObject* failObject = CreateObject("Fail", root);
+  for (SceneObject* later : {runObject, winObject, failObject}) later->SetActive(false);
+
+  auto* lobby = lobbyObject->AddComponent<Client::Game::Lobby>();
+  lobby->_lobbyScreen.reset(BuildLobbyScreen(canvas));
+  lobby->_chooseElementScreen.reset(Client::Ui::BuildChooseElementScreen(canvas));
+  lobby->_runState.reset(runObject);
+
+  auto* run = runObject->AddComponent<Client::Game::Run>();
+  auto* gameScreen = AddScreen<Client::Ui::GameScreen>(canvas, kGameScreen);
+  if (auto* superAttack = set.superAttackButtons.manual) {
+    SceneObject* superAttackCanvas = superAttack->sceneObject()->parent();
+    superAttackCanvas->SetActive(false);
+    gameScreen->sceneObject()->AddComponent<ShownWith>()->_target.reset(superAttackCanvas);
+  }
+  run->_gameScreen.reset(gameScreen);
+  run->_winState.reset(winObject);
+  run->_failState.reset(failObject);
+  run->_battleCamera.reset(set.battleCamera);
+  run->_winLabel.reset(BuildWinLabel(canvas));
+
+  auto* win = winObject->AddComponent<Client::Game::Win>();
+  win->_ratingScreen.reset(Client::Ui::BuildRatingScreen(canvas));
+  win->_itemScreen.reset(Client::Ui::BuildItemScreen(canvas));
+  win->_winScreen.reset(BuildWinScreen(canvas));
+  win->_uiModels = CardModelTemplate;
+  failObject->AddComponent<Client::Game::Fail>()->_failScreen.reset(BuildFailScreen(canvas));
+
+  runObject->AddComponent<SoundOnEnable>()->music = Sound::kFightMusic;
+  run->_winLabel.get()->AddComponent<SoundOnEnable>()->sound = Sound::kWin;
+  winObject->AddComponent<SoundOnEnable>()->music = Sound::kLobbyMusic;
+  auto* failSound = failObject->AddComponent<SoundOnEnable>();
+  failSound->sound = Sound::kFail;
+  failSound->music = Sound::kLobbyMusic;
+}
+
+}  // namespace
+
+void BuildLevelScene(Scene& scene, int index) {
+  static const std::array<glm::vec4, 5> colours = {glm::vec4(0.20f, 0.32f, 0.52f, 1), glm::vec4(0.45f, 0.25f, 0.45f, 1),
+                                                   glm::vec4(0.22f, 0.45f, 0.30f, 1), glm::vec4(0.55f, 0.35f, 0.20f, 1),
+                                                   glm::vec4(0.30f, 0.30f, 0.34f, 1)};
+  scene.backgroundColor = colours[static_cast<size_t>(index) % colours.size()];
+  SceneObject* root = CreateObject(kRoot);
+  auto* registrator = root->AddComponent<Vantel::SceneLinkRegistrator>();
+  registrator->_typeLinks.push_back(&Assets().enemyModel);
+  root->AddComponent<SharedObject>();
+  AddInitService(root);
+  registrator->_typeLinks.push_back(root->AddComponent<Client::SceneAnalytics>());
+  BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Button);
+
+  Canvas* canvas = CreateCanvas(kCanvas);
+  canvas->sceneObject()->AddComponent<SharedObject>();
+  // The wallet shows over every screen: the reward's coins fly into it.
+  Client::Ui::MoneyCounter counter = Client::Ui::BuildMoneyCounter(canvas->sceneObject());
+  BuildStates(root, canvas->sceneObject(), set);
+  // Last, so the coins fly in front of every screen.
+  registrator->_typeLinks.push_back(Client::Ui::BuildCoinLayer(canvas->sceneObject(), {counter.coinIcon}));
+}
+
+}  // namespace content

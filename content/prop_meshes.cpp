@@ -1,0 +1,103 @@
+#include "content/prop_meshes.h"
+
+#include <cmath>
+
+#include "content/sculpt.h"
+#include "platform/engine.h"
+#include "platform/render/mesh_builder.h"
+
+namespace content {
+
+namespace {
+
+using glm::vec3;
+using glm::vec4;
+
+struct PropMeshes {
+  platform::MeshPtr shield, laser, burst;
+  std::vector<platform::MeshPtr> rocks;
+};
+
+PropMeshes& Cache() { return platform::Engine::Current().Local<PropMeshes>(); }
+
+}  // namespace
+
+platform::MeshPtr ShieldMesh() {
+  PropMeshes& cache = Cache();
+  if (cache.shield) return cache.shield;
+  const vec3 faceOn(90.0f, 0.0f, 0.0f);  // drums stand along y; turned to face +z
+  Sculpt s;
+  s.Drum(0.24f, 0.035f, Hex(0xc4ccd6), {0.0f, 0.0f, 0.0f}, faceOn, 28);      // rim
+  s.Drum(0.205f, 0.045f, Hex(0x2e5cc8), {0.0f, 0.0f, 0.004f}, faceOn, 28);   // field
+  s.Drum(0.13f, 0.052f, Hex(0xf0f2f5), {0.0f, 0.0f, 0.008f}, faceOn, 6);    // white hexagon
+  s.Drum(0.06f, 0.07f, Hex(0xc4ccd6), {0.0f, 0.0f, 0.02f}, faceOn, 6);      // boss
+  for (int i = 0; i < 6; ++i) {
+    float a = glm::radians(60.0f * static_cast<float>(i) + 30.0f);
+    s.Ball(0.014f, Hex(0xc4ccd6), {0.172f * std::cos(a), 0.172f * std::sin(a), 0.03f});  // rivets
+  }
+  s.Block({0.05f, 0.14f, 0.03f}, 0.01f, Hex(0x5a4030), {0.0f, 0.0f, -0.03f});  // grip
+  cache.shield = s.Done();
+  return cache.shield;
+}
+
+platform::MeshPtr LaserMesh() {
+  PropMeshes& cache = Cache();
+  if (cache.laser) return cache.laser;
+  constexpr float kLength = 2.6f;
+  const vec3 along(90.0f, 0.0f, 0.0f);
+  Sculpt s;
+  for (float side : {-1.0f, 1.0f}) {
+    vec3 at(side * 0.062f, 0.0f, kLength * 0.5f);
+    s.Rod(0.045f, kLength, Hex(0xff3050, 0.35f), at, along);  // glow
+    s.Rod(0.022f, kLength, Hex(0xff8070, 0.8f), at, along);
+    s.Rod(0.009f, kLength, Hex(0xfff0e8), at, along);         // hot core
+    s.Ball(0.05f, Hex(0xff6050, 0.7f), {side * 0.062f, 0.0f, 0.0f});
+  }
+  cache.laser = s.Done();
+  return cache.laser;
+}
+
+const std::vector<platform::MeshPtr>& RockMeshes() {
+  PropMeshes& cache = Cache();
+  if (!cache.rocks.empty()) return cache.rocks;
+  struct Chunk {
+    vec3 size;
+    vec3 turn;
+    uint32_t colour;
+  };
+  const Chunk chunks[] = {
+      {{0.34f, 0.42f, 0.3f}, {8.0f, 20.0f, -12.0f}, 0x8a7a66},
+      {{0.26f, 0.3f, 0.24f}, {-14.0f, 50.0f, 18.0f}, 0x9a8a74},
+      {{0.22f, 0.34f, 0.2f}, {20.0f, -30.0f, 24.0f}, 0x7a6c5a},
+      {{0.3f, 0.22f, 0.28f}, {-6.0f, 10.0f, -28.0f}, 0x948470},
+      {{0.18f, 0.2f, 0.16f}, {26.0f, 70.0f, 10.0f}, 0x857562},
+  };
+  for (const Chunk& c : chunks) {
+    Sculpt s;
+    s.Block(c.size, 0.04f, Hex(c.colour), {0.0f, c.size.y * 0.35f, 0.0f}, c.turn);
+    s.Block(c.size * 0.55f, 0.03f, Hex(c.colour) * vec4(1.1f, 1.1f, 1.1f, 1.0f), {c.size.x * 0.2f, c.size.y * 0.75f, 0.0f},
+            c.turn + vec3(15.0f, 30.0f, 10.0f));
+    cache.rocks.push_back(s.Done());
+  }
+  return cache.rocks;
+}
+
+platform::MeshPtr BurstMesh() {
+  PropMeshes& cache = Cache();
+  if (cache.burst) return cache.burst;
+  // Spikes spread evenly over a sphere (a golden-angle spiral), alternating long and short.
+  Sculpt s;
+  const float golden = 2.39996f;
+  for (int i = 0; i < 14; ++i) {
+    float y = 1.0f - 2.0f * (static_cast<float>(i) + 0.5f) / 14.0f;
+    float r = std::sqrt(1.0f - y * y);
+    vec3 dir(std::cos(golden * i) * r, y, std::sin(golden * i) * r);
+    float length = i % 2 == 0 ? 1.0f : 0.65f;
+    s.Spike(0.16f, length, vec4(1.0f), dir * (length * 0.5f), platform::FromToRotation(vec3(0, 1, 0), dir));
+  }
+  s.Ball(0.3f, vec4(1.0f), vec3(0.0f));
+  cache.burst = s.Done();
+  return cache.burst;
+}
+
+}  // namespace content

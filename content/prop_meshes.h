@@ -1,0 +1,19 @@
+#pragma once
+// The meshes of the props the fighters and their effects show: the shield, the laser, the
+// rocks of a ground strike and the burst of hit flashes. Built once per engine on first use.
+#include <vector>
+
+#include "platform/render/mesh.h"
+
+namespace content {
+
+// A round shield facing +z, centred on its grip.
+platform::MeshPtr ShieldMesh();
+// Two beams from the eyes along +z, starting at the origin; drawn additive.
+platform::MeshPtr LaserMesh();
+// Jagged rocks of a ground strike, a few tenths of a metre across, standing on y = 0.
+const std::vector<platform::MeshPtr>& RockMeshes();
+// A star-shaped burst of spikes around the origin for hit flashes; drawn additive.
+platform::MeshPtr BurstMesh();
+
+}  // namespace content

@@ -1,0 +1,49 @@
+#pragma once
+// The modelling kit of the game's meshes: shapes added to one mesh in a bone's or a prop's
+// space, tinted by vertex colours so that one white material serves them all. Turns are
+// degrees about x, y, z.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstdint>
+
+#include "platform/render/mesh.h"
+
+namespace content {
+
+// A colour from 0xRRGGBB.
+glm::vec4 Hex(uint32_t rgb, float alpha = 1.0f);
+
+class Sculpt {
+ public:
+  Sculpt& Ball(float radius, const glm::vec4& colour, const glm::vec3& at, const glm::vec3& stretch = glm::vec3(1.0f),
+               const glm::vec3& turn = glm::vec3(0.0f));
+  Sculpt& Block(const glm::vec3& size, float bevel, const glm::vec4& colour, const glm::vec3& at,
+                const glm::vec3& turn = glm::vec3(0.0f));
+  // A capsule along y, `length` end to end.
+  Sculpt& Rod(float radius, float length, const glm::vec4& colour, const glm::vec3& at,
+              const glm::vec3& turn = glm::vec3(0.0f));
+  // A cylinder along y.
+  Sculpt& Drum(float radius, float height, const glm::vec4& colour, const glm::vec3& at,
+               const glm::vec3& turn = glm::vec3(0.0f), int segments = 16, const glm::vec3& stretch = glm::vec3(1.0f));
+  // A cone with its tip along +y.
+  Sculpt& Spike(float radius, float height, const glm::vec4& colour, const glm::vec3& at,
+                const glm::vec3& turn = glm::vec3(0.0f));
+  Sculpt& Spike(float radius, float height, const glm::vec4& colour, const glm::vec3& at, const glm::quat& turn);
+  // A mesh already in the sculpt's space.
+  Sculpt& Add(const platform::Mesh& shape);
+
+  platform::MeshPtr Done();
+  // The same shape seen in a mirror across the body's middle: a left limb from a right one.
+  platform::MeshPtr Mirrored();
+
+ private:
+  void Put(const platform::Mesh& shape, const glm::vec3& at, const glm::vec3& turn, const glm::vec3& scale,
+           const glm::vec4& colour);
+  void Put(const platform::Mesh& shape, const glm::vec3& at, const glm::quat& turn, const glm::vec3& scale,
+           const glm::vec4& colour);
+
+  platform::Mesh _mesh;
+};
+
+}  // namespace content

@@ -1,0 +1,70 @@
+#pragma once
+// The game's sounds and music, made from code: effect recipes and two song loops, rendered
+// into the audio service once at start-up when a device is open.
+#include <string>
+#include <vector>
+
+#include "model/sound_names.h"
+#include "platform/audio/synth.h"
+#include "platform/component.h"
+
+namespace platform {
+class Audio;
+namespace ui {
+class Text;
+}
+}  // namespace platform
+
+namespace content {
+
+namespace Sound = Client::Sounds;
+
+// The stored key of the mute toggle.
+inline constexpr const char* kMutedKey = "audio.muted";
+
+std::vector<platform::SoundRecipe> EffectRecipes();
+std::vector<platform::Song> Songs();
+
+// Renders every sound into `audio` (when it is active) and applies the stored mute.
+void InstallSounds(platform::Audio& audio);
+
+// One per scene: starts the scene's music, toggles mute on M (stored at once) and pauses the
+// sound while the game is out of focus.
+class SoundDirector : public platform::Component {
+ public:
+  std::string music;
+
+  void Start() override;
+  void Update() override;
+  void OnFocusChanged(bool hasFocus) override;
+};
+
+// Mutes or unmutes all sound and stores the choice at once.
+void ToggleMute();
+
+// The lobby's sound button: toggles mute on a click; its caption says whether sound is on
+// (it follows the M key too).
+class MuteButton : public platform::Component {
+ public:
+  platform::Ref<platform::ui::Text> caption;
+
+  void Start() override;
+  void Update() override;
+
+ private:
+  void Toggle() { ToggleMute(); }
+  void Show();
+  int _shownMuted = -1;
+};
+
+// Plays a sound and/or switches the music whenever its object is switched on: on the flow's
+// state objects and on screens.
+class SoundOnEnable : public platform::Component {
+ public:
+  std::string sound;
+  std::string music;
+
+  void OnEnable() override;
+};
+
+}  // namespace content

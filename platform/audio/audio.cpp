@@ -1,0 +1,113 @@
+#include "platform/audio/audio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+
+namespace platform {
+
+// Holds the device's lock, so the audio thread never mixes a half-made change.
+class Audio::Lock {
+ public:
+  explicit Lock(unsigned int device) : _device(device) {
+    if (_device) SDL_LockAudioDevice(_device);
+  }
+  ~Lock() {
+    if (_device) SDL_UnlockAudioDevice(_device);
+  }
+  Lock(const Lock&) = delete;
+  Lock& operator=(const Lock&) = delete;
+
+ private:
+  unsigned int _device;
+};
+
+Audio::Audio() = default;
+
+Audio::~Audio() {
+  if (!_device) return;
+  SDL_CloseAudioDevice(_device);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Audio& Audio::Get() { return Engine::Current().Local<Audio>(); }
+
+bool Audio::OpenDevice(std::string* error) {
+  if (_device) return true;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (error) *error = std::string("no audio: ") + SDL_GetError();
+    return false;
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = kSampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 512;  // ~23 ms: a strike is heard with its frame
+  wanted.callback = &Audio::Callback;
+  wanted.userdata = this;
+  // SDL converts to what the device takes; the mixer always works at our rate and format.
+  _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (!_device) {
+    if (error) *error = std::string("no audio device: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  _mixer.SetMuted(_muted);
+  SDL_PauseAudioDevice(_device, 0);
+  return true;
+}
+
+void Audio::Callback(void* self, unsigned char* stream, int bytes) {
+  static_cast<Audio*>(self)->_mixer.Mix(reinterpret_cast<int16_t*>(stream), bytes / static_cast<int>(sizeof(int16_t)));
+}
+
+void Audio::AddSound(std::string name, std::vector<int16_t> samples) {
+  Lock lock(_device);
+  _mixer.AddSound(std::move(name), std::move(samples));
+}
+
+void Audio::Play(std::string_view name, float volume, float pitch) {
+  if (!active()) return;
+  bool played;
+  {
+    Lock lock(_device);
+    played = _mixer.Play(name, volume, pitch);
+  }
+  if (played || std::find(_warned.begin(), _warned.end(), name) != _warned.end()) return;
+  _warned.emplace_back(name);
+  Log::Warning("Audio.Play(notFoundSound=" + std::string(name) + ")");
+}
+
+void Audio::PlayVaried(std::string_view name, float volume, float spread) {
+  if (!active()) return;
+  _pitchState = _pitchState * 1664525u + 1013904223u;
+  float unit = static_cast<float>(_pitchState >> 8) / 16777216.0f;  // [0, 1)
+  Play(name, volume, 1.0f + spread * (2.0f * unit - 1.0f));
+}
+
+void Audio::PlayMusic(std::string_view name, float fadeSeconds) {
+  if (!active()) return;
+  Lock lock(_device);
+  _mixer.PlayMusic(name, fadeSeconds);
+}
+
+void Audio::SetVolume(AudioBus bus, float volume) {
+  Lock lock(_device);
+  _mixer.SetVolume(bus, volume);
+}
+
+void Audio::SetMuted(bool muted) {
+  _muted = muted;
+  Lock lock(_device);
+  _mixer.SetMuted(muted);
+}
+
+void Audio::SetPaused(bool paused) {
+  Lock lock(_device);
+  _mixer.SetPaused(paused);
+}
+
+}  // namespace platform

@@ -1,0 +1,58 @@
+#pragma once
+// The game's sound service. Until a device is opened it is the null back end: every call
+// returns at once and nothing is kept, so headless runs and tests cost nothing. With a
+// device, SDL's audio thread pulls the mixer; every call here takes the device's lock.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/audio/mixer.h"
+
+namespace platform {
+
+class Audio {
+ public:
+  static constexpr int kSampleRate = 22050;
+
+  Audio();
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  // The running engine's audio.
+  static Audio& Get();
+
+  // Opens SDL's default audio device (SDL_AUDIODRIVER picks the driver). On failure the
+  // null back end stays and `error` says why.
+  bool OpenDevice(std::string* error);
+  // True when sounds are kept and mixed: a device is open.
+  bool active() const { return _device != 0; }
+
+  void AddSound(std::string name, std::vector<int16_t> samples);
+  // Effects: `pitch` 1 as rendered. Unknown names log one warning per name.
+  void Play(std::string_view name, float volume = 1.0f, float pitch = 1.0f);
+  // The same at a pitch picked within ±`spread`, so repeated strikes do not drone. The pick
+  // comes from the audio's own sequence: the game's random numbers stay as they are.
+  void PlayVaried(std::string_view name, float volume, float spread);
+  void PlayMusic(std::string_view name, float fadeSeconds = 1.0f);
+
+  void SetVolume(AudioBus bus, float volume);
+  void SetMuted(bool muted);
+  bool muted() const { return _muted; }
+  // Focus loss pauses every sound; focus back resumes them.
+  void SetPaused(bool paused);
+  size_t bytesHeld() const { return _mixer.bytesHeld(); }
+
+ private:
+  class Lock;
+  static void Callback(void* self, unsigned char* stream, int bytes);
+
+  Mixer _mixer{kSampleRate};
+  unsigned int _device = 0;
+  bool _muted = false;
+  uint32_t _pitchState = 0x9e3779b9u;
+  std::vector<std::string> _warned;
+};
+
+}  // namespace platform

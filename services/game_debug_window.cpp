@@ -1,0 +1,87 @@
+#include "services/game_debug_window.h"
+
+#include <array>
+
+#include "framework/shared_object.h"
+#include "model/player_model.h"
+#include "model/tab_model.h"
+#include "platform/input.h"
+#include "platform/ui/event_system.h"
+#include "platform/ui/immediate_gui.h"
+#include "services/level_loop_system.h"
+#include "services/money.h"
+
+namespace Client {
+
+void GameDebugWindow::Awake() {
+  SharedObject& injector = SharedObject::Own(*this);
+  _levelLoader = injector.GetExternalLink<Services::ILevelLoader>();
+  _money = injector.GetExternalLink<Money>();
+  _playerModel = injector.GetExternalLink<Players::PlayerModel>();
+  platform::ui::ImmediateGui::Get().AddPass(this, [this] { _window.DrawWindow([this] { Draw(); }); });
+}
+
+void GameDebugWindow::OnEnable() { HoldEventSystem(); }
+
+void GameDebugWindow::Update() { HoldEventSystem(); }
+
+void GameDebugWindow::HoldEventSystem() {
+  platform::ui::EventSystem* current = platform::ui::EventSystem::current();
+  if (!current) return;
+  current->setEnabled(false);
+  _eventSystem.reset(current);
+}
+
+void GameDebugWindow::OnDisable() {
+  if (_eventSystem) _eventSystem->setEnabled(true);
+  _eventSystem.reset(nullptr);
+}
+
+void GameDebugWindow::OnDestroy() { platform::ui::ImmediateGui::Get().RemovePass(this); }
+
+void GameDebugWindow::Draw() {
+  platform::ui::ImmediateGui::Space(100);
+  DrawMoneyRow();
+  if (_window.Button("Open All Parts")) OpenAllParts();
+  if (_window.Button("Open All Slots")) OpenAllSlots();
+  if (_window.Button("Close")) sceneObject()->SetActive(false);
+}
+
+void GameDebugWindow::DrawMoneyRow() {
+  static constexpr std::array<int, 4> kAmounts = {1, 10, 100, 1000};
+  static constexpr std::array<const char*, 4> kAddLabels = {" 1", " 10", " 100", " 1000"};
+  static constexpr std::array<const char*, 4> kTakeLabels = {"-1", "-10", "-100", "-1000"};
+  platform::ui::ImmediateGui::BeginHorizontal();
+  _window.Label("Add Money");
+  if (_window.Button(_moneyOperation ? "+" : "-")) _moneyOperation = !_moneyOperation;
+  for (size_t i = 0; i < kAmounts.size(); ++i) {
+    if (!_window.Button(_moneyOperation ? kAddLabels[i] : kTakeLabels[i]) || !_money) continue;
+    if (_moneyOperation)
+      _money->Add(kAmounts[i]);
+    else
+      _money->Take(kAmounts[i]);
+  }
+  platform::ui::ImmediateGui::EndHorizontal();
+}
+
+void GameDebugWindow::OpenAllParts() {
+  if (_playerModel)
+    for (int i = 0; i < kOpenAllPartsSteps; ++i) _playerModel->AddSkillsExperience();
+  if (_levelLoader) _levelLoader->Reload();
+}
+
+void GameDebugWindow::OpenAllSlots() {
+  for (TabModel* tab : _tabModels) {
+    if (!tab) continue;
+    for (int i = 0; i < tab->GetSlotModelsCount(); ++i) tab->GetSlotModel(i).isOpen = true;
+  }
+  if (_levelLoader) _levelLoader->Reload();
+}
+
+void DebugBehaviour::Awake() { _money = SharedObject::Own(*this).GetExternalLink<Money>(); }
+
+void DebugBehaviour::Update() {
+  if (_money && platform::Input::KeyHeld(platform::Key::F3)) _money->Add(kMoneyPerFrame);
+}
+
+}  // namespace Client

@@ -1,0 +1,80 @@
+#include "scenario/level_fixture.h"
+
+#include "content/game_content.h"
+#include "content/level_scene.h"
+#include "framework/scene_link_registrator.h"
+#include "platform/settings.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_screen.h"
+#include "services/level_loop_system.h"
+#include "test_support.h"
+
+namespace test {
+
+namespace {
+
+platform::SceneObject* FindShown(platform::SceneObject* root, const std::string& name) {
+  if (!root->activeInTree()) return nullptr;
+  if (root->name() == name) return root;
+  for (int i = 0; i < root->childCount(); ++i)
+    if (auto* found = FindShown(root->child(i), name)) return found;
+  return nullptr;
+}
+
+}  // namespace
+
+LevelFixture::LevelFixture(int level, uint64_t seed, const std::function<void()>& storeFirst)
+    : engine(MemoryEngine(seed)) {
+  content::RegisterScenes(engine);
+  platform::Settings::SetInt("level", level - 1);
+  if (storeFirst) storeFirst();
+  engine.LoadSceneNow(content::kFirstScene);
+  StepUntil([this] { return scene()->Find(content::LevelNames::kRoot) != nullptr; }, 200);
+}
+
+void LevelFixture::Seconds(float seconds) { engine.RunFrames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+platform::SceneObject* LevelFixture::Shown(const std::string& name) const {
+  platform::SceneObject* canvas = scene()->Find(content::LevelNames::kCanvas);
+  return canvas ? FindShown(canvas, name) : nullptr;
+}
+
+bool LevelFixture::Click(const std::string& name) {
+  if (!StepUntil([&] { return Shown(name) != nullptr; })) return false;
+  auto* rect = Shown(name)->GetComponent<platform::ui::RectTransform>();
+  glm::vec2 centre(0.0f);
+  for (glm::vec2 corner : rect->GetInterfaceCorners()) centre += corner * 0.25f;
+  glm::vec2 point = platform::ui::WindowPointFromInterface(centre);
+  int64_t frame = engine.clock().frameCount + 1;
+  engine.scriptedInput()->TapAt(frame, point);
+  engine.RunFrames(2);
+  return true;
+}
+
+void LevelFixture::TapKey(platform::Key key) {
+  engine.scriptedInput()->KeyTapAt(engine.clock().frameCount + 1, key);
+  engine.RunFrames(2);
+}
+
+int LevelFixture::levelNumber() const {
+  return Vantel::SceneLinkRegistrator::GetLink<Client::IGameLevel>()->currentNumber();
+}
+
+Client::Money& LevelFixture::money() const { return *Vantel::SceneLinkRegistrator::GetLink<Client::Money>(); }
+
+Client::Players::PlayerModel& LevelFixture::playerModel() const {
+  return *Vantel::SceneLinkRegistrator::GetLink<Client::Players::PlayerModel>();
+}
+
+Client::Characters::EnemyModel& LevelFixture::enemyModel() const {
+  return *Vantel::SceneLinkRegistrator::GetLink<Client::Characters::EnemyModel>();
+}
+
+std::vector<std::string> LevelFixture::events() const {
+  std::vector<std::string> texts;
+  if (auto* client = platform::AnalyticsClient::Current())
+    for (auto& event : client->events()) texts.push_back(std::string(platform::ToString(event.status)) + " " + event.progression);
+  return texts;
+}
+
+}  // namespace test

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "battle/fighters/enemy_character.h"
+#include "battle/fighters/player_character.h"
+#include "battle/flow/lobby.h"
+#include "content/level_scene.h"
+#include "framework/scene_link_registrator.h"
+#include "platform/settings.h"
+#include "scenario/level_fixture.h"
+
+using namespace content::LevelNames;
+using Client::Characters::PlayerCharacter;
+using Client::Characters::EnemyCharacter;
+
+namespace {
+
+PlayerCharacter& Hero() { return *Vantel::SceneLinkRegistrator::GetLink<PlayerCharacter>(); }
+EnemyCharacter& Enemy() { return *Vantel::SceneLinkRegistrator::GetLink<EnemyCharacter>(); }
+
+// Presses the fight button and steps until the fight runs.
+void StartFight(test::LevelFixture& game) {
+  ASSERT_TRUE(game.Click(kFightButton));
+  ASSERT_TRUE(game.StepUntil([&] { return game.Shown(kGameScreen) != nullptr; }));
+}
+
+TEST(LevelFlow, OnlyTheLobbyIsActiveWhenALevelLoads) {
+  test::LevelFixture game;
+  platform::SceneObject* root = game.scene()->Find(kRoot);
+  EXPECT_TRUE(root->FindChild("Lobby")->activeSelf());
+  for (const char* later : {"Run", "Win", "Fail"}) EXPECT_FALSE(root->FindChild(later)->activeSelf()) << later;
+  EXPECT_NE(game.Shown(kFightButton), nullptr);
+  for (const char* hidden : {kGameScreen, kWinLabel, kWinScreen, kFailScreen}) EXPECT_EQ(game.Shown(hidden), nullptr) << hidden;
+}
+
+// Steps frame by frame until the wallet reaches `target`, noting every rise.
+std::vector<int> WalletRises(test::LevelFixture& game, int target) {
+  std::vector<int> rises;
+  int last = game.money().amount();
+  game.StepUntil([&] {
+    int now = game.money().amount();
+    if (now != last) rises.push_back(now - last);
+    last = now;
+    return now >= target;
+  }, 300);
+  return rises;
+}
+
+TEST(LevelFlow, AWinClimbsTheLeaderboardFillsTheProgressAndPaysTheRewardCoinByCoin) {
+  test::LevelFixture game;
+  int money = game.money().amount();
+  float speed = game.enemyModel().attackSpeed().value();
+  int experience = game.playerModel().openElementsExperience();
+  StartFight(game);
+  game.engine.scriptedInput()->SetAutoTap(4, {270, 480});
+  ASSERT_TRUE(game.StepUntil([&] { return game.Shown(kWinLabel) != nullptr; }));
+  EXPECT_EQ(Enemy().state(), EnemyCharacter::State::Die);
+  game.engine.scriptedInput()->SetAutoTap(0, {});
+  // The label stays two seconds before the win state takes over.
+  game.Seconds(1.9f);
+  EXPECT_EQ(game.Shown("RatingScreen"), nullptr);
+  EXPECT_EQ(game.events(), std::vector<std::string>{"Start Level 1"});
+  ASSERT_TRUE(game.StepUntil([&] { return game.Shown("RatingScreen") != nullptr; }, 12));
+  EXPECT_EQ(game.Shown(kWinLabel), nullptr);
+  EXPECT_EQ(game.events(), (std::vector<std::string>{"Start Level 1", "Complete Level 1"}));
+  EXPECT_FLOAT_EQ(game.enemyModel().attackSpeed().value(), speed + 0.1f);
+
+  ASSERT_TRUE(game.Click("ContinueButton"));
+  int rank = platform::Settings::GetInt("PlayerTop");
+  EXPECT_GE(9777 - rank, 100);
+  EXPECT_LE(9777 - rank, 149);
+  EXPECT_NE(game.Shown("ItemScreen"), nullptr) << "the progress toward the next element";
+  EXPECT_EQ(game.playerModel().openElementsExperience(), experience + 1);
+  EXPECT_EQ(game.Shown(kWinScreen), nullptr);
+
+  ASSERT_TRUE(game.Click(kNextButton));
+  EXPECT_EQ(game.Shown("ItemScreen"), nullptr);
+  EXPECT_EQ(game.Shown(kNextButton), nullptr) << "the next button hides once pressed";
+  EXPECT_EQ(WalletRises(game, money + 99), (std::vector<int>{15, 12, 12, 12, 12, 12, 12, 12}));
+  ASSERT_TRUE(game.StepUntil([&] { return game.levelNumber() == 2; }, 60));
+  EXPECT_EQ(platform::Settings::GetInt("level"), 1);
+  game.engine.RunFrames(2);
+  EXPECT_NE(game.Shown(kFightButton), nullptr) << "the next level starts in its lobby";
+}
+
+// With every element open there is no progress to show: the leaderboard leads to the reward.
+TEST(LevelFlow, WithEveryElementOpenTheWinGoesStraightToTheReward) {
+  test::LevelFixture game(1, 1, [] { platform::Settings::SetInt("pm._openElementsExperience", 100000); });
+  ASSERT_TRUE(game.playerModel().isAllSkillsOpen());
+  int experience = game.playerModel().openElementsExperience();
+  StartFight(game);
+  game.TapKey(platform::Key::F1);
+  ASSERT_TRUE(game.Click("ContinueButton"));
+  game.engine.RunFrames(2);
+  EXPECT_EQ(game.Shown("ItemScreen"), nullptr);
+  EXPECT_NE(game.Shown(kNextButton), nullptr);
+  EXPECT_EQ(game.playerModel().openElementsExperience(), experience);
+}
+
+// Coins still flying when the game quits are in the wallet that is saved.
+TEST(LevelFlow, CoinsInFlightAreCreditedBeforeTheSave) {
+  test::LevelFixture game;
+  int money = game.money().amount();
+  StartFight(game);
+  game.TapKey(platform::Key::F1);
+  ASSERT_TRUE(game.Click("ContinueButton"));
+  ASSERT_TRUE(game.Click(kNextButton));
+  game.Seconds(0.5f);
+  ASSERT_EQ(game.money().amount(), money) << "no coin has landed yet";
+  game.engine.Shutdown();
+  EXPECT_EQ(game.money().amount(), money + 99);
+  EXPECT_EQ(platform::Settings::GetInt("money"), money + 99);
+}
+
+TEST(LevelFlow, ALossLowersTheEnemyAndRetriesTheSameLevel) {
+  test::LevelFixture game(3);
+  float speed = game.enemyModel().attackSpeed().value();
+  StartFight(game);
+  ASSERT_TRUE(game.StepUntil([&] { return game.Shown(kFailScreen) != nullptr; }));
+  EXPECT_EQ(Hero().state(), PlayerCharacter::State::Die) << "a hero that never taps loses";
+  EXPECT_FLOAT_EQ(game.enemyModel().attackSpeed().value(), speed - 0.1f);
+  EXPECT_EQ(game.events(), (std::vector<std::string>{"Start Level 3", "Fail Level 3"}));
+
+  platform::SceneObject* oldRoot = game.scene()->Find(kRoot);
+  ASSERT_TRUE(game.Click(kRetryButton));
+  EXPECT_EQ(game.Shown(kRetryButton), nullptr);
+  game.Seconds(0.9f);
+  EXPECT_EQ(game.scene()->Find(kRoot), oldRoot) << "the reload waits a second";
+  ASSERT_TRUE(game.StepUntil([&] { return game.scene()->Find(kRoot) != oldRoot; }, 30));
+  EXPECT_EQ(game.levelNumber(), 3);
+  EXPECT_EQ(platform::Settings::GetInt("level"), 2);
+  StartFight(game);
+  EXPECT_EQ(game.events(), (std::vector<std::string>{"Start Level 3", "Fail Level 3", "Start Level 3"}));
+}
+
+// F1 and F2 decide a running fight, and only a running, undecided one.
+TEST(LevelFlow, FunctionKeysDecideOnlyARunningFight) {
+  struct Case {
+    const char* name;
+    std::vector<platform::Key> lobbyKeys;  // pressed before the fight starts
+    std::vector<platform::Key> fightKeys;  // pressed during the fight, in turn
+    const char* shown;                     // what the keys lead to
+  };
+  using platform::Key;
+  const Case cases[] = {
+      {"F1 wins while both live", {}, {Key::F1}, kWinLabel},
+      {"F2 loses while both live", {}, {Key::F2}, kFailScreen},
+      {"lobby keys do nothing", {Key::F1, Key::F2}, {Key::F2}, kFailScreen},
+      {"F2 after victory does nothing", {}, {Key::F1, Key::F2}, kWinLabel},
+      {"F1 after defeat does nothing", {}, {Key::F2, Key::F1}, kFailScreen},
+  };
+  for (const Case& c : cases) {
+    test::LevelFixture game;
+    for (Key key : c.lobbyKeys) game.TapKey(key);
+    EXPECT_NE(game.Shown(kFightButton), nullptr) << c.name;
+    EXPECT_TRUE(game.events().empty()) << c.name;
+    StartFight(game);
+    for (Key key : c.fightKeys) game.TapKey(key);
+    game.engine.RunFrames(2);
+    EXPECT_NE(game.Shown(c.shown), nullptr) << c.name;
+    EXPECT_NE(Enemy().state(), EnemyCharacter::State::Die) << c.name;
+    EXPECT_NE(Hero().state(), PlayerCharacter::State::Die) << c.name;
+    std::vector<std::string> expected{"Start Level 1"};
+    if (std::string(c.shown) == kFailScreen) expected.push_back("Fail Level 1");
+    game.Seconds(2.5f);
+    if (std::string(c.shown) == kWinLabel) {
+      expected.push_back("Complete Level 1");
+      EXPECT_NE(game.Shown("RatingScreen"), nullptr) << c.name;
+      EXPECT_EQ(game.Shown(kFailScreen), nullptr) << c.name;
+    }
+    EXPECT_EQ(game.events(), expected) << c.name;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::string Outfit(const std::vector<const char*>& sets) {
+  static const char* parts[] = {"head", "body", "handleft", "handright", "legleft", "legright"};
+  std::string list;
+  for (int i = 0; i < 6; ++i)
+    list += std::string(i ? "," : "") + "\"pm.part." + sets[static_cast<size_t>(i) % sets.size()] + "." + parts[i] + "\"";
+  return "{\"list\":[" + list + "]}";
+}
+
+// The lobby hands the reveal screen one icon per worn hero set, in slot order of each set's
+// first part; the hero fights with the set the machine stops on.
+TEST(LevelFlow, TheRevealPicksOneOfTheWornSets) {
+  using Client::Characters::SuperAttackType;
+  struct Case {
+    std::vector<const char*> sets;  // worn round the six slots in turn
+    std::vector<SuperAttackType> offered;
+  };
+  const Case cases[] = {
+      {{"hulk"}, {SuperAttackType::Hulk}},
+      {{"hulk", "tor"}, {SuperAttackType::Hulk, SuperAttackType::Tor}},
+      {{"flash", "batman", "tanos"}, {SuperAttackType::Flash, SuperAttackType::Batman, SuperAttackType::Tanos}},
+  };
+  for (const Case& c : cases) {
+    std::string outfit = Outfit(c.sets);
+    test::LevelFixture game(1, 1, [&] { platform::Settings::SetString("pm.dressed-parts", outfit); });
+    auto* lobby = game.scene()->Find(kRoot)->FindChild("Lobby")->GetComponent<Client::Game::Lobby>();
+    ASSERT_TRUE(game.Click(kFightButton));
+    EXPECT_EQ(lobby->superAttackTypes(), c.offered) << outfit;
+    ASSERT_NE(game.Shown("ChooseElementScreen"), nullptr);
+    int slotsShown = 0;
+    for (int i = 0; i < 5; ++i) slotsShown += game.Shown("Slot" + std::to_string(i)) != nullptr;
+    EXPECT_EQ(slotsShown, static_cast<int>(c.offered.size())) << outfit;
+    if (c.offered.size() == 1) {
+      game.Seconds(1.45f);
+      EXPECT_EQ(game.Shown(kGameScreen), nullptr) << "one icon shows for 1.5 s";
+    }
+    ASSERT_TRUE(game.StepUntil([&] { return game.Shown(kGameScreen) != nullptr; }, 600)) << outfit;
+    EXPECT_EQ(game.Shown("ChooseElementScreen"), nullptr);
+    EXPECT_NE(std::find(c.offered.begin(), c.offered.end(), Hero().superAttackType()), c.offered.end()) << outfit;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,42 @@
+#include "ui/coins/coin_layer.h"
+
+#include "framework/shared_object.h"
+#include "model/sound_names.h"
+#include "platform/engine.h"
+#include "platform/ui/image.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_factory.h"
+#include "ui/coins/coin_particles_collector.h"
+
+namespace Client::Ui {
+
+using namespace platform::ui;
+
+const platform::Template& CoinTemplate() {
+  static const platform::Template coin("Coin", [](platform::SceneObject& root) {
+    root.AddComponent<RectTransform>()->AnchorAt({0.5f, 0.5f}, {0, 0}, {110, 110});
+    auto* image = root.AddComponent<Image>();
+    image->SetSprite("coin");
+    image->raycastTarget = false;
+  });
+  return coin;
+}
+
+Curve CoinFlightCurve() { return Curve{{0.0f, 0.0f, 0.2f, 0.2f}, {1.0f, 1.0f, 2.0f, 2.0f}}; }
+
+CoinPartilces* BuildCoinLayer(platform::SceneObject* parent, const std::vector<platform::SceneObject*>& targets) {
+  platform::BuildScope build;  // the targets and curve are set before the layer's creation step
+  platform::SceneObject* layer = CreateRect("Coins", parent, RectPlacement::Fill())->sceneObject();
+  layer->AddComponent<SharedObject>();
+  auto* coins = layer->AddComponent<CoinPartilces>();
+  for (platform::SceneObject* target : targets) {
+    coins->_coinTemplates.push_back(&CoinTemplate());
+    coins->_targetPositions.emplace_back(target);
+  }
+  coins->_moveCurve = CoinFlightCurve();
+  coins->_landSound = Client::Sounds::kCoin;
+  layer->AddComponent<CoinParticlesCollector>();
+  return coins;
+}
+
+}  // namespace Client::Ui

@@ -1,0 +1,33 @@
+#include "ui/coins/coin_particles_collector.h"
+
+#include "framework/shared_object.h"
+#include "services/init_service.h"
+#include "services/money.h"
+#include "ui/coins/coin_partilces.h"
+
+namespace Client {
+
+void CoinParticlesCollector::Awake() {
+  _money = SharedObject::Own(*this).GetExternalLink<Money>();
+  _coins.reset(sceneObject()->GetComponent<Ui::CoinPartilces>());
+}
+
+void CoinParticlesCollector::OnEnable() {
+  if (Ui::CoinPartilces* coins = _coins.get()) coins->onCoinsAdd.Add(this, &CoinParticlesCollector::OnCoinsAdd);
+  InitService::onBeforeSave().Add(this, &CoinParticlesCollector::LandCoinsInFlight);
+}
+
+void CoinParticlesCollector::OnDisable() {
+  if (Ui::CoinPartilces* coins = _coins.get()) coins->onCoinsAdd.Remove(this, &CoinParticlesCollector::OnCoinsAdd);
+  InitService::onBeforeSave().Remove(this, &CoinParticlesCollector::LandCoinsInFlight);
+}
+
+void CoinParticlesCollector::LandCoinsInFlight() {
+  if (Ui::CoinPartilces* coins = _coins.get()) coins->LandAllCoins();
+}
+
+void CoinParticlesCollector::OnCoinsAdd(int amount) {
+  if (_money) _money->Add(amount);
+}
+
+}  // namespace Client

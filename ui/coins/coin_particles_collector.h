@@ -1,0 +1,30 @@
+#pragma once
+// Puts the money of landed coins into the wallet. Listens to the CoinPartilces on its own
+// object only while enabled, so coins that land while it is off credit nothing. Coins still in
+// flight when the game is about to save (focus lost, quitting) are landed first, so a reward the
+// player earned is never lost.
+#include "platform/component.h"
+
+namespace Client {
+
+class Money;
+namespace Ui {
+class CoinPartilces;
+}
+
+class CoinParticlesCollector : public platform::Component {
+ public:
+  void OnCoinsAdd(int amount);
+  void LandCoinsInFlight();
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  Money* _money = nullptr;
+  platform::Ref<Ui::CoinPartilces> _coins;
+};
+
+}  // namespace Client

@@ -1,0 +1,27 @@
+#include "ui/counters/ui_player_parameter.h"
+
+#include <string>
+
+#include "framework/shared_object.h"
+#include "model/player_model.h"
+
+namespace Client::Controllers {
+
+void UiPlayerParameter::Awake() { _playerModel = SharedObject::Nearest(*this).GetExternalLink<Players::PlayerModel>(); }
+
+void UiPlayerParameter::OnEnable() {
+  if (!_playerModel) return;
+  Refresh();
+  _playerModel->dressedParts().onUpdate.Add(this, &UiPlayerParameter::Refresh);
+}
+
+void UiPlayerParameter::OnDisable() {
+  if (_playerModel) _playerModel->dressedParts().onUpdate.Remove(this, &UiPlayerParameter::Refresh);
+}
+
+void UiPlayerParameter::Refresh() {
+  if (!_playerModel || !_label) return;
+  _label->text = std::to_string(_playerModel->dressedParts().GetParameter(_parameter));
+}
+
+}  // namespace Client::Controllers

@@ -1,0 +1,63 @@
+#include "ui/dressing/ui_character_part_slot_view.h"
+
+#include "platform/engine.h"
+
+namespace Client::Ui {
+
+namespace {
+
+platform::ui::Text* LabelOfFirstChild(const platform::SceneObject* object) {
+  if (!object || object->childCount() == 0) return nullptr;
+  return object->child(0)->GetComponent<platform::ui::Text>();
+}
+
+}  // namespace
+
+void UiCharacterPartSlotView::LockWithMoneySlot::SetMoney(const std::string& text) {
+  if (!_button) return;
+  if (auto* label = LabelOfFirstChild(_button->sceneObject())) label->text = text;
+}
+
+platform::SceneObject* UiCharacterPartSlotView::card() const {
+  return sceneObject()->childCount() > 0 ? sceneObject()->child(0) : nullptr;
+}
+
+void UiCharacterPartSlotView::SetState(State state) {
+  _state = state;
+  if (_unlockState) _unlockState->SetActive(state == State::Unlock);
+  if (_lockWithLevelState) _lockWithLevelState->SetActive(state == State::LockWithLevel);
+  if (_lockWithMoneySlot._panelObject) _lockWithMoneySlot._panelObject->SetActive(state == State::LockWithMoney);
+}
+
+void UiCharacterPartSlotView::UnlockState_SetModel(const platform::Template* model) {
+  platform::SceneObject* parent = _modelParent.get();
+  if (!parent) return;
+  // Every model shown before goes: a second fill in the same frame would otherwise keep the
+  // first one, whose destruction is still pending.
+  for (int i = 0; i < parent->childCount(); ++i) platform::Destroy(parent->child(i));
+  if (model) platform::Spawn(*model, parent);
+}
+
+void UiCharacterPartSlotView::SetBadge(int index, int value) {
+  platform::SceneObject* cardObject = card();
+  if (!cardObject || cardObject->childCount() < 2) return;
+  platform::SceneObject* badges = cardObject->child(1);
+  if (badges->childCount() <= index) return;
+  platform::SceneObject* badge = badges->child(index);
+  badge->SetActive(true);
+  if (auto* label = LabelOfFirstChild(badge)) label->text = std::to_string(value);
+}
+
+void UiCharacterPartSlotView::UnlockState_SetHealthParameter(int value) { SetBadge(0, value); }
+
+void UiCharacterPartSlotView::UnlockState_SetDamageParameter(int value) { SetBadge(1, value); }
+
+void UiCharacterPartSlotView::UnlockState_SetName(const std::string& name) {
+  if (_nameLabel) _nameLabel->text = name;
+}
+
+void UiCharacterPartSlotView::LockWithLevelState_SetLevel(const std::string& text) {
+  if (auto* label = LabelOfFirstChild(_lockWithLevelState.get())) label->text = text;
+}
+
+}  // namespace Client::Ui

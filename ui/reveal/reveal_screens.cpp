@@ -1,0 +1,94 @@
+#include "ui/reveal/reveal_screens.h"
+
+#include <string>
+
+#include "model/sound_names.h"
+#include "platform/engine.h"
+#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/model_image.h"
+#include "platform/ui/rect_transform.h"
+#include "ui/widgets.h"
+
+namespace Client::Ui {
+
+using namespace platform::ui;
+
+namespace {
+
+constexpr glm::vec4 kPlainFrame{0.22f, 0.25f, 0.38f, 1.0f};
+constexpr glm::vec4 kHighlightedFrame{0.98f, 0.76f, 0.18f, 1.0f};
+constexpr glm::vec4 kCard{0.90f, 0.92f, 1.0f, 1.0f};
+constexpr glm::vec4 kBarBack{0.08f, 0.08f, 0.12f, 1.0f};
+constexpr glm::vec4 kBarFill{0.35f, 0.85f, 0.40f, 1.0f};
+constexpr int kSlotCount = 5;
+constexpr float kSlotSize = 180.0f;
+constexpr float kSlotGap = 24.0f;
+
+void AddSlot(platform::SceneObject* row, int index) {
+  platform::SceneObject* slot =
+      CreateRect("Slot" + std::to_string(index), row, RectPlacement::At({0.5f, 0.5f}, {0, 0}, {kSlotSize, kSlotSize}))
+          ->sceneObject();
+  // Children in the order the machine expects: plain frame, highlighted frame, icon.
+  AddImage(slot, "Frame", RectPlacement::Fill(), "panel", kPlainFrame, ImageType::Sliced)->raycastTarget = false;
+  Image* lit = AddImage(slot, "Highlight", RectPlacement::Fill(-14), "panel", kHighlightedFrame, ImageType::Sliced);
+  lit->raycastTarget = false;
+  lit->sceneObject()->SetActive(false);
+  Image* icon = AddImage(slot, "Icon", RectPlacement::Fill(22), "white", glm::vec4(1.0f));
+  icon->preserveAspect = true;
+  icon->raycastTarget = false;
+}
+
+}  // namespace
+
+Curve SlotSpeedCurve() {
+  return Curve{{0.0f, 0.05f, 0.0f, 0.0f}, {0.6f, 0.08f, 0.15f, 0.15f}, {1.0f, 0.45f, 1.6f, 1.6f}};
+}
+
+Controllers::UiChooseElementScreen* BuildChooseElementScreen(platform::SceneObject* parent) {
+  platform::BuildScope build;  // the slots and the curve are set before the screen's creation step
+  platform::SceneObject* root = AddBackdrop(parent, "ChooseElementScreen");
+  auto* screen = root->AddComponent<Controllers::UiChooseElementScreen>();
+  AddTitle(root, "SUPER ATTACK", 300);
+  platform::SceneObject* row =
+      CreateRect("Slots", root, RectPlacement::At({0.5f, 0.5f}, {0, 0}, {1040, kSlotSize}))->sceneObject();
+  // The row centres the slots in use: three icons stand in the middle, not on the left.
+  row->AddComponent<HorizontalLayoutGroup>()->spacing = kSlotGap;
+  for (int i = 0; i < kSlotCount; ++i) AddSlot(row, i);
+  screen->_slotParent.reset(row);
+  screen->_speedCurve = SlotSpeedCurve();
+  screen->_tickSound = Sounds::kTick;
+  root->SetActive(false);
+  return screen;
+}
+
+Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
+  platform::BuildScope build;  // the labels and images are set before the screen's creation step
+  platform::SceneObject* root = AddBackdrop(parent, "ItemScreen");
+  auto* screen = root->AddComponent<Controllers::UiItemScreen>();
+  screen->_itemNameLabel.reset(AddTitle(root, "", 560));
+
+  Image* card = AddImage(root, "Card", RectPlacement::At({0.5f, 0.5f}, {0, 60}, {560, 640}), "panel", kCard,
+                         ImageType::Sliced);
+  card->raycastTarget = false;
+  platform::SceneObject* model =
+      CreateRect("Model", card->sceneObject(), RectPlacement::Fill(30))->sceneObject();
+  model->AddComponent<ModelImage>()->view.yawDegrees = 25.0f;
+  screen->_modelParent.reset(model);
+
+  Image* bar = AddImage(root, "Bar", RectPlacement::At({0.5f, 0.5f}, {0, -380}, {760, 70}), "bar", kBarBack,
+                        ImageType::Sliced);
+  bar->raycastTarget = false;
+  // Plain, since a fill cuts the sprite: a rounded one would be squeezed at the fill's end.
+  Image* fill = AddImage(bar->sceneObject(), "Fill", RectPlacement::Fill(10), "white", kBarFill, ImageType::Filled);
+  fill->raycastTarget = false;
+  fill->setFillAmount(0.0f);
+  screen->_progressImages.emplace_back(fill);
+  Text* percent = AddLabel(root, "Percent", RectPlacement::At({0.5f, 0.5f}, {0, -480}, {500, 100}), "0 %", 72);
+  percent->shadow = true;
+  screen->_progressLabel.reset(percent);
+
+  root->SetActive(false);
+  return screen;
+}
+
+}  // namespace Client::Ui

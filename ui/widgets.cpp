@@ -1,0 +1,54 @@
+#include "ui/widgets.h"
+
+#include <algorithm>
+
+#include "platform/ui/rect_transform.h"
+
+namespace Client::Ui {
+
+using namespace platform::ui;
+using platform::SceneObject;
+
+Text* AddLabel(SceneObject* parent, const std::string& name, const RectPlacement& placement,
+               const std::string& text, float size, Alignment alignment) {
+  auto* label = CreateRect(name, parent, placement)->sceneObject()->AddComponent<Text>();
+  label->text = text;
+  label->fontSize = std::max(size, kSmallestFontSize);
+  label->alignment = alignment;
+  label->raycastTarget = false;
+  return label;
+}
+
+Image* AddImage(SceneObject* parent, const std::string& name, const RectPlacement& placement,
+                const char* sprite, glm::vec4 color, ImageType type) {
+  auto* image = CreateRect(name, parent, placement)->sceneObject()->AddComponent<Image>();
+  image->SetSprite(sprite);
+  image->color = color;
+  image->type = type;
+  return image;
+}
+
+SceneObject* AddBackdrop(SceneObject* parent, const std::string& name) {
+  return AddImage(parent, name, RectPlacement::Fill(), "white", {0.04f, 0.05f, 0.10f, 0.86f})->sceneObject();
+}
+
+Text* AddTitle(SceneObject* parent, const std::string& text, float y) {
+  Text* title = AddLabel(parent, "Title", RectPlacement::At({0.5f, 0.5f}, {0, y}, {1000, 140}), text, 96);
+  title->outlineWidth = 5.0f;
+  title->shadow = true;
+  return title;
+}
+
+Button* AddButton(SceneObject* parent, const std::string& name, const RectPlacement& placement,
+                  const std::string& caption, glm::vec4 color, float fontSize) {
+  Image* image = AddImage(parent, name, placement, "button-pill", color, ImageType::Sliced);
+  SceneObject* object = image->sceneObject();
+  auto* button = object->AddComponent<Button>();
+  Text* label = AddLabel(object, "Label", RectPlacement::Fill(), caption, fontSize);
+  label->shadow = true;
+  label->outlineWidth = 3.0f;
+  label->outlineColor = {0.05f, 0.05f, 0.12f, 0.9f};
+  return button;
+}
+
+}  // namespace Client::Ui

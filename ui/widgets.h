@@ -1,0 +1,33 @@
+#pragma once
+// Small builders shared by the screens: labels, images and buttons on rect objects, sized in
+// units of the 1080x1920 reference canvas.
+#include <glm/vec4.hpp>
+
+#include <string>
+
+#include "platform/ui/button.h"
+#include "platform/ui/image.h"
+#include "platform/ui/text.h"
+#include "platform/ui/ui_factory.h"
+
+namespace Client::Ui {
+
+// Text below this size cannot be read on a 540x960 phone screen.
+inline constexpr float kSmallestFontSize = 36.0f;
+
+platform::ui::Text* AddLabel(platform::SceneObject* parent, const std::string& name,
+                             const platform::ui::RectPlacement& placement, const std::string& text, float size,
+                             platform::ui::Alignment alignment = platform::ui::Alignment::MiddleCenter);
+platform::ui::Image* AddImage(platform::SceneObject* parent, const std::string& name,
+                              const platform::ui::RectPlacement& placement, const char* sprite, glm::vec4 color,
+                              platform::ui::ImageType type = platform::ui::ImageType::Simple);
+// A dimmed full-screen panel that a screen stands on; the screen's object.
+platform::SceneObject* AddBackdrop(platform::SceneObject* parent, const std::string& name);
+// A big outlined title, centred `y` units above the middle.
+platform::ui::Text* AddTitle(platform::SceneObject* parent, const std::string& text, float y);
+// A tinted pill with a caption; the button is on the returned object.
+platform::ui::Button* AddButton(platform::SceneObject* parent, const std::string& name,
+                                const platform::ui::RectPlacement& placement, const std::string& caption,
+                                glm::vec4 color, float fontSize = 64.0f);
+
+}  // namespace Client::Ui
