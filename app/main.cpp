@@ -17,6 +17,7 @@
 #include "content/sounds.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
+#include "platform/frame_pacer.h"
 #include "platform/log.h"
 #include "platform/quit_signals.h"
 #include "platform/render/font.h"
@@ -125,6 +126,14 @@ int Run(const app::Options& options) {
 
   engine.LoadSceneNow(first);
   if (options.autoplay) content::AutoplayBot::Start(*options.autoplay, *autotap);
+  // Vsync paces where the display has it; the pacer caps the rest and lets early frames sleep.
+  // Offscreen runs only make pictures, as fast as they can.
+  std::optional<platform::FramePacer> pacer;
+  if (window && !window->offscreen()) {
+    int rate = options.fps.value_or(window->refreshRate() > 0 ? window->refreshRate() : platform::kDefaultFrameRate);
+    pacer.emplace(rate);
+    platform::Log::Info("Frame cap " + std::to_string(rate) + " a second");
+  }
   int frames = 0;
   // A screenshot draws offscreen, where nothing can close the game: without --frames or
   // --screenshot-at it is taken of the first frame.
@@ -149,6 +158,7 @@ int Run(const app::Options& options) {
       window->Present();
     }
     if (last) break;
+    if (pacer) pacer->WaitForNextFrame();
   }
   if (window && !options.screenshot.empty() && !screenshotTaken) {
     renderer->RenderFrame(engine, window->drawableSize());

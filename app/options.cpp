@@ -57,6 +57,8 @@ std::string Usage() {
          "  --autotap RATE        tap the screen RATE times a second (0: never)\n"
          "  --autoplay N          let the bot play N levels, then quit\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
+         "  --fps N               cap a window at N frames a second (default: the display's rate,\n"
+         "                        60 when it tells none)\n"
          "  --debug               start with the debug panel open (F4 opens and closes it)\n"
          "  --help                show this text\n";
 }
@@ -125,6 +127,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       int n = 0;
       if (!value(&text) || !ParseNumber(text, &n) || n < 1) return fail("--autoplay needs a number of levels of at least 1");
       options.autoplay = n;
+    } else if (arg == "--fps") {
+      int n = 0;
+      if (!value(&text) || !ParseNumber(text, &n) || n < 1 || n > 1000)
+        return fail("--fps needs frames per second from 1 to 1000");
+      options.fps = n;
     } else if (arg == "--size") {
       if (!value(&text) || !ParseSize(text, &options.width, &options.height))
         return fail("--size needs WIDTHxHEIGHT, each from 64 to 8192");

@@ -10,54 +10,17 @@
 #include <cstdlib>
 #include <new>
 
-#include "battle/fighters/anim_event_router.h"
 #include "battle/fighters/enemy_character.h"
-#include "battle/fighters/health.h"
 #include "battle/fighters/player_character.h"
-#include "content/battle_set.h"
-#include "content/game_content.h"
-#include "framework/scene_link_registrator.h"
-#include "framework/shared_object.h"
-#include "platform/engine.h"
 #include "allocation_counter.h"
+#include "running_battle.h"
 
 namespace {
 
 using namespace Client::Characters;
 
-// The Battle scene a few seconds into a fight that never ends: both fighters close in,
-// striking, their health too large to run out.
-struct RunningBattle {
-  RunningBattle() : engine(Config()) {
-    content::RegisterScenes(engine);
-    engine.LoadSceneNow(content::kBattleScene);
-    engine.scriptedInput()->SetAutoTap(4, {270, 480});
-    hero = Vantel::SceneLinkRegistrator::GetLink<PlayerCharacter>();
-    enemy = Vantel::SceneLinkRegistrator::GetLink<EnemyCharacter>();
-    engine.RunFrames(3);
-    for (platform::Component* fighter : {static_cast<platform::Component*>(hero), static_cast<platform::Component*>(enemy)})
-      SharedObject::Own(*fighter).GetInternalLink<Client::Health>()->Reset(1 << 30, 1 << 30);
-    for (platform::Component* fighter : {static_cast<platform::Component*>(hero), static_cast<platform::Component*>(enemy)}) {
-      auto* model = fighter->sceneObject()->FindChild("Model");
-      model->GetComponent<AnimEventRouter>()->onAnimAttack.Add([this] { ++strikes; });
-    }
-    // Walked up, striking, the first labels gone again.
-    engine.RunFrames(600);
-  }
-  static platform::EngineConfig Config() {
-    platform::EngineConfig config;
-    config.persistSettings = false;
-    return config;
-  }
-
-  platform::Engine engine;
-  PlayerCharacter* hero = nullptr;
-  EnemyCharacter* enemy = nullptr;
-  long long strikes = 0;
-};
-
 void BattleFrame(benchmark::State& state) {
-  RunningBattle battle;
+  bench::RunningBattle battle(bench::RunningBattle::Gauge::NeverFull);
   for (auto _ : state) battle.engine.Step();
   if (battle.hero->state() != PlayerCharacter::State::Battle) state.SkipWithError("the fight ended");
 }
@@ -65,7 +28,7 @@ BENCHMARK(BattleFrame)->Unit(benchmark::kMicrosecond);
 
 // Allocations per frame, over frames with no strike and frames with one.
 void BattleFrameAllocations(benchmark::State& state) {
-  RunningBattle battle;
+  bench::RunningBattle battle(bench::RunningBattle::Gauge::NeverFull);
   long long quietFrames = 0, quietAllocations = 0, quietMost = 0;
   long long hitFrames = 0, hitAllocations = 0;
   for (auto _ : state) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "content/level_scene.h"
+#include "content/super_attack_buttons.h"
 #include "framework/scene_link_registrator.h"
 #include "model/enemy_model.h"
 #include "model/player_model.h"
@@ -22,15 +23,6 @@ namespace {
 
 using platform::SceneObject;
 
-// The first object of that name shown on screen below `root`, depth first.
-SceneObject* FindShown(SceneObject* root, std::string_view name) {
-  if (!root->activeInTree()) return nullptr;
-  if (root->name() == name) return root;
-  for (int i = 0; i < root->childCount(); ++i)
-    if (SceneObject* found = FindShown(root->child(i), name)) return found;
-  return nullptr;
-}
-
 // The rank the leaderboard shows: a player who never won stands at the first rank.
 int ShownRank() {
   int stored = platform::Settings::GetInt("PlayerTop", 0);
@@ -38,6 +30,12 @@ int ShownRank() {
 }
 
 bool Shown(SceneObject* canvas, const char* name) { return FindShown(canvas, name) != nullptr; }
+
+// The super-attack button is worth pressing only while it shines: the gauge is full.
+SceneObject* ShiningSuperAttackButton(SceneObject* canvas) {
+  SceneObject* button = FindShown(canvas, kSuperAttackButton);
+  return button && FindShown(button, kSuperAttackLines) ? button : nullptr;
+}
 
 glm::vec2 WindowCentreOf(SceneObject* object) {
   auto* rect = object->GetComponent<platform::ui::RectTransform>();
@@ -47,6 +45,14 @@ glm::vec2 WindowCentreOf(SceneObject* object) {
 }
 
 }  // namespace
+
+SceneObject* FindShown(SceneObject* root, std::string_view name) {
+  if (!root->activeInTree()) return nullptr;
+  if (root->name() == name) return root;
+  for (int i = 0; i < root->childCount(); ++i)
+    if (SceneObject* found = FindShown(root->child(i), name)) return found;
+  return nullptr;
+}
 
 AutoplayBot* AutoplayBot::Start(int levels, float tapRate) {
   SceneObject* object = platform::CreateObject("AutoplayBot");
@@ -59,8 +65,10 @@ AutoplayBot* AutoplayBot::Start(int levels, float tapRate) {
 
 void AutoplayBot::Update() {
   if (_releasePending) {
-    platform::Engine::Current().scriptedInput()->live().PointerUp(_pressPoint);
+    platform::ScriptedInput* input = platform::Engine::Current().scriptedInput();
+    input->live().PointerUp(_pressPoint);
     _releasePending = false;
+    if (_fighting && _outcome == Outcome::None) StartTapping();
   }
   if (!_level) {
     // The level scene was replaced: the level just played is over.
@@ -91,7 +99,7 @@ void AutoplayBot::WatchFight() {
   if (!_fighting && Shown(canvas, LevelNames::kGameScreen)) {
     _fighting = true;
     _fightStart = platform::Time::time();
-    input->SetAutoTap(_tapRate, glm::vec2(platform::Screen::size()) * 0.5f);
+    StartTapping();
     return;
   }
   if (!_fighting) return;
@@ -110,6 +118,7 @@ void AutoplayBot::PressButtons() {
     shown = FindShown(canvas, name);
     if (shown) break;
   }
+  if (!shown && _fighting) shown = ShiningSuperAttackButton(canvas);
   auto* button = shown ? shown->GetComponent<platform::ui::Button>() : nullptr;
   if (!button || !button->interactable()) {
     _seenButton.reset();
@@ -121,12 +130,18 @@ void AutoplayBot::PressButtons() {
     _seenAt = platform::Time::time();
     return;
   }
-  if (platform::Time::time() - _seenAt < kReactionTime) return;
+  if (platform::Time::time() - _seenAt < _reactionTime) return;
   Click(WindowCentreOf(shown));
   _seenButton.reset();
 }
 
+void AutoplayBot::StartTapping() {
+  platform::Engine::Current().scriptedInput()->SetAutoTap(_tapRate, glm::vec2(platform::Screen::size()) * 0.5f);
+}
+
 void AutoplayBot::Click(glm::vec2 windowPoint) {
+  // One finger: the fight's taps pause while it presses a button.
+  platform::Engine::Current().scriptedInput()->SetAutoTap(0.0f, {});
   platform::Engine::Current().scriptedInput()->live().PointerDown(windowPoint);
   _pressPoint = windowPoint;
   _releasePending = true;

@@ -1,25 +1,30 @@
 #pragma once
 // The bot of `kitbash --autoplay N`: it plays levels as a person would, through the screens.
 // It looks for the buttons shown on screen and clicks them with the scripted pointer, taps
-// during the fight, and after each level prints one line:
+// during the fight, fires the super attack when its button shines, and after each level
+// prints one line:
 //   level 1: win after 16.9 s, money 99, rank 9655, enemy speed 1.10, experience 1
 // After N levels it quits.
 #include <glm/vec2.hpp>
 
-#include <string>
+#include <string_view>
 
 #include "platform/component.h"
 
 namespace content {
 
+// The first object of that name shown on screen below `root`, depth first, or null.
+platform::SceneObject* FindShown(platform::SceneObject* root, std::string_view name);
+
 class AutoplayBot : public platform::Component {
  public:
-  static constexpr float kReactionTime = 0.5f;  // seconds from a button showing to its click
-  // The buttons the bot presses, in any screen.
+  // The buttons the bot presses, in any screen; in the fight it also presses the
+  // super-attack button whenever it shines.
   static constexpr const char* kButtons[] = {"FightButton", "ContinueButton", "NextButton", "RetryButton"};
 
-  int _levels = 1;        // levels to play; 0 plays on without end
-  float _tapRate = 4.0f;  // fight taps a second
+  int _levels = 1;              // levels to play; 0 plays on without end
+  float _tapRate = 4.0f;        // fight taps a second
+  float _reactionTime = 0.5f;   // seconds from a button showing to its click
 
   // Starts the bot in the persistent scene, for the engine's scripted input.
   static AutoplayBot* Start(int levels, float tapRate);
@@ -36,6 +41,7 @@ class AutoplayBot : public platform::Component {
   void WatchFight();
   void PressButtons();
   void Report();
+  void StartTapping();
   void Click(glm::vec2 windowPoint);
 
   platform::Ref<platform::SceneObject> _level;

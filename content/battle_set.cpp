@@ -111,7 +111,6 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackF
                     {Client::Fx::kHitSparks, Sound::kZap, 0.8f}};
   BuildEffects(*effects);
   BuildCameras(set);
-  set.superAttackButtons = BuildSuperAttackButtons();
   platform::ui::CreateEventSystem();
   set.hero.character->_superAttackButtonBehaviourEnabled = firing == SuperAttackFiring::Button;
   set.hero.character->_superAttackAutoActivatorEnabled = firing == SuperAttackFiring::Automatic;
@@ -121,9 +120,7 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackF
   registrator._typeLinks.push_back(set.fx);
   registrator._namedLinks.push_back({Client::Characters::CharacterHelpLabel::kLabelLink, set.hero.tapHint});
   registrator._namedLinks.push_back({"battle-room", set.room});
-  registrator._typeLinks.push_back(set.superAttackButtons.manual);
-  registrator._namedLinks.push_back(
-      {Client::Characters::SuperAttackAutoActivator::kButtonLink, set.superAttackButtons.automatic});
+  registrator._namedLinks.push_back({Client::Characters::SuperAttackAutoActivator::kButtonLink, AddSuperAttackAutoButton()});
   return set;
 }
 

@@ -22,15 +22,15 @@ struct BattleSet {
   platform::VirtualCamera* lobbyCamera = nullptr;
   platform::VirtualCamera* battleCamera = nullptr;
   platform::SceneObject* room = nullptr;  // "battle-room", shown while the fight runs
-  SuperAttackButtons superAttackButtons;
 };
 
 // How a scene fires the hero's super attack: by the player's button, or by itself.
 enum class SuperAttackFiring { Button, Automatic };
 
 // Builds the set into the scene being built and adds its links to `registrator`: the
-// fighters, the effects service, the manual super-attack button, and the named
-// "tap-to-hit-label", "battle-room" and "super-attack-2-button" (the automatic one).
+// fighters, the effects service, and the named "tap-to-hit-label", "battle-room" and
+// "super-attack-2-button" (the button that fires by itself, shown only when `firing` is
+// automatic). The player's button belongs to the scene's fight screen.
 BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackFiring firing);
 
 // A referee that starts the set's fight on the first frames.

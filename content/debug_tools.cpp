@@ -12,10 +12,16 @@ namespace {
 
 bool gOpenAtStart = false;
 
-// F4 shows or hides the panel object.
-class DebugPanelKey : public platform::Component {
+// F4 shows or hides the panel object; the back key hides it.
+class DebugPanelKey : public platform::Component, public platform::BackHandler {
  public:
   platform::Ref<platform::SceneObject> _panel;
+
+  bool OnBack() override {
+    if (!_panel || !_panel->activeSelf()) return false;
+    _panel->SetActive(false);
+    return true;
+  }
 
  protected:
   void Update() override {

@@ -45,6 +45,13 @@ constexpr int kAuthoredHealth = 350;      // until the worn parts set it
 constexpr float kBlockerAhead = 2.9f;
 constexpr float kBlockerRadius = 0.5f;
 
+// Every tap kicks the attack chain hard and the kick fades within an eighth of a second, so
+// the chain's pace follows the tap rate smoothly up to about eight taps a second instead of
+// jumping from resting to flat out once the taps outrun the fall.
+constexpr float kTapBoost = 3.0f;
+constexpr float kBoostFall = 24.0f;  // per second
+constexpr float kTopAttackSpeed = 4.0f;
+
 void BuildHitLabel(SceneObject& root, const glm::vec4& colour) {
   auto* label = root.AddComponent<platform::WorldLabel>();
   label->fontSize = 0.32f;
@@ -140,6 +147,9 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   hero.view = BuildModel(*hero.root);
   hero.character = hero.root->AddComponent<PlayerCharacter>();
   ConfigureBody(hero.character->_body, mover, hero.view, Labels().hero);
+  hero.character->_attackSpeedFloat._boost = kTapBoost;
+  hero.character->_attackSpeedFloat._gravityModifier = kBoostFall;
+  hero.character->_attackSpeedFloat._max = kTopAttackSpeed;
   hero.character->_tapSound = Sound::kWhoosh;
   injector->AddReference("", hero.character);
   injector->AddReference("", hero.view);

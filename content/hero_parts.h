@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/super_attacks/captain_america_sa.h"
+#include "battle/super_attacks/super_man_sa.h"
 #include "model/character_part_config.h"
 #include "model/super_attack_type.h"
 #include "platform/render/material.h"
@@ -17,8 +19,9 @@ namespace content {
 
 inline constexpr const char* kPartsRoot = "Parts";
 // Extra objects of the model, found by name.
-inline constexpr const char* kShieldObject = "CaptainA_Shield";  // a round shield on the left forearm
-inline constexpr const char* kLaserObject = "SuperMan_Laser";    // beams from the eyes, forward
+// The names the super attacks look them up by.
+inline constexpr const char* kShieldObject = Client::Characters::SuperAttacks::CaptainAmerica_SA::kShield;  // a round shield on the left forearm
+inline constexpr const char* kLaserObject = Client::Characters::SuperAttacks::SuperMan_SA::kLaser;  // beams from the eyes, forward
 // The ground strike's rocks, copied by a super attack (an object template).
 inline constexpr const char* kRockFxTemplate = "RockFx";
 

@@ -11,6 +11,7 @@
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
 #include "content/sounds.h"
+#include "content/super_attack_buttons.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
@@ -63,22 +64,6 @@ void Pulse(Component* button) {
   bounce->_speed = 5.0f;
 }
 
-// Shows another object exactly while its own object is active: the super-attack button's
-// canvas belongs to the fight, not to the lobby or the reward.
-class ShownWith : public Component {
- public:
-  Ref<SceneObject> _target;
-
- protected:
-  void OnEnable() override { SetTarget(true); }
-  void OnDisable() override { SetTarget(false); }
-
- private:
-  void SetTarget(bool shown) {
-    if (SceneObject* target = _target.get()) target->SetActive(shown);
-  }
-};
-
 // A screen over the whole canvas, hidden until its state shows it.
 template <class S>
 S* AddScreen(SceneObject* canvas, const char* name, bool shown = false) {
@@ -98,7 +83,7 @@ Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
                                         kGreen, 110);
   Pulse(fight);
   screen->_startButton.reset(fight);
-  Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({1, 0}, {-130, 380}, {220, 90}),
+  Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({0, 1}, {24, -24}, {230, 90}),
                                         "SOUND ON", {0.3f, 0.35f, 0.5f, 1}, 36);
   sound->sceneObject()->AddComponent<MuteButton>()->caption.reset(sound->sceneObject()->FindComponentDownward<Text>());
   return screen;
@@ -137,8 +122,11 @@ Client::Ui::FailScreen* BuildFailScreen(SceneObject* canvas) {
   SceneObject* root = screen->sceneObject();
   Client::Ui::AddImage(root, "Shade", RectPlacement::Fill(), "white", {0.05f, 0.02f, 0.04f, 0.55f})->raycastTarget =
       false;
-  AddTitle(root, "Title", RectPlacement::At({0.5f, 0.5f}, {0, 380}, {1000, 220}), "DEFEAT", 170,
-           {0.95f, 0.3f, 0.25f, 1});
+  // A banner, so the fight's floating labels behind do not run through the title.
+  SceneObject* banner = Client::Ui::AddImage(root, "Banner", RectPlacement::At({0.5f, 1}, {0, -230}, {1200, 280}), "white",
+                                             {0.08f, 0.04f, 0.07f, 0.94f})
+                            ->sceneObject();
+  AddTitle(banner, "Title", RectPlacement::Fill(), "DEFEAT", 170, {0.95f, 0.3f, 0.25f, 1});
   Button* retry = Client::Ui::AddButton(root, kRetryButton, RectPlacement::At({0.5f, 0}, {0, 260}, {600, 200}), "RETRY",
                                         kOrange, 104);
   Pulse(retry);
@@ -147,7 +135,7 @@ Client::Ui::FailScreen* BuildFailScreen(SceneObject* canvas) {
 }
 
 // The four states, children of the level root (whose injector they look their links up in).
-void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set) {
+void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, Vantel::SceneLinkRegistrator& registrator) {
   SceneObject* lobbyObject = CreateObject("Lobby", root);
   SceneObject* runObject = CreateObject("Run", root);
   SceneObject* winObject = CreateObject("Win", root);
@@ -161,12 +149,8 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set) {
 
   auto* run = runObject->AddComponent<Client::Game::Run>();
   auto* gameScreen = AddScreen<Client::Ui::GameScreen>(canvas, kGameScreen);
-  if (auto* superAttack = set.superAttackButtons.manual) {
-    SceneObject* superAttackCanvas = superAttack->sceneObject()->parent();
-    superAttackCanvas->SetActive(false);
-    gameScreen->sceneObject()->AddComponent<ShownWith>()->_target.reset(superAttackCanvas);
-  }
   run->_gameScreen.reset(gameScreen);
+  registrator._typeLinks.push_back(AddSuperAttackButton(gameScreen->sceneObject()));
   run->_winState.reset(winObject);
   run->_failState.reset(failObject);
   run->_battleCamera.reset(set.battleCamera);
@@ -206,7 +190,7 @@ void BuildLevelScene(Scene& scene, int index) {
   canvas->sceneObject()->AddComponent<SharedObject>();
   // The wallet shows over every screen: the reward's coins fly into it.
   Client::Ui::MoneyCounter counter = Client::Ui::BuildMoneyCounter(canvas->sceneObject());
-  BuildStates(root, canvas->sceneObject(), set);
+  BuildStates(root, canvas->sceneObject(), set, *registrator);
   // Last, so the coins fly in front of every screen.
   registrator->_typeLinks.push_back(Client::Ui::BuildCoinLayer(canvas->sceneObject(), {counter.coinIcon}));
 }

@@ -18,21 +18,24 @@ namespace {
 
 using namespace Client::Characters::SuperAttacks;
 
+// A super attack comes to about eight of a first level's strikes, more than the strikes the
+// hero gives up while it plays and the walk back to an enemy it knocked away.
 template <class T>
-std::shared_ptr<const SuperAttack> Asset(const char* name) {
+std::shared_ptr<const SuperAttack> Asset(const char* name, int damage) {
   auto asset = std::make_shared<T>();
   asset->setName(name);
+  asset->_damage = damage;
   asset->sound = Sound::SuperAttack(std::string(ToString(asset->GetSuperAttackType())));
   return asset;
 }
 
 struct SuperAttackAssetList {
   std::vector<std::shared_ptr<const SuperAttack>> list{
-      Asset<Batman_SA>("Batman_SA"),   Asset<CaptainAmerica_SA>("CaptainAmerica_SA"),
-      Asset<Flash_SA>("Flash_SA"),     Asset<Hulk_SA>("Hulk_SA"),
-      Asset<IronMan_SA>("IronMan_SA"), Asset<SpiderMan_SA>("SpiderMan_SA"),
-      Asset<SuperMan_SA>("SuperMan_SA"), Asset<Tanos_SA>("Tanos_SA"),
-      Asset<Tor_SA>("Tor_SA")};
+      Asset<Batman_SA>("Batman_SA", 60),       Asset<CaptainAmerica_SA>("CaptainAmerica_SA", 240),
+      Asset<Flash_SA>("Flash_SA", 30),         Asset<Hulk_SA>("Hulk_SA", 50),
+      Asset<IronMan_SA>("IronMan_SA", 80),     Asset<SpiderMan_SA>("SpiderMan_SA", 120),
+      Asset<SuperMan_SA>("SuperMan_SA", 240),  Asset<Tanos_SA>("Tanos_SA", 240),
+      Asset<Tor_SA>("Tor_SA", 80)};
 };
 
 }  // namespace

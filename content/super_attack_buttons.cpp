@@ -15,6 +15,7 @@ using namespace platform::ui;
 using Client::Ui::SuperAttackButtonView;
 
 constexpr float kButtonSize = 250.0f;
+const glm::vec2 kOffset{-170.0f, 170.0f};  // from the bottom right corner, clear of the fighters' feet
 constexpr int kCanvasOrder = 5;  // above the world's labels, below screens that cover the fight
 const glm::vec4 kGaugeColour{1.0f, 0.78f, 0.15f, 1.0f};
 
@@ -29,8 +30,8 @@ Image* AddImage(SceneObject* parent, const char* name, const RectPlacement& plac
 
 // Children by position: 0 the waiting glow, 1 the firing burst (the automatic button reads
 // these two), then the dial, its gauge, the icon and the lines of a full gauge.
-SuperAttackButtonView* BuildButton(SceneObject* canvas, const char* name, glm::vec2 offset, const char* caption) {
-  SceneObject* root = CreateRect(name, canvas, RectPlacement::At({1.0f, 0.0f}, offset, {kButtonSize, kButtonSize}))->sceneObject();
+SuperAttackButtonView* BuildButton(SceneObject* parent, const char* name, const char* caption) {
+  SceneObject* root = CreateRect(name, parent, RectPlacement::At({1.0f, 0.0f}, kOffset, {kButtonSize, kButtonSize}))->sceneObject();
   AddImage(root, "Waiting", RectPlacement::Fill(-18), "ring", {1.0f, 1.0f, 1.0f, 0.35f});
 
   Image* ring = AddImage(root, "Burst", RectPlacement::Fill(), "ring", {1.0f, 0.9f, 0.4f, 0.0f});
@@ -51,7 +52,7 @@ SuperAttackButtonView* BuildButton(SceneObject* canvas, const char* name, glm::v
   Image* icon = AddImage(root, "Icon", RectPlacement::Fill(48), "emblem-0", glm::vec4(1.0f));
   icon->preserveAspect = true;
 
-  SceneObject* lines = CreateRect("Lines", root, RectPlacement::Fill(-30))->sceneObject();
+  SceneObject* lines = CreateRect(kSuperAttackLines, root, RectPlacement::Fill(-30))->sceneObject();
   AddImage(lines, "Shine", RectPlacement::Fill(), "ring", {1.0f, 0.95f, 0.55f, 0.9f});
   for (int i = 0; i < 4; ++i) {
     glm::vec2 corner{i % 2 == 0 ? 0.08f : 0.92f, i < 2 ? 0.08f : 0.92f};
@@ -75,17 +76,18 @@ SuperAttackButtonView* BuildButton(SceneObject* canvas, const char* name, glm::v
 
 }  // namespace
 
-SuperAttackButtons BuildSuperAttackButtons() {
+SuperAttackButtonView* AddSuperAttackButton(SceneObject* screen) {
+  SuperAttackButtonView* view = BuildButton(screen, kSuperAttackButton, "SUPER!");
+  auto* button = view->sceneObject()->AddComponent<Button>();
+  button->targetGraphic.reset(view->sceneObject()->Find("Dial")->GetComponent<Graphic>());
+  view->_button.reset(button);
+  return view;
+}
+
+SuperAttackButtonView* AddSuperAttackAutoButton() {
   Canvas* canvas = CreateCanvas("SuperAttackCanvas");
   canvas->sortingOrder = kCanvasOrder;
-  SceneObject* root = canvas->sceneObject();
-  SuperAttackButtons buttons;
-  buttons.manual = BuildButton(root, "SuperAttackButton", {-170, 170}, "SUPER!");
-  auto* button = buttons.manual->sceneObject()->AddComponent<Button>();
-  button->targetGraphic.reset(buttons.manual->sceneObject()->Find("Dial")->GetComponent<Graphic>());
-  buttons.manual->_button.reset(button);
-  buttons.automatic = BuildButton(root, "SuperAttackAutoButton", {-170, 170}, "AUTO");
-  return buttons;
+  return BuildButton(canvas->sceneObject(), "SuperAttackAutoButton", "AUTO");
 }
 
 void ButtonBurst::Update() {

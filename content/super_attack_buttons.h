@@ -1,6 +1,6 @@
 #pragma once
-// The two super-attack buttons of a fight, on their own canvas at the bottom of the screen:
-// the one the player presses, and the one that fires by itself. Each scene shows one of them.
+// The two super-attack buttons: the one the player presses, and the one that fires by itself.
+// A scene shows one of them.
 #include "battle/super_attacks/super_attack_button_view.h"
 #include "platform/component.h"
 #include "platform/render/particle_system.h"
@@ -9,13 +9,15 @@
 
 namespace content {
 
-struct SuperAttackButtons {
-  Client::Ui::SuperAttackButtonView* manual = nullptr;
-  Client::Ui::SuperAttackButtonView* automatic = nullptr;
-};
+inline constexpr const char* kSuperAttackButton = "SuperAttackButton";  // the one the player presses
+inline constexpr const char* kSuperAttackLines = "Lines";  // its shine while the gauge is full
 
-// Both start hidden; their behaviours on the hero show them.
-SuperAttackButtons BuildSuperAttackButtons();
+// The player's button, at the bottom right of `screen` (the fight's screen). Hidden until
+// the hero's button behaviour shows it.
+Client::Ui::SuperAttackButtonView* AddSuperAttackButton(platform::SceneObject* screen);
+// The button that fires by itself, on a canvas of its own. Hidden until the hero's activator
+// shows it.
+Client::Ui::SuperAttackButtonView* AddSuperAttackAutoButton();
 
 // A ring that widens and fades round the button while its burst clock (the particle system
 // the activator plays at the firing) runs.

@@ -3,6 +3,7 @@
 // the same pair) or any callable (removed by the id that Add returned).
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -19,7 +20,7 @@ class Event {
   template <class C>
   void Add(C* object, void (C::*method)(Args...)) {
     _handlers.push_back({HandlerIdentity::Of(object, typeid(C), method),
-                         [object, method](Args... args) { (object->*method)(args...); }});
+                         std::make_shared<const Call>([object, method](Args... args) { (object->*method)(args...); })});
   }
   template <class C>
   void Remove(C* object, void (C::*method)(Args...)) {
@@ -28,7 +29,7 @@ class Event {
 
   HandlerId Add(std::function<void(Args...)> callable) {
     HandlerIdentity id = HandlerIdentity::Fresh();
-    _handlers.push_back({id, std::move(callable)});
+    _handlers.push_back({id, std::make_shared<const Call>(std::move(callable))});
     return id;
   }
   // Removes the first handler with this identity; no effect when there is none. A handler
@@ -53,9 +54,10 @@ class Event {
     RaiseScope scope(*this);
     for (size_t i = 0; i < count; ++i) {
       if (_handlers[i].removed) continue;
-      // A copy: a handler that adds one may move the list.
-      std::function<void(Args...)> call = _handlers[i].call;
-      call(args...);
+      // Held by a copy of the pointer: a handler that adds one may move the list. Copying the
+      // pointer, unlike the function, never allocates, so raising an event costs no heap.
+      std::shared_ptr<const Call> call = _handlers[i].call;
+      (*call)(args...);
     }
   }
 
@@ -65,9 +67,10 @@ class Event {
   }
 
  private:
+  using Call = std::function<void(Args...)>;
   struct Handler {
     HandlerIdentity id;
-    std::function<void(Args...)> call;
+    std::shared_ptr<const Call> call;
     bool removed = false;
   };
   // Removed handlers leave the list when the outermost raising ends, so indices hold meanwhile.

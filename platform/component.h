@@ -69,4 +69,13 @@ class Component : public Object {
   bool _failed = false;  // its creation step threw: no further moments but OnDestroy
 };
 
+// A component that closes what it shows on the back key (a popup, a panel). Of several, the
+// newest running one is asked first.
+class BackHandler {
+ public:
+  virtual ~BackHandler() = default;
+  // True when it closed something; false passes the key on.
+  virtual bool OnBack() = 0;
+};
+
 }  // namespace platform

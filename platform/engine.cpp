@@ -82,12 +82,22 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 
 // ---------------------------------------------------------------- the frame
 
+bool Engine::GoBack() {
+  for (size_t i = _components.size(); i-- > 0;) {
+    Component* c = _components[i];
+    auto* handler = dynamic_cast<BackHandler*>(c);
+    if (handler && c->isRunning() && handler->OnBack()) return true;
+  }
+  return false;
+}
+
 void Engine::Step(float realDeltaTime) {
   ++_clock.frameCount;
   _clock.deltaTime = _config.fixedStep ? _clock.fixedDeltaTime : realDeltaTime;
   _clock.time += _clock.deltaTime;
 
   _input->BeginFrame(_clock.frameCount, _clock.time);
+  if (_input->keyPressed(Key::Escape) && !GoBack()) Quit();
 
   size_t startCount = _startQueue.size();
   for (size_t i = 0; i < startCount; ++i) {

@@ -2,7 +2,8 @@
 // The engine: owns scenes, time, randomness, stored settings and input, and runs the frame.
 //
 // One frame, in this order (tests depend on it):
-//   1. input: the input source takes this frame's events
+//   1. input: the input source takes this frame's events; the back key (Escape, a phone's
+//      back button) goes to the newest running BackHandler, and with none asks to quit
 //   2. creation steps (Awake) of new components, then Start of components enabled since the
 //      last frame
 //   3. Update of every running component (active in the tree, enabled, and created: one
@@ -68,6 +69,9 @@ class Engine {
   void Step(float realDeltaTime = 0.0f);
   void RunFrames(int count);
   void Quit() { _quitRequested = true; }
+  // What the back key does: the newest running BackHandler that takes it closes what it
+  // shows; true when one did. Without one the caller quits.
+  bool GoBack();
   bool quitRequested() const { return _quitRequested; }
   // Focus change of the application; every active component hears it.
   void SetFocus(bool hasFocus);

@@ -25,7 +25,10 @@ bool MapKey(SDL_Keycode code, Key* key) {
     case SDLK_F3: *key = Key::F3; return true;
     case SDLK_F4: *key = Key::F4; return true;
     case SDLK_SPACE: *key = Key::Space; return true;
-    case SDLK_ESCAPE: *key = Key::Escape; return true;
+    case SDLK_ESCAPE:
+    case SDLK_AC_BACK:  // a phone's back button
+      *key = Key::Escape;
+      return true;
     case SDLK_m: *key = Key::M; return true;
     default: return false;
   }
@@ -117,6 +120,12 @@ void Window::Present() {
   }
   _previousFrame = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
   glFlush();
+}
+
+int Window::refreshRate() const {
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(_window, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 float Window::TakeRealDelta() {

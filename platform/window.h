@@ -41,6 +41,8 @@ class Window {
   bool offscreen() const { return _offscreen; }
   SDL_Window* sdlWindow() const { return _window; }
   void* glContext() const { return _context; }
+  // Frames a second of the display the window is on; 0 when it does not say.
+  int refreshRate() const;
   // Seconds since the previous call, for windowed runs without a fixed step.
   float TakeRealDelta();
 

@@ -1,22 +1,14 @@
 #pragma once
-// A flying kick combo: one animation of the hero and one of the enemy; kicks: the yellow hit at the right foot at every strike event.
-#include <functional>
+// A flying kick combo: the hero's one clip against the enemy's; the yellow hit at the right
+// foot at every strike event.
 #include <memory>
 
-#include "battle/fighters/character_view.h"
-#include "battle/fighters/fighter_interfaces.h"
-#include "battle/super_attacks/super_attack.h"
-
-namespace Client {
-class FxService;
-}
+#include "battle/super_attacks/hero_super_attack.h"
 
 namespace Client::Characters::SuperAttacks {
 
-class Batman_SA : public SuperAttack {
+class Batman_SA : public HeroSuperAttack {
  public:
-  int _damage = 5;  // of one strike
-
   std::unique_ptr<SuperAttack> Clone() const override { return std::make_unique<Batman_SA>(*this); }
   void Awake2(IInjector& injector) override;
   void Enter() override;
@@ -26,12 +18,7 @@ class Batman_SA : public SuperAttack {
                                              std::function<void()> onComplete);
 
  private:
-  void OnComplete() { setIsComplete(true); }
-
   ITargetProvider* _target = nullptr;
-  IRoutineInvoker* _routineInvoker = nullptr;
-  CharacterView* _view = nullptr;
-  FxService* _fxService = nullptr;
 };
 
 }  // namespace Client::Characters::SuperAttacks

@@ -30,18 +30,13 @@ struct ThrownShield {
 }  // namespace
 
 void CaptainAmerica_SA::Awake2(IInjector& injector) {
-  _view = injector.GetInternalLink<CharacterView>();
-  _routineInvoker = injector.GetInternalLink<IRoutineInvoker>();
-  _target = injector.GetInternalLink<ITargetProvider>();
+  GetHeroLinks(injector, _target);
   _fxService = injector.GetExternalLink<FxService>();
 }
 
 void CaptainAmerica_SA::Enter() {
-  platform::Ref<SuperAttack> self(this);
-  auto onComplete = [self] {
-    if (SuperAttack* attack = self.get()) attack->setIsComplete(true);
-  };
-  _routineInvoker->StartRoutine(CaptainAmerica_SuperAttack(_view, _target->Get(), _fxService, _damage, onComplete));
+  _routineInvoker->StartRoutine(
+      CaptainAmerica_SuperAttack(_view, _target->Get(), _fxService, _damage, CompletionCallback()));
 }
 
 platform::Routine CaptainAmerica_SA::CaptainAmerica_SuperAttack(CharacterView* selfView, ISuperAttackTarget* target,

@@ -4,21 +4,13 @@
 #include <functional>
 #include <memory>
 
-#include "battle/fighters/character_view.h"
-#include "battle/fighters/fighter_interfaces.h"
-#include "battle/super_attacks/super_attack.h"
-
-namespace Client {
-class FxService;
-}
+#include "battle/super_attacks/hero_super_attack.h"
 
 namespace Client::Characters::SuperAttacks {
 
-class CaptainAmerica_SA : public SuperAttack {
+class CaptainAmerica_SA : public HeroSuperAttack {
  public:
   static constexpr const char* kShield = "CaptainA_Shield";
-
-  int _damage = 5;
 
   std::unique_ptr<SuperAttack> Clone() const override { return std::make_unique<CaptainAmerica_SA>(*this); }
   void Awake2(IInjector& injector) override;
@@ -30,9 +22,6 @@ class CaptainAmerica_SA : public SuperAttack {
 
  private:
   ITargetProvider* _target = nullptr;
-  IRoutineInvoker* _routineInvoker = nullptr;
-  CharacterView* _view = nullptr;
-  FxService* _fxService = nullptr;
 };
 
 }  // namespace Client::Characters::SuperAttacks

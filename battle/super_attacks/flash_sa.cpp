@@ -10,28 +10,21 @@ namespace Client::Characters::SuperAttacks {
 using namespace Choreography;
 
 void Flash_SA::Awake2(IInjector& injector) {
-  _view = injector.GetInternalLink<CharacterView>();
-  _routineInvoker = injector.GetInternalLink<IRoutineInvoker>();
-  _target = injector.GetInternalLink<ITargetProvider>();
+  GetHeroLinks(injector, _target);
   _fxService = injector.GetExternalLink<FxService>();
 }
 
 void Flash_SA::Enter() {
-  platform::Ref<SuperAttack> self(this);
-  auto onComplete = [self] {
-    if (SuperAttack* attack = self.get()) static_cast<Flash_SA*>(attack)->Complete();
-  };
-  _routineInvoker->StartRoutine(Flash_SuperAttack(_view, _target->Get(), onComplete));
+  _routineInvoker->StartRoutine(Flash_SuperAttack(_view, _target->Get(), CompletionCallback()));
 }
 
 void Flash_SA::OnAnimAttack() {
   ISuperAttackTarget* target = _target->Get();
-  if (_fxService) _fxService->Play(Fx::kYellowHit, TargetChest(target));
-  Hit(target, _damage);
+  Strike(Fx::kYellowHit, TargetChest(target), target);
 }
 
 platform::Routine Flash_SA::Flash_SuperAttack(CharacterView* selfView, ISuperAttackTarget* target,
-                                 std::function<void()> onComplete) {
+                                              std::function<void()> onComplete) {
   return SingleAnimation(selfView ? selfView->animator() : nullptr, nullptr, target, "Flash_SA_Attack", "Flash_SA_Hurt",
                          std::move(onComplete));
 }

@@ -1,22 +1,14 @@
 #pragma once
-// A flurry of blows too fast to follow: one animation of the hero and one of the enemy; a flurry: the yellow hit on the target's chest at every strike event.
-#include <functional>
+// A flurry of blows too fast to follow: the hero's one clip against the enemy's; the yellow
+// hit on the target's chest at every strike event.
 #include <memory>
 
-#include "battle/fighters/character_view.h"
-#include "battle/fighters/fighter_interfaces.h"
-#include "battle/super_attacks/super_attack.h"
-
-namespace Client {
-class FxService;
-}
+#include "battle/super_attacks/hero_super_attack.h"
 
 namespace Client::Characters::SuperAttacks {
 
-class Flash_SA : public SuperAttack {
+class Flash_SA : public HeroSuperAttack {
  public:
-  int _damage = 5;  // of one strike
-
   std::unique_ptr<SuperAttack> Clone() const override { return std::make_unique<Flash_SA>(*this); }
   void Awake2(IInjector& injector) override;
   void Enter() override;
@@ -24,15 +16,10 @@ class Flash_SA : public SuperAttack {
   SuperAttackType GetSuperAttackType() const override { return SuperAttackType::Flash; }
 
   static platform::Routine Flash_SuperAttack(CharacterView* selfView, ISuperAttackTarget* target,
-                                             std::function<void()> onComplete);
+                                            std::function<void()> onComplete);
 
  private:
-  void Complete() { setIsComplete(true); }
-
   ITargetProvider* _target = nullptr;
-  IRoutineInvoker* _routineInvoker = nullptr;
-  CharacterView* _view = nullptr;
-  FxService* _fxService = nullptr;
 };
 
 }  // namespace Client::Characters::SuperAttacks

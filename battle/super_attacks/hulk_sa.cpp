@@ -16,20 +16,14 @@ constexpr float kRockAhead = 0.5f;
 }  // namespace
 
 void Hulk_SA::Awake2(IInjector& injector) {
-  _view = injector.GetInternalLink<CharacterView>();
-  _routineInvoker = injector.GetInternalLink<IRoutineInvoker>();
-  _target = injector.GetInternalLink<ITargetProvider>();
+  GetHeroLinks(injector, _target);
   _fxService = injector.GetExternalLink<FxService>();
   _transform.reset(injector.GetInternalLink<platform::SceneObject>("root"));
   _rockFxPrefab = injector.GetInternalLink<platform::Template>("rock-fx-prefab");
 }
 
 void Hulk_SA::Enter() {
-  platform::Ref<SuperAttack> self(this);
-  auto onComplete = [self] {
-    if (SuperAttack* attack = self.get()) attack->setIsComplete(true);
-  };
-  _routineInvoker->StartRoutine(Hulk_SuperAttack(_view, _target->Get(), onComplete));
+  _routineInvoker->StartRoutine(Hulk_SuperAttack(_view, _target->Get(), CompletionCallback()));
   _animAttackId = 0;
 }
 

@@ -4,23 +4,15 @@
 #include <functional>
 #include <memory>
 
-#include "battle/fighters/character_view.h"
-#include "battle/fighters/fighter_interfaces.h"
-#include "battle/super_attacks/super_attack.h"
+#include "battle/super_attacks/hero_super_attack.h"
 #include "platform/scene.h"
-
-namespace Client {
-class FxService;
-}
 
 namespace Client::Characters::SuperAttacks {
 
-class Hulk_SA : public SuperAttack {
+class Hulk_SA : public HeroSuperAttack {
  public:
   static constexpr int kRockStrike = 2;       // the third strike event raises the rocks
   static constexpr float kRockLifetime = 5.0f;
-
-  int _damage = 5;  // of one strike
 
   std::unique_ptr<SuperAttack> Clone() const override { return std::make_unique<Hulk_SA>(*this); }
   void Awake2(IInjector& injector) override;
@@ -33,9 +25,6 @@ class Hulk_SA : public SuperAttack {
 
  private:
   ITargetProvider* _target = nullptr;
-  IRoutineInvoker* _routineInvoker = nullptr;
-  CharacterView* _view = nullptr;
-  FxService* _fxService = nullptr;
   platform::Ref<platform::SceneObject> _transform;  // the hero's root
   const platform::Template* _rockFxPrefab = nullptr;
   int _animAttackId = 0;

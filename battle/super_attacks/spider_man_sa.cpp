@@ -10,28 +10,21 @@ namespace Client::Characters::SuperAttacks {
 using namespace Choreography;
 
 void SpiderMan_SA::Awake2(IInjector& injector) {
-  _view = injector.GetInternalLink<CharacterView>();
-  _routineInvoker = injector.GetInternalLink<IRoutineInvoker>();
-  _target = injector.GetInternalLink<ITargetProvider>();
+  GetHeroLinks(injector, _target);
   _fxService = injector.GetExternalLink<FxService>();
 }
 
 void SpiderMan_SA::Enter() {
-  platform::Ref<SuperAttack> self(this);
-  auto onComplete = [self] {
-    if (SuperAttack* attack = self.get()) static_cast<SpiderMan_SA*>(attack)->Complete();
-  };
-  _routineInvoker->StartRoutine(SpiderMan_SuperAttack(_view, _target->Get(), onComplete));
+  _routineInvoker->StartRoutine(SpiderMan_SuperAttack(_view, _target->Get(), CompletionCallback()));
 }
 
 void SpiderMan_SA::OnAnimAttack() {
   ISuperAttackTarget* target = _target->Get();
-  if (_fxService) _fxService->Play(Fx::kHitSparks, BonePosition(_view->animator(), platform::HumanBone::RightHand));
-  Hit(target, _damage);
+  Strike(Fx::kHitSparks, BonePosition(_view->animator(), platform::HumanBone::RightHand), target);
 }
 
 platform::Routine SpiderMan_SA::SpiderMan_SuperAttack(CharacterView* selfView, ISuperAttackTarget* target,
-                                 std::function<void()> onComplete) {
+                                                      std::function<void()> onComplete) {
   return SingleAnimation(selfView ? selfView->animator() : nullptr, nullptr, target, "SpiderMan_SA_Attack", "SpiderMan_SA_Hit",
                          std::move(onComplete));
 }

@@ -10,17 +10,11 @@ namespace Client::Characters::SuperAttacks {
 using namespace Choreography;
 
 void SuperMan_SA::Awake2(IInjector& injector) {
-  _view = injector.GetInternalLink<CharacterView>();
-  _routineInvoker = injector.GetInternalLink<IRoutineInvoker>();
-  _targetProvider = injector.GetInternalLink<ITargetProvider>();
+  GetHeroLinks(injector, _targetProvider);
 }
 
 void SuperMan_SA::Enter() {
-  platform::Ref<SuperAttack> self(this);
-  auto onComplete = [self] {
-    if (SuperAttack* attack = self.get()) attack->setIsComplete(true);
-  };
-  _routineInvoker->StartRoutine(SuperMan_SuperAttack(_view, _targetProvider->Get(), _damage, onComplete));
+  _routineInvoker->StartRoutine(SuperMan_SuperAttack(_view, _targetProvider->Get(), _damage, CompletionCallback()));
 }
 
 platform::Routine SuperMan_SA::SuperMan_SuperAttack(CharacterView* selfView, ISuperAttackTarget* target, int damage,
@@ -43,8 +37,6 @@ platform::Routine SuperMan_SA::SuperMan_SuperAttack(CharacterView* selfView, ISu
 
   co_await WaitAnimationEnds(hero, "SuperMan_SA_Attack");
 
-  SetRootMotion(hero.get(), false);
-  SetRootMotion(capture.targetAnimator(), false);
   laser.reset();
   capture.Release(true);
   if (onComplete) onComplete();

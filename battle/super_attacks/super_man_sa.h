@@ -4,17 +4,13 @@
 #include <functional>
 #include <memory>
 
-#include "battle/fighters/character_view.h"
-#include "battle/fighters/fighter_interfaces.h"
-#include "battle/super_attacks/super_attack.h"
+#include "battle/super_attacks/hero_super_attack.h"
 
 namespace Client::Characters::SuperAttacks {
 
-class SuperMan_SA : public SuperAttack {
+class SuperMan_SA : public HeroSuperAttack {
  public:
   static constexpr const char* kLaser = "SuperMan_Laser";  // the optional object of the hero's view
-
-  int _damage = 5;
 
   std::unique_ptr<SuperAttack> Clone() const override { return std::make_unique<SuperMan_SA>(*this); }
   void Awake2(IInjector& injector) override;
@@ -26,8 +22,6 @@ class SuperMan_SA : public SuperAttack {
 
  private:
   ITargetProvider* _targetProvider = nullptr;
-  IRoutineInvoker* _routineInvoker = nullptr;
-  CharacterView* _view = nullptr;
 };
 
 }  // namespace Client::Characters::SuperAttacks

@@ -12,20 +12,14 @@ namespace Client::Characters::SuperAttacks {
 using namespace Choreography;
 
 void Tanos_SA::Awake2(IInjector& injector) {
-  _view = injector.GetInternalLink<CharacterView>();
-  _routineInvoker = injector.GetInternalLink<IRoutineInvoker>();
-  _target = injector.GetInternalLink<ITargetProvider>();
+  GetHeroLinks(injector, _target);
   _rootMotionBlocker.reset(injector.GetInternalLink<platform::SceneObject>("root-motion-blocker"));
   _fxService = injector.GetExternalLink<FxService>();
 }
 
 void Tanos_SA::Enter() {
-  platform::Ref<SuperAttack> self(this);
-  auto onComplete = [self] {
-    if (SuperAttack* attack = self.get()) attack->setIsComplete(true);
-  };
   _routineInvoker->StartRoutine(
-      Tanos_SuperAttack(_view, _rootMotionBlocker.get(), _target->Get(), _fxService, _damage, onComplete));
+      Tanos_SuperAttack(_view, _rootMotionBlocker.get(), _target->Get(), _fxService, _damage, CompletionCallback()));
 }
 
 platform::Routine Tanos_SA::Tanos_SuperAttack(CharacterView* selfView, platform::SceneObject* rootMotionBlocker,

@@ -4,20 +4,12 @@
 #include <functional>
 #include <memory>
 
-#include "battle/fighters/character_view.h"
-#include "battle/fighters/fighter_interfaces.h"
-#include "battle/super_attacks/super_attack.h"
-
-namespace Client {
-class FxService;
-}
+#include "battle/super_attacks/hero_super_attack.h"
 
 namespace Client::Characters::SuperAttacks {
 
-class Tanos_SA : public SuperAttack {
+class Tanos_SA : public HeroSuperAttack {
  public:
-  int _damage = 5;
-
   std::unique_ptr<SuperAttack> Clone() const override { return std::make_unique<Tanos_SA>(*this); }
   void Awake2(IInjector& injector) override;
   void Enter() override;
@@ -29,10 +21,7 @@ class Tanos_SA : public SuperAttack {
 
  private:
   ITargetProvider* _target = nullptr;
-  IRoutineInvoker* _routineInvoker = nullptr;
-  CharacterView* _view = nullptr;
   platform::Ref<platform::SceneObject> _rootMotionBlocker;
-  FxService* _fxService = nullptr;
 };
 
 }  // namespace Client::Characters::SuperAttacks

@@ -10,29 +10,22 @@ namespace Client::Characters::SuperAttacks {
 using namespace Choreography;
 
 void Tor_SA::Awake2(IInjector& injector) {
-  _view = injector.GetInternalLink<CharacterView>();
-  _routineInvoker = injector.GetInternalLink<IRoutineInvoker>();
-  _target = injector.GetInternalLink<ITargetProvider>();
+  GetHeroLinks(injector, _target);
   _rootMotionBlocker.reset(injector.GetInternalLink<platform::SceneObject>("root-motion-blocker"));
   _fxService = injector.GetExternalLink<FxService>();
 }
 
 void Tor_SA::Enter() {
-  platform::Ref<SuperAttack> self(this);
-  auto onComplete = [self] {
-    if (SuperAttack* attack = self.get()) static_cast<Tor_SA*>(attack)->Complete();
-  };
-  _routineInvoker->StartRoutine(Tor_SuperAttack(_view, _rootMotionBlocker.get(), _target->Get(), onComplete));
+  _routineInvoker->StartRoutine(Tor_SuperAttack(_view, _rootMotionBlocker.get(), _target->Get(), CompletionCallback()));
 }
 
 void Tor_SA::OnAnimAttack() {
   ISuperAttackTarget* target = _target->Get();
-  if (_fxService) _fxService->Play(Fx::kHitSparks, BonePosition(_view->animator(), platform::HumanBone::RightHand));
-  Hit(target, _damage);
+  Strike(Fx::kHitSparks, BonePosition(_view->animator(), platform::HumanBone::RightHand), target);
 }
 
 platform::Routine Tor_SA::Tor_SuperAttack(CharacterView* selfView, platform::SceneObject* rootMotionBlocker, ISuperAttackTarget* target,
-                                 std::function<void()> onComplete) {
+                                          std::function<void()> onComplete) {
   return SingleAnimation(selfView ? selfView->animator() : nullptr, rootMotionBlocker, target, "Tor_SA_Blow", "Tor_SA_Hit",
                          std::move(onComplete));
 }

@@ -1,22 +1,14 @@
 #pragma once
-// Hammer blows, the enemy held in reach by the blocker: one animation of the hero and one of the enemy; hammer blows: the hit sparks at the right hand at every strike event.
-#include <functional>
+// Hammer blows, the enemy held in reach by the blocker: the hero's one clip against the
+// enemy's; the hit sparks at the right hand at every strike event.
 #include <memory>
 
-#include "battle/fighters/character_view.h"
-#include "battle/fighters/fighter_interfaces.h"
-#include "battle/super_attacks/super_attack.h"
-
-namespace Client {
-class FxService;
-}
+#include "battle/super_attacks/hero_super_attack.h"
 
 namespace Client::Characters::SuperAttacks {
 
-class Tor_SA : public SuperAttack {
+class Tor_SA : public HeroSuperAttack {
  public:
-  int _damage = 5;  // of one strike
-
   std::unique_ptr<SuperAttack> Clone() const override { return std::make_unique<Tor_SA>(*this); }
   void Awake2(IInjector& injector) override;
   void Enter() override;
@@ -24,16 +16,11 @@ class Tor_SA : public SuperAttack {
   SuperAttackType GetSuperAttackType() const override { return SuperAttackType::Tor; }
 
   static platform::Routine Tor_SuperAttack(CharacterView* selfView, platform::SceneObject* rootMotionBlocker, ISuperAttackTarget* target,
-                                             std::function<void()> onComplete);
+                                          std::function<void()> onComplete);
 
  private:
-  void Complete() { setIsComplete(true); }
-
   ITargetProvider* _target = nullptr;
-  IRoutineInvoker* _routineInvoker = nullptr;
-  CharacterView* _view = nullptr;
   platform::Ref<platform::SceneObject> _rootMotionBlocker;
-  FxService* _fxService = nullptr;
 };
 
 }  // namespace Client::Characters::SuperAttacks

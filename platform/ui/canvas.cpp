@@ -93,9 +93,16 @@ void Canvas::UpdateLayout() {
 }
 
 void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
-  std::vector<HorizontalLayoutGroup::Slot> slots;
-  if (const auto* row = object.GetComponent<HorizontalLayoutGroup>(); row && row->enabled())
-    row->Arrange(frame.rect, slots);
+  // A row's slots go to a list kept for its depth, so laying rows out allocates nothing.
+  const auto* row = object.GetComponent<HorizontalLayoutGroup>();
+  bool arranged = row && row->enabled();
+  size_t rowList = _rowDepth;
+  if (arranged) {
+    if (_rowSlots.size() <= rowList) _rowSlots.resize(rowList + 1);
+    row->Arrange(frame.rect, _rowSlots[rowList]);
+    ++_rowDepth;
+  }
+  size_t slotCount = arranged ? _rowSlots[rowList].size() : 0;
   size_t nextSlot = 0;
 
   for (int i = 0; i < object.childCount(); ++i) {
@@ -122,8 +129,10 @@ void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
     }
 
     ChildPlacement placed;
-    if (nextSlot < slots.size() && slots[nextSlot].child == child) {
-      placed = {slots[nextSlot].rect, slots[nextSlot].localPosition};
+    if (nextSlot < slotCount && _rowSlots[rowList][nextSlot].child == child) {
+      // Read by index: a row further down may grow the kept lists.
+      const HorizontalLayoutGroup::Slot& slot = _rowSlots[rowList][nextSlot];
+      placed = {slot.rect, slot.localPosition};
       ++nextSlot;
     } else if (rt) {
       RectTransform::Placement p = rt->PlaceIn(frame.rect);
@@ -139,6 +148,7 @@ void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
     if (masks) own.clip = PushClip(childFrame, own.clip);
     Visit(*child, childFrame, own);
   }
+  if (arranged) --_rowDepth;
 }
 
 void Canvas::AddGraphics(SceneObject& object, const Frame& frame, Scope scope) {

@@ -17,6 +17,7 @@
 #include "platform/component.h"
 #include "platform/render/ui_overlay.h"
 #include "platform/ui/geometry.h"
+#include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/layout.h"
 #include "platform/ui/raycast_result.h"
 
@@ -83,6 +84,9 @@ class Canvas : public Component, public UiOverlayProvider {
   std::vector<GroupNode> _groups;
   std::vector<UiRect> _clips;  // window pixels, already cut by the enclosing clips
   std::vector<Graphic*> _scratch;
+  // The arranged slots of the rows being visited, one kept list per depth of rows in rows.
+  std::vector<std::vector<HorizontalLayoutGroup::Slot>> _rowSlots;
+  size_t _rowDepth = 0;
   bool _providing = false;
   int _providedOrder = 0;
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/image.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -122,27 +123,31 @@ void Image::DrawRadialFill(UiDrawList& list, const Sprite& s) const {
     return centre + d * std::min(tx, ty);
   };
   // Break the sweep at the rectangle's corners so every triangle lies along one edge.
+  // At most the two ends and four corners: fixed arrays, so a gauge redrawn every frame
+  // allocates nothing.
   float corner = std::atan2(half.x, half.y);
-  std::vector<float> sweeps = {0.0f, end};
+  std::array<float, 6> sweeps{0.0f, end};
+  size_t count = 2;
   for (float c : {corner, kPi - corner, kPi + corner, kTwoPi - corner}) {
     float sweep = std::fmod(direction * (c - start) + 2.0f * kTwoPi, kTwoPi);
-    if (sweep > 0.0f && sweep < end) sweeps.push_back(sweep);
+    if (sweep > 0.0f && sweep < end) sweeps[count++] = sweep;
   }
-  std::sort(sweeps.begin(), sweeps.end());
+  for (size_t i = 1; i < count; ++i)
+    for (size_t j = i; j > 0 && sweeps[j - 1] > sweeps[j]; --j) std::swap(sweeps[j - 1], sweeps[j]);
 
   glm::vec4 tint = drawColor();
   auto vertex = [&](glm::vec2 local) {
     glm::vec2 window = WindowPointFromInterface(layoutToInterface().Apply(local));
     return UiVertex{window, s.UvAt(SpriteFraction(rect, local)), tint};
   };
-  std::vector<UiVertex> triangles;
-  triangles.reserve((sweeps.size() - 1) * 3);
-  for (size_t i = 0; i + 1 < sweeps.size(); ++i) {
-    triangles.push_back(vertex(centre));
-    triangles.push_back(vertex(edgePoint(sweeps[i])));
-    triangles.push_back(vertex(edgePoint(sweeps[i + 1])));
+  std::array<UiVertex, 15> triangles;
+  size_t vertices = 0;
+  for (size_t i = 0; i + 1 < count; ++i) {
+    triangles[vertices++] = vertex(centre);
+    triangles[vertices++] = vertex(edgePoint(sweeps[i]));
+    triangles[vertices++] = vertex(edgePoint(sweeps[i + 1]));
   }
-  list.AddTriangles(triangles, _material, s.texture);
+  list.AddTriangles(std::span<const UiVertex>(triangles.data(), vertices), _material, s.texture);
 }
 
 }  // namespace platform::ui

@@ -8,10 +8,10 @@
 namespace platform::ui {
 
 bool ModelImage::KeepOnInterfaceLayer() const {
-  std::vector<MeshRenderer*> meshes;
-  sceneObject()->FindComponentsDownward<MeshRenderer>(meshes);
-  for (MeshRenderer* m : meshes) m->layer = RenderLayer::UiModel;
-  return !meshes.empty();
+  _meshes.clear();
+  sceneObject()->FindComponentsDownward<MeshRenderer>(_meshes);
+  for (MeshRenderer* m : _meshes) m->layer = RenderLayer::UiModel;
+  return !_meshes.empty();
 }
 
 void ModelImage::Draw(UiDrawList& list) const {

@@ -3,8 +3,14 @@
 // object's rectangle, seen by a small camera of its own (the part cards). The meshes are kept
 // on the interface-only render layer so the main camera does not also draw them in the world.
 // Takes no touches unless `raycastTarget` is turned on.
+#include <vector>
+
 #include "platform/render/ui_draw_list.h"
 #include "platform/ui/graphic.h"
+
+namespace platform {
+class MeshRenderer;
+}
 
 namespace platform::ui {
 
@@ -22,6 +28,9 @@ class ModelImage : public Graphic {
 
  private:
   bool KeepOnInterfaceLayer() const;
+
+  // Kept between frames: looking the meshes up every frame allocates nothing.
+  mutable std::vector<MeshRenderer*> _meshes;
 };
 
 }  // namespace platform::ui

@@ -6,6 +6,7 @@
 
 #include "battle/fighters/anim_event_router.h"
 #include "battle/super_attacks/captain_america_sa.h"
+#include "battle/super_attacks/super_attack_list.h"
 #include "battle/super_attacks/super_man_sa.h"
 #include "battle_fixture.h"
 #include "content/hero_parts.h"
@@ -17,12 +18,11 @@ using namespace Client::Characters;
 
 namespace {
 
-constexpr int kDamage = 5;  // of one hit, the assets' default
 constexpr int kMaxFrames = 60 * 8;
 
 struct Hero {
   SuperAttackType type;
-  int hits;          // hits of kDamage one super attack deals
+  int hits;          // hits one super attack deals
   bool dieFade;      // the enemy it beats cross-fades to "Die"
 };
 
@@ -60,6 +60,12 @@ struct SuperAttackFight : test::BattleFixture {
   // Running and not yet released.
   bool holding() const { return hero->superAttack() && !hero->superAttack()->isComplete(); }
 
+  // The damage of one hit, as the hero's asset of that type is configured.
+  int damage() const {
+    auto* list = SharedObject::Own(*hero).GetInternalLink<SuperAttacks::SuperAttackList>();
+    return dynamic_cast<const SuperAttacks::HeroSuperAttack&>(*list->Find(hero->superAttackType()))._damage;
+  }
+
   SceneObject* heroPart(const char* name) const { return hero->GetCharacterView()->FindOptionalObject(name); }
   SceneObject* blocker() const {
     return SharedObject::Own(*hero).GetInternalLink<SceneObject>("root-motion-blocker");
@@ -92,7 +98,7 @@ TEST(SuperAttackTest, EachHeroDealsItsDamageHoldsTheEnemyAndLetsItGo) {
     EXPECT_LT(frames, kMaxFrames) << "the super attack ends";
     EXPECT_GE(frames, 60 * 1.5) << "a show, not a blink";
     EXPECT_EQ(framesFree, 0) << "captured from start to release";
-    EXPECT_EQ(before - fight.enemyHealth().current(), c.hits * kDamage);
+    EXPECT_EQ(before - fight.enemyHealth().current(), c.hits * fight.damage());
     EXPECT_EQ(fight.hero->state(), PlayerCharacter::State::Battle);
     EXPECT_EQ(fight.enemy->state(), EnemyCharacter::State::Battle) << "released back to the fight";
     EXPECT_FALSE(fight.hero->GetCharacterView()->animator()->applyRootMotion);

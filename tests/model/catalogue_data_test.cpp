@@ -94,8 +94,8 @@ TEST_F(AuthoredDataTest, TabsEnemyAndNicknames) {
   EXPECT_LE(tutorialSlot.unlockLevel, 1);
 
   auto& speed = assets.enemyModel.attackSpeed();
-  EXPECT_FLOAT_EQ(speed._upStep, 0.1f);
-  EXPECT_FLOAT_EQ(speed._downStep, 0.1f);
+  EXPECT_FLOAT_EQ(speed._upStep, 0.05f);
+  EXPECT_FLOAT_EQ(speed._downStep, 0.15f);
   EXPECT_FLOAT_EQ(speed._maxValue, 3.0f);
   EXPECT_FLOAT_EQ(speed._minValue, 0.5f);
   EXPECT_FLOAT_EQ(speed._startValue, 1.0f);

@@ -1,5 +1,6 @@
 #include "scenario/level_fixture.h"
 
+#include "content/autoplay.h"
 #include "content/game_content.h"
 #include "content/level_scene.h"
 #include "framework/scene_link_registrator.h"
@@ -11,17 +12,6 @@
 
 namespace test {
 
-namespace {
-
-platform::SceneObject* FindShown(platform::SceneObject* root, const std::string& name) {
-  if (!root->activeInTree()) return nullptr;
-  if (root->name() == name) return root;
-  for (int i = 0; i < root->childCount(); ++i)
-    if (auto* found = FindShown(root->child(i), name)) return found;
-  return nullptr;
-}
-
-}  // namespace
 
 LevelFixture::LevelFixture(int level, uint64_t seed, const std::function<void()>& storeFirst)
     : engine(MemoryEngine(seed)) {
@@ -36,7 +26,7 @@ void LevelFixture::Seconds(float seconds) { engine.RunFrames(static_cast<int>(se
 
 platform::SceneObject* LevelFixture::Shown(const std::string& name) const {
   platform::SceneObject* canvas = scene()->Find(content::LevelNames::kCanvas);
-  return canvas ? FindShown(canvas, name) : nullptr;
+  return canvas ? content::FindShown(canvas, name) : nullptr;
 }
 
 bool LevelFixture::Click(const std::string& name) {

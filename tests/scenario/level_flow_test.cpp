@@ -66,7 +66,7 @@ TEST(LevelFlow, AWinClimbsTheLeaderboardFillsTheProgressAndPaysTheRewardCoinByCo
   ASSERT_TRUE(game.StepUntil([&] { return game.Shown("RatingScreen") != nullptr; }, 12));
   EXPECT_EQ(game.Shown(kWinLabel), nullptr);
   EXPECT_EQ(game.events(), (std::vector<std::string>{"Start Level 1", "Complete Level 1"}));
-  EXPECT_FLOAT_EQ(game.enemyModel().attackSpeed().value(), speed + 0.1f);
+  EXPECT_FLOAT_EQ(game.enemyModel().attackSpeed().value(), speed + game.enemyModel().attackSpeed()._upStep);
 
   ASSERT_TRUE(game.Click("ContinueButton"));
   int rank = platform::Settings::GetInt("PlayerTop");
@@ -121,7 +121,7 @@ TEST(LevelFlow, ALossLowersTheEnemyAndRetriesTheSameLevel) {
   StartFight(game);
   ASSERT_TRUE(game.StepUntil([&] { return game.Shown(kFailScreen) != nullptr; }));
   EXPECT_EQ(Hero().state(), PlayerCharacter::State::Die) << "a hero that never taps loses";
-  EXPECT_FLOAT_EQ(game.enemyModel().attackSpeed().value(), speed - 0.1f);
+  EXPECT_FLOAT_EQ(game.enemyModel().attackSpeed().value(), speed - game.enemyModel().attackSpeed()._downStep);
   EXPECT_EQ(game.events(), (std::vector<std::string>{"Start Level 3", "Fail Level 3"}));
 
   platform::SceneObject* oldRoot = game.scene()->Find(kRoot);

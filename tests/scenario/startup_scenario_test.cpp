@@ -67,7 +67,7 @@ TEST(CommandLine, BadOptionsAndValuesExitWithCodeTwo) {
   for (const char* args : {"--bogus", "--frames", "--frames 0", "--frames ten", "--seed -1", "--fixed-dt 0",
                            "--fixed-dt 1e-9", "--fixed-dt 0.00009", "--fixed-dt abc", "--autotap -2", "--size 10x10",
                            "--headless --scene Nowhere", "--super-attack Robin", "--super-attack", "--screenshot-at 2",
-                           "--screenshot-at -1"}) {
+                           "--screenshot-at -1", "--fps 0", "--fps many"}) {
     std::string output;
     EXPECT_EQ(test::RunGame(args, &output), 2) << args << "\n" << output;
     EXPECT_NE(output.find("kitbash:"), std::string::npos) << args;
@@ -116,13 +116,14 @@ TEST(CommandLine, AutoplayPlaysTheLevelsInTurnAndStoresWhatItPrints) {
     EXPECT_EQ(lines[i].money, 99 * (i + 1)) << output;
     EXPECT_EQ(lines[i].experience, i + 1) << output;
   }
-  EXPECT_EQ(lines[2].speed, "1.30");
+  // Each win raises the enemy 0.05, each loss lowers it 0.15 (the authored steps).
+  EXPECT_EQ(lines[2].speed, "1.15");
   auto settings = nlohmann::json::parse(test::ReadFile(dir.path() / "settings.json"));
   EXPECT_EQ(settings["level"], 3);
   EXPECT_EQ(settings["money"], 297);
   EXPECT_EQ(settings["pm._openElementsExperience"], 3);
   auto speed = nlohmann::json::parse(settings["ememy-model.attack-speed"].get<std::string>())["attackSpeed"].get<float>();
-  EXPECT_NEAR(speed, 1.3f, 1e-4f);
+  EXPECT_NEAR(speed, 1.15f, 1e-4f);
   EXPECT_EQ(settings["PlayerTop"], lines[2].rank);
   EXPECT_GE(9777 - lines[2].rank, 300) << "three climbs of 100 to 149 places";
   EXPECT_LE(9777 - lines[2].rank, 447);
@@ -137,8 +138,8 @@ TEST(CommandLine, AutoplayPlaysTheLevelsInTurnAndStoresWhatItPrints) {
     EXPECT_EQ(loss.money, 297) << output;
     EXPECT_EQ(loss.experience, 3) << output;
   }
-  EXPECT_EQ(lines[0].speed, "1.20");
-  EXPECT_EQ(lines[1].speed, "1.10");
+  EXPECT_EQ(lines[0].speed, "1.00");
+  EXPECT_EQ(lines[1].speed, "0.85");
   EXPECT_EQ(nlohmann::json::parse(test::ReadFile(dir.path() / "settings.json"))["level"], 3);
 }
 

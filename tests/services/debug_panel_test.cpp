@@ -70,6 +70,18 @@ TEST_F(DebugPanelTest, F4OpensAndClosesThePanelAndItsCloseButtonGivesInputBack) 
   EXPECT_FALSE(panel->activeSelf());
 }
 
+TEST_F(DebugPanelTest, TheBackKeyClosesAnOpenPanelBeforeItQuits) {
+  PressF4();
+  ASSERT_TRUE(panel->activeSelf());
+  engine.scriptedInput()->KeyTapAt(engine.clock().frameCount + 1, Key::Escape);
+  engine.RunFrames(2);
+  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(engine.quitRequested());
+  engine.scriptedInput()->KeyTapAt(engine.clock().frameCount + 1, Key::Escape);
+  engine.RunFrames(2);
+  EXPECT_TRUE(engine.quitRequested());
+}
+
 TEST_F(DebugPanelTest, MoneyButtonsAddOrTakeAsTheSignButtonSays) {
   PressF4();
   Click(" 100");

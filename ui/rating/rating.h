@@ -14,7 +14,6 @@
 // closes at once, so the game never sticks here.
 //
 // Hook for the game flow: onComplete is raised once, right after the screen hid itself.
-#include <array>
 #include <string>
 #include <vector>
 
@@ -37,6 +36,7 @@ class Rating : public platform::Component {
   std::vector<platform::Ref<RatingCell>> cells;  // index 0 lowest on screen
   std::vector<const platform::Sprite*> flags;
   platform::Ref<platform::SceneObject> button;
+  // One nickname a line; blank lines are skipped, so no rival goes without a name.
   std::string nicknamesResource = "Nicknames";
   float moveSpeed = 0.05f;  // seconds one row shift takes; changes during the climb
   std::string stepSound;    // heard for every row the player climbs past

@@ -25,6 +25,9 @@ void SetChildActive(platform::SceneObject* slot, int index, bool active) {
 
 void UiChooseElementScreen::Show(const std::vector<const platform::Sprite*>& sprites, Completion onComplete) {
   sceneObject()->SetActive(true);
+  // Shown again while spinning: the new run replaces the old one.
+  StopAllRoutines();
+  CancelCallLater("OnSimpleDelayComplete");
   _onComplete = std::move(onComplete);
   _sprites = sprites;
   Vantel::ListExtension::Shuffle(_sprites);

@@ -1,0 +1,69 @@
+// The nine heroes' super attacks in a running battle: the cost of a battle frame while one
+// plays, and the heap allocations one super attack makes from its start to the enemy's
+// release (counted with a replaced global operator new).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "allocation_counter.h"
+#include "running_battle.h"
+
+namespace {
+
+using namespace Client::Characters;
+
+constexpr int kMaxFrames = 60 * 10;
+
+void Name(benchmark::State& state) { state.SetLabel(std::string(ToString(static_cast<SuperAttackType>(state.range(0))))); }
+
+// A frame of the battle while the hero's super attack plays; a new one starts as soon as
+// the last has handed back to the battle.
+void SuperAttackFrame(benchmark::State& state) {
+  bench::RunningBattle battle(bench::RunningBattle::Gauge::NeverFull);
+  battle.hero->setSuperAttackType(static_cast<SuperAttackType>(state.range(0)));
+  for (auto _ : state) {
+    if (!battle.hero->isSuperAttack()) battle.hero->BeginSuperAttack();
+    battle.engine.Step();
+  }
+  Name(state);
+}
+BENCHMARK(SuperAttackFrame)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
+
+// Allocations from the start of one super attack to its release, and those made outside
+// the frames of its hits. The goal: the copy of the asset and its routine, nothing per frame.
+void SuperAttackAllocations(benchmark::State& state) {
+  bench::RunningBattle battle(bench::RunningBattle::Gauge::NeverFull);
+  battle.hero->setSuperAttackType(static_cast<SuperAttackType>(state.range(0)));
+  // Taps mean nothing to a super attack; their hit tests would blur the count.
+  battle.engine.scriptedInput()->SetAutoTap(0, {0, 0});
+  Client::Health& enemyHealth = *SharedObject::Own(*battle.enemy).GetInternalLink<Client::Health>();
+  long long allocations = 0;
+  long long hitFrameAllocations = 0;
+  long long frames = 0;
+  for (auto _ : state) {
+    long long before = bench::AllocationCount();
+    battle.hero->BeginSuperAttack();
+    const SuperAttacks::SuperAttack* attack = battle.hero->superAttack();
+    for (int i = 0; i < kMaxFrames && attack && !attack->isComplete(); ++i, ++frames) {
+      int health = enemyHealth.current();
+      long long frameStart = bench::AllocationCount();
+      battle.engine.Step();
+      if (enemyHealth.current() != health) hitFrameAllocations += bench::AllocationCount() - frameStart;
+    }
+    allocations += bench::AllocationCount() - before;
+    state.PauseTiming();
+    while (battle.hero->isSuperAttack()) battle.engine.Step();
+    state.ResumeTiming();
+  }
+  double runs = static_cast<double>(state.iterations());
+  state.counters["allocs_per_super_attack"] = static_cast<double>(allocations) / runs;
+  // Hit frames spawn the floating damage number and play the hit effect, as ordinary strikes do.
+  state.counters["allocs_outside_hit_frames"] = static_cast<double>(allocations - hitFrameAllocations) / runs;
+  state.counters["frames_per_super_attack"] = static_cast<double>(frames) / runs;
+  Name(state);
+}
+BENCHMARK(SuperAttackAllocations)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

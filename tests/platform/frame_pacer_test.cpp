@@ -1,0 +1,65 @@
+#include "platform/frame_pacer.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/input.h"
+
+using namespace platform;
+using namespace std::chrono_literals;
+
+namespace {
+
+// At 50 frames a second: a frame that took 5 ms sleeps the other 15; one that took longer
+// than a period does not sleep; a long stall starts afresh instead of rushing frames after it.
+TEST(FramePacer, SleepsWhatIsLeftOfEachFrameAndNeverCatchesUp) {
+  FramePacer pacer(50);
+  FramePacer::Clock::time_point t0{1s};
+  EXPECT_EQ(pacer.TimeToNextFrame(t0), 0ms) << "the first frame is due at once";
+  EXPECT_EQ(pacer.TimeToNextFrame(t0 + 5ms), 15ms);
+  EXPECT_EQ(pacer.TimeToNextFrame(t0 + 20ms + 25ms), 0ms) << "a late frame does not sleep";
+  EXPECT_EQ(pacer.TimeToNextFrame(t0 + 60ms - 1ms), 1ms) << "and the schedule holds";
+  EXPECT_EQ(pacer.TimeToNextFrame(t0 + 500ms), 0ms) << "a stall";
+  EXPECT_EQ(pacer.TimeToNextFrame(t0 + 505ms), 15ms) << "paced from the stall on, no burst of frames";
+  EXPECT_EQ(FramePacer(0).period(), 1s) << "a rate below 1 is one frame a second";
+}
+
+// A panel that closes on the back key while it is open.
+class Panel : public Component, public BackHandler {
+ public:
+  bool open = true;
+  bool OnBack() override {
+    if (!open) return false;
+    open = false;
+    return true;
+  }
+};
+
+// The back key closes the newest open panel first, then the older one, then quits; a panel
+// switched off is passed over.
+TEST(BackKey, ClosesTheNewestOpenPanelThenQuits) {
+  EngineConfig config;
+  config.persistSettings = false;
+  Engine engine(config);
+  auto* older = CreateObject("Older")->AddComponent<Panel>();
+  auto* newer = CreateObject("Newer")->AddComponent<Panel>();
+  auto* off = CreateObject("Off")->AddComponent<Panel>();
+  off->sceneObject()->SetActive(false);
+  ScriptedInput& input = *engine.scriptedInput();
+  input.KeyTapAt(2, Key::Escape);
+  input.KeyTapAt(4, Key::Escape);
+  input.KeyTapAt(6, Key::Escape);
+
+  engine.RunFrames(2);
+  EXPECT_FALSE(newer->open);
+  EXPECT_TRUE(older->open);
+  EXPECT_TRUE(off->open);
+  engine.RunFrames(2);
+  EXPECT_FALSE(older->open);
+  EXPECT_FALSE(engine.quitRequested());
+  engine.RunFrames(2);
+  EXPECT_TRUE(off->open);
+  EXPECT_TRUE(engine.quitRequested());
+}
+
+}  // namespace
