@@ -67,6 +67,8 @@ int Run(const app::Options& options) {
   bool offscreen = windowed && (!platform::DisplayAvailable() || !options.screenshot.empty());
 
   platform::EngineConfig config;
+  config.organisation = content::kOrganisation;
+  config.application = content::kApplication;
   config.dataDir = options.dataDir;
   config.seed = options.seed;
   config.fixedStep = !windowed || options.fixedDt.has_value() || !options.screenshot.empty();
@@ -95,6 +97,7 @@ int Run(const app::Options& options) {
   platform::EventInput* liveInput = nullptr;
   if (windowed) {
     platform::WindowConfig windowConfig;
+    windowConfig.title = content::kTitle;
     windowConfig.width = options.width;
     windowConfig.height = options.height;
     windowConfig.offscreen = offscreen;

@@ -9,6 +9,7 @@
 
 #include "content/hero_rig.h"
 #include "content/sculpt.h"
+#include "platform/render/colour.h"
 #include "platform/engine.h"
 #include "platform/render/mesh_builder.h"
 
@@ -23,6 +24,7 @@ using platform::Mesh;
 using platform::MeshPtr;
 using glm::vec3;
 using glm::vec4;
+using platform::Hex;
 
 // ---------------------------------------------------------------- the sets' looks
 

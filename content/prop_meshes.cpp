@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/sculpt.h"
+#include "platform/render/colour.h"
 #include "platform/engine.h"
 #include "platform/render/mesh_builder.h"
 
@@ -12,6 +13,7 @@ namespace {
 
 using glm::vec3;
 using glm::vec4;
+using platform::Hex;
 
 struct PropMeshes {
   platform::MeshPtr shield, laser, burst;

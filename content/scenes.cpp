@@ -8,6 +8,7 @@
 #include "content/screens/screens_scenes.h"
 #include "content/game_assets.h"
 #include "content/game_content.h"
+#include "content/game_sprites.h"
 #include "content/level_scene.h"
 #include "content/sounds.h"
 #include "framework/scene_link_registrator.h"
@@ -56,6 +57,7 @@ void BuildBattleScene(platform::Scene& scene) {
 }  // namespace
 
 void RegisterScenes(platform::Engine& engine) {
+  AddGameSprites();
   engine.RegisterScene(kFirstScene, BuildInitScene);
   engine.RegisterScene(kGalleryScene, BuildGalleryScene);
   engine.RegisterScene(kGalleryUiScene, BuildGalleryUiScene);

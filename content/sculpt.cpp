@@ -30,11 +30,6 @@ const Mesh& UnitCone() {
 
 }  // namespace
 
-vec4 Hex(uint32_t rgb, float alpha) {
-  return {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
-          static_cast<float>(rgb & 0xff) / 255.0f, alpha};
-}
-
 Sculpt& Sculpt::Ball(float radius, const vec4& colour, const vec3& at, const vec3& stretch, const vec3& turn) {
   Put(UnitSphere(radius > 0.06f ? 20 : 12), at, turn, stretch * radius, colour);
   return *this;

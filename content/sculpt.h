@@ -5,14 +5,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include <cstdint>
-
 #include "platform/render/mesh.h"
 
 namespace content {
-
-// A colour from 0xRRGGBB.
-glm::vec4 Hex(uint32_t rgb, float alpha = 1.0f);
 
 class Sculpt {
  public:

@@ -471,7 +471,7 @@ void AddTanos(platform::AnimatorController& controller) {
   Add(controller, {"Tanos_SA_Capture", 1.0f, false,
                    Keys({{0.0f, Guard()}, {0.3f, Reach(0.5f)}, {0.55f, Reach(1.0f)}, {1.0f, Reach(1.0f)}}),
                    {},
-                   {{0.0f, 0.0f}, {0.5f, 0.35f}, {1.0f, 0.35f}}});
+                   {{0.0f, 0.0f}, {0.5f, 0.6f}, {1.0f, 0.6f}}});
   Add(controller, {"Tanos_SA_Captured", 0.9f, true,
                    Keys({{0.0f, Hanging(-1.0f)}, {0.45f, Hanging(1.0f)}, {0.9f, Hanging(-1.0f)}}), {}, {}});
   Stance wound = Load(0);

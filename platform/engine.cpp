@@ -17,8 +17,12 @@ constexpr double kTimeEpsilon = 1e-6;
 std::string ResolveDataDir(const EngineConfig& config) {
   if (!config.persistSettings) return "";
   std::filesystem::path dir = config.dataDir;
+  if (dir.empty() && config.application.empty()) {
+    Log::Warning("Engine(NoApplicationName; settings are kept in the working directory)");
+    dir = ".";
+  }
   if (dir.empty()) {
-    char* pref = SDL_GetPrefPath("Kitbash", "KitbashHeroes");
+    char* pref = SDL_GetPrefPath(config.organisation.c_str(), config.application.c_str());
     if (pref) {
       dir = pref;
       SDL_free(pref);

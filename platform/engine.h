@@ -38,6 +38,9 @@
 namespace platform {
 
 struct EngineConfig {
+  // The game's maker and name: they name the per-user data directory.
+  std::string organisation;
+  std::string application;
   std::string dataDir;        // "" uses the per-user data directory; created when missing
   bool persistSettings = true;  // false keeps stored settings in memory (unit tests)
   uint64_t seed = 0;

@@ -19,7 +19,7 @@ class Engine;
 struct WindowConfig {
   int width = 540;
   int height = 960;
-  std::string title = "Kitbash Heroes";
+  std::string title;
   bool offscreen = false;
   bool vsync = true;
 };

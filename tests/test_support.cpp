@@ -1,5 +1,7 @@
 #include "test_support.h"
 
+#include <gtest/gtest.h>
+
 #include <unistd.h>
 
 #include <array>
@@ -7,6 +9,20 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+
+#include "content/game_sprites.h"
+
+namespace {
+
+// The game's sprites join the art kit before any test packs it.
+class GameSpritesEnvironment : public ::testing::Environment {
+ public:
+  void SetUp() override { content::AddGameSprites(); }
+};
+[[maybe_unused]] const ::testing::Environment* const kGameSprites =
+    ::testing::AddGlobalTestEnvironment(new GameSpritesEnvironment);
+
+}  // namespace
 
 namespace test {
 

@@ -5,6 +5,7 @@
 #include "battle/fighters/player_character.h"
 #include "framework/shared_object.h"
 #include "model/player_model.h"
+#include "model/sprite_names.h"
 #include "platform/render/art_kit.h"
 
 namespace Client::Game {
@@ -52,7 +53,7 @@ void Lobby::CollectSuperAttacks() {
         _superAttackTypes.end())
       continue;
     _superAttackTypes.push_back(config->superAttackType());
-    _superAttackSprites.push_back(&platform::ArtKit::Get().Get(platform::ArtKit::EmblemName(config->heroSprite())));
+    _superAttackSprites.push_back(&platform::ArtKit::Get().Get(Client::Sprites::EmblemName(config->heroSprite())));
   }
 }
 

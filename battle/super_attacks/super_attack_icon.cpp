@@ -1,6 +1,7 @@
 #include "battle/super_attacks/super_attack_icon.h"
 
 #include "model/player_model.h"
+#include "model/sprite_names.h"
 #include "platform/render/art_kit.h"
 
 namespace Client::Characters {
@@ -10,7 +11,7 @@ bool ShowSuperAttackIcon(Ui::SuperAttackButtonView& view, const Players::PlayerM
   Players::CharacterPartModel* worn = model->dressedParts().GetModelOrNullWithSuperAttackType(type);
   const CharacterPartConfig* config = worn ? worn->GetPartConfig() : nullptr;
   if (!config) return false;
-  view.SetSprite(platform::ArtKit::EmblemName(config->heroSprite()));
+  view.SetSprite(Client::Sprites::EmblemName(config->heroSprite()));
   return true;
 }
 

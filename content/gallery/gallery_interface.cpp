@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "model/sprite_names.h"
 #include "platform/render/art_kit.h"
 #include "platform/time.h"
 
@@ -34,10 +35,10 @@ void GalleryInterface::BuildUi(UiDrawList& list, glm::vec2 screen) {
 
   list.AddSlicedSprite(r(8, 560, 524, 392), art.Get("panel"), {0.16f, 0.18f, 0.26f, 0.92f});
 
-  for (int i = 0; i < ArtKit::kEmblemCount; ++i)
-    list.AddSprite(r(18 + i * 57.0f, 572, 52, 52), art.Get(ArtKit::EmblemName(i)));
-  for (int i = 0; i < ArtKit::kFlagCount; ++i)
-    list.AddSprite(r(18 + i * 43.0f, 634, 38, 26), art.Get(ArtKit::FlagName(i)));
+  for (int i = 0; i < Client::Sprites::kEmblemCount; ++i)
+    list.AddSprite(r(18 + i * 57.0f, 572, 52, 52), art.Get(Client::Sprites::EmblemName(i)));
+  for (int i = 0; i < Client::Sprites::kFlagCount; ++i)
+    list.AddSprite(r(18 + i * 43.0f, 634, 38, 26), art.Get(Client::Sprites::FlagName(i)));
 
   list.AddSlicedSprite(r(18, 674, 150, 56), art.Get("button"), {0.25f, 0.75f, 0.3f, 1});
   TextStyle button;
@@ -57,7 +58,7 @@ void GalleryInterface::BuildUi(UiDrawList& list, glm::vec2 screen) {
 
   list.AddSprite(r(18, 742, 48, 48), art.Get("badge-health"));
   list.AddSprite(r(70, 742, 48, 48), art.Get("badge-damage"));
-  list.AddSprite(r(122, 742, 48, 48), art.Get(ArtKit::EmblemName(3)), glm::vec4(1), UiMaterial::Greyscale);
+  list.AddSprite(r(122, 742, 48, 48), art.Get(Client::Sprites::EmblemName(3)), glm::vec4(1), UiMaterial::Greyscale);
   list.AddFilledSprite(r(180, 742, 48, 48), art.Get("circle"), platform::FillMethod::Radial360, 0.7f,
                        {0.3f, 0.8f, 1.0f, 1});
   list.AddSlicedSprite(r(240, 756, 150, 20), art.Get("bar"), {0.1f, 0.1f, 0.12f, 1});

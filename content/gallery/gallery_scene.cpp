@@ -4,6 +4,7 @@
 
 #include "content/gallery/gallery_director.h"
 #include "content/gallery/gallery_interface.h"
+#include "model/sprite_names.h"
 #include "platform/engine.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/blob_shadow.h"
@@ -117,7 +118,7 @@ void BuildGalleryScene(Scene& scene) {
   // Every material, on the same rounded box.
   MeshPtr sample = Meshes::BevelledBox({0.6f, 0.6f, 0.6f}, 0.1f);
   auto textured = Material::Lit();
-  textured->SetSprite(art.Get(ArtKit::EmblemName(6)), art.sharedTexture());
+  textured->SetSprite(art.Get(Client::Sprites::EmblemName(6)), art.sharedTexture());
   MaterialPtr materials[6] = {Material::Lit({0.9f, 0.5f, 0.3f, 1}),
                               textured,
                               Material::Outline({0.5f, 0.6f, 0.95f, 1}),

@@ -3,6 +3,7 @@
 #include "content/level_scene.h"
 #include "content/hero_parts.h"
 #include "framework/shared_object.h"
+#include "model/sprite_names.h"
 #include "platform/engine.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/camera.h"
@@ -115,7 +116,7 @@ void BuildRevealScene(Scene& scene) {
   driver->repeat = 5.0f;
   driver->show = [choose] {
     std::vector<const Sprite*> icons;
-    for (int set : {0, 3, 5}) icons.push_back(&ArtKit::Get().Get(ArtKit::EmblemName(set)));
+    for (int set : {0, 3, 5}) icons.push_back(&ArtKit::Get().Get(Client::Sprites::EmblemName(set)));
     choose->Show(icons, nullptr);
   };
 }

@@ -1,42 +1,47 @@
 #pragma once
-// The game's art, painted by code at start-up into one texture atlas (no image files).
-//
-// Sprite names:
-//   "emblem-0" .. "emblem-8"  one emblem per hero set, in the order of the hero sets
-//                             (told apart by outline shape and colour)
-//   "flag-0" .. "flag-11"     invented flags
-//   "coin", "hand-pointer"
+// Sprites painted by code at start-up into one texture atlas (no image files), packed in the
+// order they were added. The engine's own:
+//   "white"                   a solid white square (plain coloured quads)
 //   "button", "panel"         rounded shapes, white so a tint colours them; nine-slice borders set
 //   "button-pill"             fully rounded button, nine-slice
-//   "badge-health", "badge-damage"
 //   "bar"                     rounded white bar for fills (nine-slice)
-//   "white"                   a solid white square (plain coloured quads)
 //   "circle", "ring"          white antialiased disc and ring
+//   "star"                    a white five-pointed star
 //   "soft-dot"                radial falloff, for particles
 //   "blob-shadow"             soft dark ellipse, for shadows under characters
-//   "star"                    a white five-pointed star
+// The game adds its own with AddSprites before the kit is first used.
 //
 // Looking sprites up is cheap and needs no pixels; the pixels are painted on the first call
 // of texture(), which only drawing back ends make.
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/render/painter.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 
 namespace platform {
 
+struct SpriteRecipe {
+  std::string name;
+  glm::ivec2 size;
+  glm::vec4 border;  // nine-slice borders in pixels, or none
+  std::function<void(Painter&)> paint;
+};
+
 class ArtKit {
  public:
-  static constexpr int kEmblemCount = 9;
-  static constexpr int kFlagCount = 12;
   static constexpr int kAtlasSize = 1024;
 
-  // The process-wide kit.
+  // The process-wide kit, packed on first use.
   static const ArtKit& Get();
+  // Adds sprites to the process-wide kit. Only before its first use: the packed layout never
+  // changes under sprites already handed out, so a late call is refused with an error.
+  static bool AddSprites(std::vector<SpriteRecipe> recipes);
 
   // The sprite of that name, or null.
   const Sprite* Find(std::string_view name) const;
@@ -45,18 +50,16 @@ class ArtKit {
   const Sprite& white() const { return *_white; }
   const std::vector<Sprite>& sprites() const { return _sprites; }
 
-  static std::string EmblemName(int heroSet) { return "emblem-" + std::to_string(heroSet); }
-  static std::string FlagName(int index) { return "flag-" + std::to_string(index); }
-
   // The atlas image, painted on first use.
   const Texture& texture() const;
   std::shared_ptr<const Texture> sharedTexture() const;
 
-  ArtKit();
+  explicit ArtKit(std::vector<SpriteRecipe> added);
 
  private:
   void Paint() const;
 
+  std::vector<SpriteRecipe> _recipes;
   std::vector<Sprite> _sprites;
   const Sprite* _white = nullptr;
   std::shared_ptr<Texture> _texture;

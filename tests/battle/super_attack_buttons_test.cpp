@@ -12,6 +12,7 @@
 #include "scenario/level_fixture.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
+#include "model/sprite_names.h"
 #include "platform/log.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/particle_system.h"
@@ -120,7 +121,7 @@ TEST(SuperAttackButtonTest, TheIconFollowsTheChosenSetOnTheNextFrame) {
     fight.hero->setSuperAttackType(config->superAttackType());
     fight.engine.Step();
     ASSERT_NE(fight.button()->_iconImage->sprite, nullptr);
-    EXPECT_EQ(fight.button()->_iconImage->sprite->name, ArtKit::EmblemName(config->heroSprite()));
+    EXPECT_EQ(fight.button()->_iconImage->sprite->name, Client::Sprites::EmblemName(config->heroSprite()));
   }
   EXPECT_GE(seen.size(), 2u) << "the default hero wears two sets at least";
 }

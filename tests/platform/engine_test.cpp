@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -310,3 +312,24 @@ TEST(RandomSourceTest, SameSeedSameSequenceAndValuesInRange) {
 }
 
 }  // namespace
+
+// The per-user data directory is named by the game's configuration, not by the engine.
+TEST(EngineDataDirTest, NamedByTheConfiguredMakerAndApplication) {
+  test::TempDir home;
+  const char* old = std::getenv("XDG_DATA_HOME");
+  std::string saved = old ? old : "";
+  setenv("XDG_DATA_HOME", home.path().c_str(), 1);
+  {
+    EngineConfig config;
+    config.organisation = "Maker";
+    config.application = "SomeGame";
+    Engine engine(config);
+    EXPECT_EQ(std::filesystem::path(engine.dataDir()).lexically_normal(),
+              (home.path() / "Maker" / "SomeGame" / "").lexically_normal());
+    EXPECT_TRUE(std::filesystem::is_directory(home.path() / "Maker" / "SomeGame"));
+  }
+  if (old)
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  else
+    unsetenv("XDG_DATA_HOME");
+}

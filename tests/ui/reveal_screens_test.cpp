@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "model/sprite_names.h"
 #include "platform/log.h"
 #include "platform/render/art_kit.h"
 #include "ui/reveal/reveal_screens.h"
@@ -18,7 +19,7 @@ using Client::Controllers::UiItemScreen;
 
 std::vector<const Sprite*> Emblems(int count) {
   std::vector<const Sprite*> icons;
-  for (int i = 0; i < count; ++i) icons.push_back(&ArtKit::Get().Get(ArtKit::EmblemName(i)));
+  for (int i = 0; i < count; ++i) icons.push_back(&ArtKit::Get().Get(Client::Sprites::EmblemName(i)));
   return icons;
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/sound_names.h"
+#include "model/sprite_names.h"
 #include "platform/engine.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/rect_mask.h"
@@ -66,7 +67,7 @@ Rating* BuildRatingScreen(platform::SceneObject* parent) {
   rating->stepSound = Sounds::kTick;
 
   const platform::ArtKit& art = platform::ArtKit::Get();
-  for (int i = 0; i < platform::ArtKit::kFlagCount; ++i) rating->flags.push_back(art.Find(platform::ArtKit::FlagName(i)));
+  for (int i = 0; i < Client::Sprites::kFlagCount; ++i) rating->flags.push_back(art.Find(Client::Sprites::FlagName(i)));
 
   platform::ui::Button* next = AddButton(root, "ContinueButton", RectPlacement::At({0.5f, 0.5f}, {0, -520}, {560, 170}),
                                          "CONTINUE", {0.25f, 0.75f, 0.3f, 1});

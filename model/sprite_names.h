@@ -1,0 +1,13 @@
+#pragma once
+// The names of the game's own sprites in the art kit, for the code that shows them.
+#include <string>
+
+namespace Client::Sprites {
+
+inline constexpr int kEmblemCount = 9;  // one per hero set, in the order of the hero sets
+inline constexpr int kFlagCount = 12;   // invented flags
+
+inline std::string EmblemName(int heroSet) { return "emblem-" + std::to_string(heroSet); }
+inline std::string FlagName(int index) { return "flag-" + std::to_string(index); }
+
+}  // namespace Client::Sprites
