@@ -10,8 +10,8 @@ inline constexpr const char* kLevel = "level";                                //
 inline constexpr const char* kElementsExperience = "pm._openElementsExperience";  // PlayerModel
 inline constexpr const char* kDressedParts = "pm.dressed-parts";              // DressedParts: the worn elements
 inline constexpr const char* kEnemyAttackSpeed = "ememy-model.attack-speed";  // EnemyModel
-inline constexpr const char* kTutorialComplete = "tutorial1.is-complete";     // the first level's tutorial
-inline constexpr const char* kPlayerTop = "PlayerTop";                        // the rating screen's rank
+inline constexpr const char* kPlayerTop = "PlayerTop";                        // Rating: the leaderboard rank
+inline constexpr const char* kMuted = "audio.muted";                          // the sound toggle (content/sounds)
 
 enum class StoredKind { Int, Record };
 
@@ -28,8 +28,8 @@ inline constexpr StoredKey kFixed[] = {
     {kElementsExperience, StoredKind::Int, "PlayerModel"},
     {kDressedParts, StoredKind::Record, "DressedParts"},
     {kEnemyAttackSpeed, StoredKind::Record, "EnemyModel"},
-    {kTutorialComplete, StoredKind::Int, "Tutorial"},
-    {kPlayerTop, StoredKind::Int, "RatingScreen"},
+    {kPlayerTop, StoredKind::Int, "Rating"},
+    {kMuted, StoredKind::Int, "InstallSounds"},
 };
 
 }  // namespace Client::StoredKeys

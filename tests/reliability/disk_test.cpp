@@ -29,6 +29,11 @@ void Fill(const fs::path& dir) {
   if (filler) std::fclose(filler);
 }
 
+void MakeReadOnly(const fs::path& dir) {
+  using fs::perms;
+  fs::permissions(dir, perms::owner_read | perms::owner_exec | perms::others_read | perms::others_exec);
+}
+
 struct Case {
   const char* what;
   // Prepares the data folder (holding the previous save) and the launch; returns the folder
@@ -66,16 +71,14 @@ TEST(Reliability, FailingDisksKeepThePreviousFileAndTheGameRunning) {
       {"read-only folder",
        [](const fs::path& dir, test::Launch&) {
          test::WriteFile(dir / "settings.json", kPrevious);
-         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                  fs::perms::others_exec);
+         MakeReadOnly(dir);
          return dir;
        },
        "(open: Permission denied)", true},
       {"damaged file in a read-only folder",
        [](const fs::path& dir, test::Launch&) {
          test::WriteFile(dir / "settings.json", "{\"level\": 3,");
-         fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                  fs::perms::others_exec);
+         MakeReadOnly(dir);
          return dir;
        },
        "could not be read, nor moved aside (Permission denied)", false},
