@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "app/balance_report.h"
 #include "app/options.h"
+#include "app/replay_session.h"
 #include "content/autoplay.h"
 #include "content/battle_referee.h"
 #include "content/debug_tools.h"
@@ -43,7 +45,7 @@ bool WriteScreenshot(platform::Renderer& renderer, glm::ivec2 size, const std::s
   return true;
 }
 
-int Run(const app::Options& options) {
+int Run(const app::Options& options, app::ReplaySession& session) {
   if (options.screenshotAt && options.screenshot.empty()) {
     std::fprintf(stderr, "kitbash: --screenshot-at needs --screenshot PATH\n");
     return 2;
@@ -72,6 +74,7 @@ int Run(const app::Options& options) {
   config.dataDir = options.dataDir;
   config.seed = options.seed;
   config.fixedStep = !windowed || options.fixedDt.has_value() || !options.screenshot.empty();
+  if (session.replaying()) config.fixedStep = session.recordedFixedStep();
   if (options.fixedDt) config.fixedDeltaTime = *options.fixedDt;
   platform::Engine engine(config);
   platform::Screen::SetSize({options.width, options.height});
@@ -108,7 +111,7 @@ int Run(const app::Options& options) {
       return 1;
     }
     renderer = platform::CreateGlRenderer();
-    if (!autotap) {
+    if (!autotap && !session.replaying()) {
       auto input = std::make_unique<platform::EventInput>();
       liveInput = input.get();
       engine.SetInput(std::move(input));
@@ -127,8 +130,20 @@ int Run(const app::Options& options) {
   }
   content::InstallSounds(platform::Audio::Get());
 
+  std::string replayError;
+  if (!session.Start(engine, options, &replayError)) {
+    std::fprintf(stderr, "kitbash: %s\n", replayError.c_str());
+    return 2;
+  }
+
   engine.LoadSceneNow(first);
-  if (options.autoplay) content::AutoplayBot::Start(*options.autoplay, *autotap);
+  if (options.autoplay) {
+    content::AutoplayBot* bot = content::AutoplayBot::Start(*options.autoplay, *autotap);
+    if (!options.reportRows.empty() && !bot->WriteRows(options.reportRows)) {
+      std::fprintf(stderr, "kitbash: cannot write %s\n", options.reportRows.c_str());
+      return 2;
+    }
+  }
   // Vsync paces where the display has it; the pacer caps the rest and lets early frames sleep.
   // Offscreen runs only make pictures, as fast as they can.
   std::optional<platform::FramePacer> pacer;
@@ -148,8 +163,9 @@ int Run(const app::Options& options) {
     if (window) window->PumpEvents(engine, liveInput);
     if (engine.quitRequested()) break;
     if (window) platform::Screen::SetSize(window->drawableSize());
-    engine.Step(window ? window->TakeRealDelta() : 0.0f);
+    engine.Step(session.NextDelta(window ? window->TakeRealDelta() : 0.0f));
     bool last = frameBudget > 0 && ++frames >= frameBudget;
+    if (!session.EndFrame(engine)) last = true;
     if (options.screenshotAt && engine.clock().time >= *options.screenshotAt) last = true;
     if (window) {
       renderer->RenderFrame(engine, window->drawableSize());
@@ -167,6 +183,7 @@ int Run(const app::Options& options) {
     renderer->RenderFrame(engine, window->drawableSize());
     if (!WriteScreenshot(*renderer, window->drawableSize(), options.screenshot)) result = 1;
   }
+  if (int replayResult = session.Finish(engine)) result = replayResult;
   if (int signal = platform::QuitSignals::Received())
     std::fprintf(stderr, "kitbash: quitting on SIG%s\n", sigabbrev_np(signal));
   if (!engine.Shutdown()) {
@@ -190,9 +207,15 @@ int main(int argc, char** argv) {
     std::printf("%s", app::Usage().c_str());
     return 0;
   }
+  if (!options->report.empty()) return app::RunBalanceReport(*options);
+  app::ReplaySession session;
+  if (!session.LoadReplay(&*options, &error)) {
+    std::fprintf(stderr, "kitbash: %s\n", error.c_str());
+    return 2;
+  }
   platform::QuitSignals::Install();
   try {
-    return Run(*options);
+    return Run(*options, session);
   } catch (const std::exception& e) {
     // Bad game data and other start-up failures: one clear line instead of an abort.
     std::fprintf(stderr, "kitbash: %s\n", e.what());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include "model/super_attack_type.h"
 
@@ -56,10 +57,15 @@ std::string Usage() {
          "  --font PATH           TrueType font for text (default: DejaVu Sans)\n"
          "  --autotap RATE        tap the screen RATE times a second (0: never)\n"
          "  --autoplay N          let the bot play N levels, then quit\n"
+         "  --report DIR          with --autoplay: play on throwaway saves and write DIR/levels.csv and\n"
+         "                        DIR/report.html; --autotap may then list rates (2,3,4,6), a bot each\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
          "  --fps N               cap a window at N frames a second (default: the display's rate,\n"
          "                        60 when it tells none)\n"
          "  --debug               start with the debug panel open (F4 opens and closes it)\n"
+         "  --record FILE         record the game (its start, every input, a state hash per frame)\n"
+         "  --replay FILE         play a recording back (add --headless to play it with no window)\n"
+         "  --verify              with --replay: name the first frame that differs from the recording\n"
          "  --help                show this text\n";
 }
 
@@ -71,6 +77,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   };
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    size_t first = i;
     auto value = [&](std::string* out) {
       if (i + 1 >= args.size()) return false;
       *out = args[++i];
@@ -119,14 +126,36 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       if (!value(&text) || text.empty()) return fail("--font needs a file path");
       options.font = text;
     } else if (arg == "--autotap") {
-      float rate = 0;
-      if (!value(&text) || !ParseNumber(text, &rate) || rate < 0.0f || rate > 60.0f)
-        return fail("--autotap needs taps per second from 0 to 60");
-      options.autotap = rate;
+      if (!value(&text)) return fail("--autotap needs taps per second from 0 to 60");
+      std::stringstream list(text);
+      options.autotapRates.clear();
+      for (std::string item; std::getline(list, item, ',');) {
+        float rate = 0;
+        if (!ParseNumber(item, &rate) || rate < 0.0f || rate > 60.0f)
+          return fail("--autotap needs taps per second from 0 to 60 (a list with --report: 2,3,4,6)");
+        options.autotapRates.push_back(rate);
+      }
+      if (options.autotapRates.empty()) return fail("--autotap needs taps per second from 0 to 60");
+      options.autotap = options.autotapRates.front();
     } else if (arg == "--autoplay") {
       int n = 0;
       if (!value(&text) || !ParseNumber(text, &n) || n < 1) return fail("--autoplay needs a number of levels of at least 1");
       options.autoplay = n;
+    } else if (arg == "--report") {
+      if (!value(&text) || text.empty()) return fail("--report needs a folder");
+      options.report = text;
+    } else if (arg == "--report-rows") {
+      if (!value(&text) || text.empty()) return fail("--report-rows needs a file path");
+      options.reportRows = text;
+    } else if (arg == "--record") {
+      if (!value(&text) || text.empty()) return fail("--record needs a file path");
+      options.record = text;
+      continue;
+    } else if (arg == "--replay") {
+      if (!value(&text) || text.empty()) return fail("--replay needs a file path");
+      options.replay = text;
+    } else if (arg == "--verify") {
+      options.verify = true;
     } else if (arg == "--fps") {
       int n = 0;
       if (!value(&text) || !ParseNumber(text, &n) || n < 1 || n > 1000)
@@ -138,7 +167,13 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else {
       return fail("unknown option: " + arg);
     }
+    options.args.insert(options.args.end(), args.begin() + static_cast<long>(first), args.begin() + static_cast<long>(i) + 1);
   }
+  if (options.verify && options.replay.empty()) return fail("--verify needs --replay FILE");
+  if (options.autotapRates.size() > 1 && options.report.empty())
+    return fail("a list of tap rates needs --report DIR");
+  if (!options.report.empty() && !options.autoplay) return fail("--report needs --autoplay N");
+  if (!options.replay.empty() && !options.record.empty()) return fail("--record and --replay cannot be combined");
   return options;
 }
 

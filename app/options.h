@@ -21,6 +21,13 @@ struct Options {
   std::optional<int> autoplay;     // the bot plays this many levels, then quits
   std::optional<int> fps;          // frame cap of a window; none: the display's rate
   bool debugPanel = false;         // start with the debug panel open (F4 toggles it)
+  std::string record;              // write a recording of the game to this file
+  std::string replay;              // play this recording back instead of taking input
+  bool verify = false;             // with --replay: check every frame against the recording
+  std::string report;              // with --autoplay: write a balance report into this folder
+  std::vector<float> autotapRates; // --autotap 2,3,4,6 with --report: one bot per rate
+  std::string reportRows;          // a report's bot writes its level rows here
+  std::vector<std::string> args;   // the command line without --record FILE (a recording keeps it)
   int width = 540;
   int height = 960;
   bool help = false;

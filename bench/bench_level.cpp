@@ -17,18 +17,12 @@
 
 namespace {
 
-platform::EngineConfig Config() {
-  platform::EngineConfig config;
-  config.persistSettings = false;
-  config.seed = 1;
-  return config;
-}
 
 // Frames of the first level, start-up to the next level's load, with the bot playing.
 void WholeLevelHeadless(benchmark::State& state) {
   double gameSeconds = 0, wallSeconds = 0;
   for (auto _ : state) {
-    platform::Engine engine(Config());
+    platform::Engine engine(bench::WindowedGame::Config());
     platform::Log::SetPrintLevel(platform::LogLevel::Warning);
     platform::Screen::SetSize({540, 960});
     content::RegisterScenes(engine);
@@ -53,7 +47,7 @@ void LevelScreenAllocations(benchmark::State& state) {
   };
   std::map<std::string, Tally> tallies;
   for (auto _ : state) {
-    platform::Engine engine(Config());
+    platform::Engine engine(bench::WindowedGame::Config());
     platform::Log::SetPrintLevel(platform::LogLevel::Warning);
     platform::Screen::SetSize({540, 960});
     content::RegisterScenes(engine);
@@ -96,18 +90,9 @@ BENCHMARK(LevelScreenAllocations)->Iterations(1);
 // One lobby frame of the first level, drawn and waited for.
 void LobbyFrameDrawn(benchmark::State& state) {
   bench::WindowedGame game(content::kFirstScene);
-  if (!game.window) {
-    state.SkipWithError(game.error.c_str());
-    return;
-  }
   game.engine.scriptedInput()->SetAutoTap(0, {});
   // The level loads a second after start-up; then its lobby settles.
-  for (int i = 0; i < 120; ++i) game.Frame();
-  std::vector<double> drawn;
-  for (auto _ : state) drawn.push_back(game.TimedFrame());
-  state.counters["median_ms"] = bench::Percentile(drawn, 0.5);
-  state.counters["p95_ms"] = bench::Percentile(drawn, 0.95);
-  state.counters["draw_calls"] = game.renderer->stats().drawCalls;
+  game.MeasureDrawnFrames(state, 120);
 }
 BENCHMARK(LobbyFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(300);
 

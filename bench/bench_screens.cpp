@@ -50,16 +50,7 @@ BENCHMARK(ScreenAllocationsPerFrame)->DenseRange(0, static_cast<int>(kScenes.siz
 // One leaderboard frame mid-climb, drawn and waited for.
 void LeaderboardFrameDrawn(benchmark::State& state) {
   bench::WindowedGame game(content::kScreensRatingScene);
-  if (!game.window) {
-    state.SkipWithError(game.error.c_str());
-    return;
-  }
-  for (int i = 0; i < 60; ++i) game.Frame();
-  std::vector<double> drawn;
-  for (auto _ : state) drawn.push_back(game.TimedFrame());
-  state.counters["median_ms"] = bench::Percentile(drawn, 0.5);
-  state.counters["p95_ms"] = bench::Percentile(drawn, 0.95);
-  state.counters["draw_calls"] = game.renderer->stats().drawCalls;
+  game.MeasureDrawnFrames(state, 60);
 }
 BENCHMARK(LeaderboardFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(300);
 

@@ -1,6 +1,7 @@
 #pragma once
 // The game in a window for benchmarks: an offscreen window unless a display is there (run
 // under xvfb-run for a real one), no vsync, the GL renderer and an engine in one scene.
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -70,6 +71,21 @@ struct WindowedGame {
     double drawn = Milliseconds(start);
     window->Present();
     return drawn;
+  }
+
+  // One drawn frame timed per iteration, after `settleFrames` untimed ones: the median and
+  // 95th percentile in milliseconds and the draw calls.
+  void MeasureDrawnFrames(benchmark::State& state, int settleFrames) {
+    if (!window) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    for (int i = 0; i < settleFrames; ++i) Frame();
+    std::vector<double> drawn;
+    for (auto _ : state) drawn.push_back(TimedFrame());
+    state.counters["median_ms"] = Percentile(drawn, 0.5);
+    state.counters["p95_ms"] = Percentile(drawn, 0.95);
+    state.counters["draw_calls"] = renderer->stats().drawCalls;
   }
 
   platform::Engine engine;

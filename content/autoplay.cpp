@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "battle/fighters/enemy_character.h"
+#include "battle/fighters/player_character.h"
 #include "content/level_scene.h"
 #include "content/super_attack_buttons.h"
 #include "framework/scene_link_registrator.h"
@@ -9,6 +11,7 @@
 #include "model/player_model.h"
 #include "model/stored_keys.h"
 #include "platform/engine.h"
+#include "platform/input.h"
 #include "platform/render/screen.h"
 #include "platform/settings.h"
 #include "platform/time.h"
@@ -88,6 +91,7 @@ void AutoplayBot::WatchNewLevel() {
   _level.reset(level);
   auto* gameLevel = Vantel::SceneLinkRegistrator::GetLink<Client::IGameLevel>();
   _levelNumber = gameLevel ? gameLevel->currentNumber() : 1;
+  _sceneName = scene->name();
   _fighting = false;
   _outcome = Outcome::None;
   _seenButton.reset();
@@ -100,10 +104,14 @@ void AutoplayBot::WatchFight() {
   if (!_fighting && Shown(canvas, LevelNames::kGameScreen)) {
     _fighting = true;
     _fightStart = platform::Time::time();
+    _taps = _strikes = _superAttacks = 0;
+    _enemyHealth = -1;
+    _inSuperAttack = false;
     StartTapping();
     return;
   }
   if (!_fighting) return;
+  CountFight();
   bool won = Shown(canvas, LevelNames::kWinLabel);
   if (!won && !Shown(canvas, LevelNames::kFailScreen)) return;
   _outcome = won ? Outcome::Win : Outcome::Loss;
@@ -148,7 +156,53 @@ void AutoplayBot::Click(glm::vec2 windowPoint) {
   _releasePending = true;
 }
 
+// Watches the fight as a spectator would: taps made, blows the enemy took, super attacks.
+void AutoplayBot::CountFight() {
+  using Vantel::SceneLinkRegistrator;
+  if (platform::Input::PointerPressed()) ++_taps;
+  if (auto* enemy = SceneLinkRegistrator::GetLink<Client::Characters::EnemyCharacter>();
+      enemy && enemy->_body.hasHealth()) {
+    int health = enemy->_body.health().current();
+    if (_enemyHealth >= 0 && health < _enemyHealth) ++_strikes;
+    _enemyHealth = health;
+  }
+  if (auto* hero = SceneLinkRegistrator::GetLink<Client::Characters::PlayerCharacter>()) {
+    bool inSuperAttack = hero->state() == Client::Characters::PlayerCharacter::State::SuperAttack;
+    if (inSuperAttack && !_inSuperAttack) ++_superAttacks;
+    _inSuperAttack = inSuperAttack;
+  }
+}
+
+bool AutoplayBot::WriteRows(const std::string& path) {
+  if (_rows) std::fclose(_rows);
+  _rows = std::fopen(path.c_str(), "w");
+  if (!_rows) return false;
+  std::fprintf(_rows, "%s\n", kReportColumns);
+  return true;
+}
+
+void AutoplayBot::OnDestroy() {
+  if (_rows) std::fclose(_rows);
+  _rows = nullptr;
+}
+
+void AutoplayBot::WriteRow() {
+  if (!_rows) return;
+  using Client::Players::CharacterParameter;
+  auto* money = Vantel::SceneLinkRegistrator::GetLink<Client::Money>();
+  auto* enemy = Vantel::SceneLinkRegistrator::GetLink<Client::Characters::EnemyModel>();
+  auto* player = Vantel::SceneLinkRegistrator::GetLink<Client::Players::PlayerModel>();
+  std::fprintf(_rows, "%g,%d,%s,%s,%.2f,%d,%d,%d,%d,%d,%d,%.3f,%d,%d\n", _tapRate, _levelNumber,
+               _sceneName.c_str(), _outcome == Outcome::Win ? "win" : "loss", _fightLength, _taps,
+               _strikes, _superAttacks, money ? money->amount() : 0, ShownRank(),
+               player ? player->openElementsExperience() : 0, enemy ? enemy->attackSpeed().value() : 0.0f,
+               player ? player->dressedParts().GetParameter(CharacterParameter::Health) : 0,
+               player ? player->dressedParts().GetParameter(CharacterParameter::Damage) : 0);
+  std::fflush(_rows);
+}
+
 void AutoplayBot::Report() {
+  WriteRow();
   auto* money = Vantel::SceneLinkRegistrator::GetLink<Client::Money>();
   auto* enemy = Vantel::SceneLinkRegistrator::GetLink<Client::Characters::EnemyModel>();
   auto* player = Vantel::SceneLinkRegistrator::GetLink<Client::Players::PlayerModel>();

@@ -3,10 +3,13 @@
 // It looks for the buttons shown on screen and clicks them with the scripted pointer, taps
 // during the fight, fires the super attack when its button shines, and after each level
 // prints one line:
-//   level 1: win after 16.9 s, money 99, rank 9655, enemy speed 1.10, experience 1
-// After N levels it quits.
+//   level 1: win after 11.5 s, money 99, rank 9657, enemy speed 1.05, experience 1
+// After N levels it quits. For a balance report it also writes each level as a row of
+// comma-separated values (kReportColumns).
 #include <glm/vec2.hpp>
 
+#include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "platform/component.h"
@@ -22,12 +25,18 @@ class AutoplayBot : public platform::Component {
   // super-attack button whenever it shines.
   static constexpr const char* kButtons[] = {"FightButton", "ContinueButton", "NextButton", "RetryButton"};
 
+  static constexpr const char* kReportColumns =
+      "tap_rate,level,scene,result,fight_seconds,taps,strikes,super_attacks,money,rank,experience,enemy_speed,"
+      "worn_health,worn_damage";
+
   int _levels = 1;              // levels to play; 0 plays on without end
   float _tapRate = 4.0f;        // fight taps a second
   float _reactionTime = 0.5f;   // seconds from a button showing to its click
 
   // Starts the bot in the persistent scene, for the engine's scripted input.
   static AutoplayBot* Start(int levels, float tapRate);
+  // Appends a row per level to this file (the columns first); false when it cannot be opened.
+  bool WriteRows(const std::string& path);
 
   int levelsPlayed() const { return _played; }
 
@@ -43,9 +52,12 @@ class AutoplayBot : public platform::Component {
   void Report();
   void StartTapping();
   void Click(glm::vec2 windowPoint);
+  void CountFight();
+  void WriteRow();
 
   platform::Ref<platform::SceneObject> _level;
   int _levelNumber = 0;
+  std::string _sceneName;
   bool _fighting = false;
   double _fightStart = 0.0;
   float _fightLength = 0.0f;
@@ -55,6 +67,15 @@ class AutoplayBot : public platform::Component {
   bool _releasePending = false;
   glm::vec2 _pressPoint{0.0f};
   int _played = 0;
+  // What the fight brought, for the report.
+  int _taps = 0;
+  int _strikes = 0;
+  int _superAttacks = 0;
+  int _enemyHealth = 0;
+  bool _inSuperAttack = false;
+  std::FILE* _rows = nullptr;
+
+  void OnDestroy() override;
 };
 
 }  // namespace content

@@ -6,12 +6,13 @@
 
 namespace platform {
 
-void EventInput::BeginFrame(int64_t, double) {
+void EventInput::BeginFrame(int64_t frame, double) {
   glm::vec2 previous = _pointer.position;
   _pointer.pressed = false;
   _pointer.released = false;
   _pressed.fill(false);
   for (const InputEvent& e : _events) {
+    if (_watcher) _watcher->OnInput(frame, e);
     switch (e.kind) {
       case InputEvent::Kind::PointerDown:
         _pointer.position = e.position;
@@ -84,6 +85,7 @@ void ScriptedInput::BeginFrame(int64_t frame, double time) {
     }
   }
 
+  _live.SetWatcher(_watcher);
   _live.BeginFrame(frame, time);
   _pointer = _live.pointer();
   for (size_t k = 0; k < _held.size(); ++k) {

@@ -20,9 +20,19 @@ struct PointerState {
   glm::vec2 delta{0.0f};  // movement since the previous frame
 };
 
+struct InputEvent;
+
+// Sees every input event as a source applies it, with its frame (the replay recorder).
+class InputWatcher {
+ public:
+  virtual ~InputWatcher() = default;
+  virtual void OnInput(int64_t frame, const InputEvent& event) = 0;
+};
+
 class InputSource {
  public:
   virtual ~InputSource() = default;
+  void SetWatcher(InputWatcher* watcher) { _watcher = watcher; }
   // Called once at the start of every frame, before anything reads the state.
   virtual void BeginFrame(int64_t frame, double time) = 0;
 
@@ -32,6 +42,7 @@ class InputSource {
 
  protected:
   static size_t Index(Key key) { return static_cast<size_t>(key); }
+  InputWatcher* _watcher = nullptr;
   PointerState _pointer;
   std::array<bool, static_cast<size_t>(Key::Count)> _held{};
   std::array<bool, static_cast<size_t>(Key::Count)> _pressed{};
@@ -70,6 +81,7 @@ class ScriptedInput : public InputSource {
   void KeyDownAt(int64_t frame, Key key);
   void KeyUpAt(int64_t frame, Key key);
   void KeyTapAt(int64_t frame, Key key);
+  void At(int64_t frame, const InputEvent& event) { _steps.insert({frame, event}); }
   // Taps `rate` times a second of game time from now on (0 stops), at `position`.
   void SetAutoTap(float rate, glm::vec2 position);
   // Pushed by code that drives the pointer live (the autoplay bot).

@@ -15,6 +15,8 @@ class RandomSource {
   int Range(int low, int high);       // [low, high); low when high <= low
   float Range(float low, float high); // [low, high], both ends included
   glm::vec2 InsideUnitCircle();
+  // Where the sequence stands (the replay's state hash).
+  uint64_t state(int i) const { return _state[i & 1]; }
 
  private:
   uint64_t _state[2];

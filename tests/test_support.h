@@ -27,6 +27,16 @@ platform::EngineConfig MemoryEngine(uint64_t seed = 1);
 std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& text);
 
+// Steps `engine` until `done` holds or `maxFrames` have run; returns whether it held.
+template <class Done>
+bool StepUntil(platform::Engine& engine, Done done, int maxFrames) {
+  for (int i = 0; i < maxFrames; ++i) {
+    if (done()) return true;
+    engine.Step();
+  }
+  return done();
+}
+
 // Runs the game binary with `args`; returns its exit code, with stdout+stderr in `output`.
 int RunGame(const std::string& args, std::string* output);
 

@@ -46,6 +46,7 @@ class FighterBody {
   void StopAi() { _ai.setEnabled(false); }
 
   Health& health() const { return *_health; }
+  bool hasHealth() const { return _health != nullptr; }  // found by the creation step
   bool isAlive() const { return !_health->isZero(); }
   // Full health of `amount` when the body is configured to update it.
   void RefillHealth(int amount);

@@ -10,6 +10,7 @@
 #include "content/battle_referee.h"
 #include "model/player_model.h"
 #include "platform/engine.h"
+#include "test_support.h"
 
 namespace test {
 
@@ -22,11 +23,7 @@ class BattleFixture {
   // Steps until `done` holds or `maxFrames` have run; returns whether it held.
   template <class Done>
   bool StepUntil(Done done, int maxFrames = 6000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      engine.Step();
-    }
-    return done();
+    return test::StepUntil(engine, done, maxFrames);
   }
 
   Client::Health& heroHealth() const;

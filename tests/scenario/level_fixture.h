@@ -9,6 +9,7 @@
 #include "model/player_model.h"
 #include "platform/analytics.h"
 #include "platform/engine.h"
+#include "test_support.h"
 #include "services/money.h"
 
 namespace test {
@@ -22,11 +23,7 @@ class LevelFixture {
   // Steps until `done` holds or `maxFrames` have run; returns whether it held.
   template <class Done>
   bool StepUntil(Done done, int maxFrames = 12000) {
-    for (int i = 0; i < maxFrames; ++i) {
-      if (done()) return true;
-      engine.Step();
-    }
-    return done();
+    return test::StepUntil(engine, done, maxFrames);
   }
   void Seconds(float seconds);
 

@@ -143,6 +143,7 @@ TEST(LevelFlow, FunctionKeysDecideOnlyARunningFight) {
     std::vector<platform::Key> lobbyKeys;  // pressed before the fight starts
     std::vector<platform::Key> fightKeys;  // pressed during the fight, in turn
     const char* shown;                     // what the keys lead to
+    bool together = false;                 // the fight keys go down in the same frame
   };
   using platform::Key;
   const Case cases[] = {
@@ -151,6 +152,8 @@ TEST(LevelFlow, FunctionKeysDecideOnlyARunningFight) {
       {"lobby keys do nothing", {Key::F1, Key::F2}, {Key::F2}, kFailScreen},
       {"F2 after victory does nothing", {}, {Key::F1, Key::F2}, kWinLabel},
       {"F1 after defeat does nothing", {}, {Key::F2, Key::F1}, kFailScreen},
+      // Victory is tested first; the defeat test must not also fire in that frame.
+      {"F1 and F2 together win", {}, {Key::F1, Key::F2}, kWinLabel, true},
   };
   for (const Case& c : cases) {
     test::LevelFixture game;
@@ -158,7 +161,11 @@ TEST(LevelFlow, FunctionKeysDecideOnlyARunningFight) {
     EXPECT_NE(game.Shown(kFightButton), nullptr) << c.name;
     EXPECT_TRUE(game.events().empty()) << c.name;
     StartFight(game);
-    for (Key key : c.fightKeys) game.TapKey(key);
+    if (c.together) {
+      for (Key key : c.fightKeys) game.engine.scriptedInput()->KeyTapAt(game.engine.clock().frameCount + 1, key);
+    } else {
+      for (Key key : c.fightKeys) game.TapKey(key);
+    }
     game.engine.RunFrames(2);
     EXPECT_NE(game.Shown(c.shown), nullptr) << c.name;
     EXPECT_NE(Enemy().state(), EnemyCharacter::State::Die) << c.name;

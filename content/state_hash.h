@@ -1,0 +1,14 @@
+#pragma once
+// One number for the state of the game a replay must reach frame by frame: both fighters'
+// placements and health, the wallet, the level, the rank, the random source and the screen.
+#include <cstdint>
+
+namespace platform {
+class Engine;
+}
+
+namespace content {
+
+uint64_t GameStateHash(platform::Engine& engine);
+
+}  // namespace content
