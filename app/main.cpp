@@ -111,6 +111,7 @@ int Run(const app::Options& options, app::ReplaySession& session) {
       return 1;
     }
     renderer = platform::CreateGlRenderer();
+    renderer->SetRenderScale(options.renderScale);
     if (!autotap && !session.replaying()) {
       auto input = std::make_unique<platform::EventInput>();
       liveInput = input.get();

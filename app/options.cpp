@@ -60,6 +60,8 @@ std::string Usage() {
          "  --report DIR          with --autoplay: play on throwaway saves and write DIR/levels.csv and\n"
          "                        DIR/report.html; --autotap may then list rates (2,3,4,6), a bot each\n"
          "  --size WxH            window size in pixels (default 540x960)\n"
+         "  --render-scale S      draw the 3D scene at S (0.5 to 1) of the window's resolution, for\n"
+         "                        slow devices; the interface stays sharp (default 1)\n"
          "  --fps N               cap a window at N frames a second (default: the display's rate,\n"
          "                        60 when it tells none)\n"
          "  --debug               start with the debug panel open (F4 opens and closes it)\n"
@@ -141,6 +143,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       int n = 0;
       if (!value(&text) || !ParseNumber(text, &n) || n < 1) return fail("--autoplay needs a number of levels of at least 1");
       options.autoplay = n;
+    } else if (arg == "--render-scale") {
+      float scale = 0;
+      if (!value(&text) || !ParseNumber(text, &scale) || scale < 0.5f || scale > 1.0f)
+        return fail("--render-scale needs a fraction from 0.5 to 1");
+      options.renderScale = scale;
     } else if (arg == "--report") {
       if (!value(&text) || text.empty()) return fail("--report needs a folder");
       options.report = text;

@@ -19,6 +19,7 @@ struct Options {
   std::string font;                // TrueType font to draw text with
   std::optional<float> autotap;    // the scripted pointer taps this many times a second
   std::optional<int> autoplay;     // the bot plays this many levels, then quits
+  float renderScale = 1.0f;        // the 3D scene's share of the window's resolution, 0.5 to 1
   std::optional<int> fps;          // frame cap of a window; none: the display's rate
   bool debugPanel = false;         // start with the debug panel open (F4 toggles it)
   std::string record;              // write a recording of the game to this file

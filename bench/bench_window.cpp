@@ -5,6 +5,7 @@
 // Pin to two cores like a phone: taskset -c 0,1 build/bench_window
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,6 +24,15 @@ namespace {
 using bench::Percentile;
 using bench::Milliseconds;
 using bench::Clock;
+
+// CPU time of the whole process so far (every rasteriser thread included): steadier than the
+// wall clock on a busy machine.
+double ProcessCpuMilliseconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 double ResidentMegabytes() {
   std::ifstream statm("/proc/self/statm");
@@ -46,7 +56,9 @@ void BattleFrameDrawn(benchmark::State& state) {
   }
   for (int i = 0; i < 120; ++i) game.Frame();  // fighters walked in, striking
   std::vector<double> drawn;
+  double cpuBefore = ProcessCpuMilliseconds();
   for (auto _ : state) drawn.push_back(game.TimedFrame());
+  state.counters["cpu_ms_per_frame"] = (ProcessCpuMilliseconds() - cpuBefore) / static_cast<double>(drawn.size());
   state.counters["median_ms"] = Percentile(drawn, 0.5);
   state.counters["p95_ms"] = Percentile(drawn, 0.95);
   state.counters["draw_calls"] = game.renderer->stats().drawCalls;

@@ -13,6 +13,12 @@ constexpr float kSettleTime = 0.3f;  // seconds from the pop back to full size
 constexpr float kFadeFrom = 0.55f;   // fraction of the lifetime after which it fades
 }  // namespace
 
+// A reused label starts its motion again.
+void RiseAndFade::OnEnable() {
+  _age = 0.0f;
+  _risen = 0.0f;
+}
+
 void RiseAndFade::Update() {
   _age += platform::Time::deltaTime();
   float t = std::clamp(_age / _lifetime, 0.0f, 1.0f);

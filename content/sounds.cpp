@@ -79,7 +79,7 @@ std::vector<SoundRecipe> EffectRecipes() {
         Layer(Wave::Triangle, 1047.0f, 1047.0f, 0.36f, 0.005f, 0.30f, 0.45f),
         Layer(Wave::Square, 262.0f, 262.0f, 0.36f, 0.005f, 0.30f, 0.45f, 0.25f),
         Layer(Wave::Square, 392.0f, 392.0f, 0.36f, 0.005f, 0.30f, 0.45f, 0.2f)},
-       0.6f},
+       0.45f},  // it lands with the coins and the music: kept clear of clipping
       {Sound::kFail,
        {Layer(Wave::Saw, 392.0f, 370.0f, 0.00f, 0.01f, 0.12f, 0.10f),
         Layer(Wave::Saw, 349.0f, 330.0f, 0.25f, 0.01f, 0.12f, 0.10f),

@@ -12,7 +12,7 @@ void Component::setEnabled(bool enabled) {
   if (!_owner || !_owner->activeInTree()) return;
   Engine& engine = Engine::Current();
   if (enabled) {
-    std::vector<Component*> one{this};
+    Component* one[] = {this};
     engine.RunCreationSteps(one);
   } else {
     engine.DisableComponent(this);

@@ -352,7 +352,7 @@ void Engine::OnComponentAttached(Component* component) {
     return;
   }
   if (!component->_owner->activeInTree()) return;
-  std::vector<Component*> one{component};
+  Component* one[] = {component};
   RunCreationSteps(one);
 }
 
@@ -364,10 +364,14 @@ void Engine::EndBuild() {
   RunCreationSteps(pending);
 }
 
-void Engine::RunCreationSteps(std::vector<Component*>& components) {
-  std::stable_sort(components.begin(), components.end(),
-                   [](Component* a, Component* b) { return a->creationPriority() < b->creationPriority(); });
-  std::vector<Ref<Component>> refs(components.begin(), components.end());
+void Engine::RunCreationSteps(std::span<Component*> components) {
+  // Most components share the default priority: sorting then changes nothing.
+  auto byPriority = [](Component* a, Component* b) { return a->creationPriority() < b->creationPriority(); };
+  if (!std::is_sorted(components.begin(), components.end(), byPriority))
+    std::stable_sort(components.begin(), components.end(), byPriority);
+  // A kept buffer, taken out while in use (a nested call simply makes its own).
+  std::vector<Ref<Component>> refs = std::move(_creationRefs);
+  refs.assign(components.begin(), components.end());
   for (auto& ref : refs) {
     Component* c = ref.get();
     if (!c || c->_destroyPending || !c->_owner->activeInTree()) continue;
@@ -381,26 +385,34 @@ void Engine::RunCreationSteps(std::vector<Component*>& components) {
     if (c && c->_enabled && c->_owner->activeInTree() && !c->_callbacksOn && !c->_destroyPending)
       EnableComponent(c);
   }
+  refs.clear();
+  _creationRefs = std::move(refs);
 }
 
 void Engine::ActivateSubtree(SceneObject* root) {
-  std::vector<SceneObject*> subtree;
+  // Kept buffers, as in DestroyNow: waking a pooled object allocates nothing.
+  std::vector<SceneObject*> subtree = std::move(_activationSubtree);
+  std::vector<Component*> components = std::move(_activationComponents);
+  subtree.clear();
+  components.clear();
   root->CollectSubtree(subtree);
-  std::vector<Component*> components;
   for (SceneObject* o : subtree)
     for (auto& c : o->_components) components.push_back(c.get());
-  if (_buildDepth > 0) {
+  if (_buildDepth > 0)
     for (Component* c : components) _pendingCreation.emplace_back(c);
-    return;
-  }
-  RunCreationSteps(components);
+  else
+    RunCreationSteps(components);
+  _activationSubtree = std::move(subtree);
+  _activationComponents = std::move(components);
 }
 
 void Engine::DeactivateSubtree(SceneObject* root) {
-  std::vector<SceneObject*> subtree;
+  std::vector<SceneObject*> subtree = std::move(_activationSubtree);
+  subtree.clear();
   root->CollectSubtree(subtree);
   for (SceneObject* o : subtree)
     for (size_t i = 0; i < o->_components.size(); ++i) DisableComponent(o->_components[i].get());
+  _activationSubtree = std::move(subtree);
 }
 
 void Engine::EnableComponent(Component* c) {

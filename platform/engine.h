@@ -22,6 +22,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -160,7 +161,7 @@ class Engine {
   void OnComponentAttached(Component* component);
   void ActivateSubtree(SceneObject* root);
   void DeactivateSubtree(SceneObject* root);
-  void RunCreationSteps(std::vector<Component*>& components);
+  void RunCreationSteps(std::span<Component*> components);
   void EnableComponent(Component* component);
   void DisableComponent(Component* component);
   void DestroyNow(SceneObject* object);
@@ -195,6 +196,9 @@ class Engine {
   std::vector<Ref<SceneObject>> _destroyingObjects;
   std::vector<SceneObject*> _subtreeScratch;  // kept buffers of DestroyNow
   std::vector<Component*> _dyingScratch;
+  std::vector<SceneObject*> _activationSubtree;  // kept buffers of (de)activating a subtree
+  std::vector<Component*> _activationComponents;
+  std::vector<Ref<Component>> _creationRefs;
 
   std::vector<std::pair<FramePhase, FrameSystem*>> _systems;
 

@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <sched.h>
+
 #include <algorithm>
 #include <cstdlib>
+#include <string>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -45,6 +48,15 @@ glm::vec2 ToPixels(SDL_Window* window, int x, int y) {
   return glm::vec2(x, y) * scale;
 }
 
+// Mesa's software rasteriser starts a thread per core of the machine, not of the cores this
+// process may run on: pinned to two of many, the extra threads only take turns.
+void FitSoftwareRasteriserToCores() {
+  cpu_set_t cores;
+  CPU_ZERO(&cores);
+  if (sched_getaffinity(0, sizeof cores, &cores) != 0) return;
+  setenv("LP_NUM_THREADS", std::to_string(std::max(CPU_COUNT(&cores), 1)).c_str(), 0);
+}
+
 }  // namespace
 
 void SetWindowEventHook(std::function<void(const SDL_Event&)> hook) { EventHook() = std::move(hook); }
@@ -57,6 +69,7 @@ bool DisplayAvailable() {
 
 std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string* error) {
   if (config.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+  FitSoftwareRasteriserToCores();
   // Touch and mouse are one pointer: let SDL turn touches into mouse events, not both.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

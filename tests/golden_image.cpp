@@ -69,4 +69,14 @@ void ExpectMatchesGolden(const std::filesystem::path& actualPng, const std::stri
                 << "; mean error " << c.meanError << ". Actual and diff images: " << out;
 }
 
+double MeanErrorFromGolden(const std::filesystem::path& actualPng, const std::string& goldenName) {
+  platform::Image actual, expected;
+  std::string error;
+  std::filesystem::path golden = std::filesystem::path(KITBASH_TESTS_DIR) / "golden" / goldenName;
+  if (!platform::ReadPng(actualPng.string(), &actual, &error) || !platform::ReadPng(golden.string(), &expected, &error) ||
+      actual.width != expected.width || actual.height != expected.height)
+    return -1.0;
+  return Compare(actual, expected).meanError;
+}
+
 }  // namespace test

@@ -10,5 +10,8 @@ namespace test {
 // diff (differences in red over a dimmed copy) are left in ./golden-output. With
 // KITBASH_UPDATE_GOLDEN=1 the stored image is replaced instead and the test skipped.
 void ExpectMatchesGolden(const std::filesystem::path& actualPng, const std::string& goldenName);
+// The mean difference per channel (out of 255) from tests/golden/`goldenName`; -1 when either
+// image cannot be read or their sizes differ.
+double MeanErrorFromGolden(const std::filesystem::path& actualPng, const std::string& goldenName);
 
 }  // namespace test

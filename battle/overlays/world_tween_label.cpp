@@ -1,20 +1,40 @@
 #include "battle/overlays/world_tween_label.h"
 
+#include <map>
+
 #include "platform/engine.h"
 #include "platform/random.h"
+#include "platform/time.h"
 
 namespace Client::Ui {
 
-void WorldTweenLabel::Awake() {
-  _camera.reset(platform::Camera::main());
-  platform::Destroy(sceneObject(), kLifetime);
-}
+namespace {
+
+// One pool per label template, for the engine's life.
+struct LabelPools {
+  std::map<const platform::Template*, platform::ObjectPool> pools;
+  platform::ObjectPool& For(const platform::Template& source) { return pools.try_emplace(&source, source).first->second; }
+};
+
+}  // namespace
+
+void WorldTweenLabel::Awake() { _camera.reset(platform::Camera::main()); }
+
+void WorldTweenLabel::OnEnable() { _goneAt = platform::Time::time() + kLifetime; }
 
 void WorldTweenLabel::SetText(const std::string& text) {
   if (platform::WorldLabel* label = _label.get()) label->text = text;
 }
 
 void WorldTweenLabel::AfterUpdate() {
+  // The same frame a destroy timed at kLifetime would take it.
+  if (platform::Time::time() >= _goneAt - 1e-6) {
+    if (_pool)
+      _pool->Park(sceneObject());
+    else
+      platform::Destroy(sceneObject());
+    return;
+  }
   if (!_camera) _camera.reset(platform::Camera::main());
   platform::Camera* camera = _camera.get();
   if (!camera) return;
@@ -26,9 +46,12 @@ void WorldTweenLabel::AfterUpdate() {
 void WorldTweenLabel::ShowDamage(const platform::Template& labelTemplate, const glm::vec3& fighterPosition, int amount) {
   float x = platform::Random::Range(-0.5f, 0.5f);
   float z = platform::Random::Range(-0.5f, 0.5f);
-  platform::SceneObject* label =
-      platform::Spawn(labelTemplate, fighterPosition + glm::vec3(x, 2.5f, z), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  if (auto* tween = label->GetComponent<WorldTweenLabel>()) tween->SetText("-" + std::to_string(amount));
+  platform::ObjectPool& pool = platform::Engine::Current().Local<LabelPools>().For(labelTemplate);
+  platform::SceneObject* label = pool.Take(fighterPosition + glm::vec3(x, 2.5f, z), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  if (auto* tween = label->GetComponent<WorldTweenLabel>()) {
+    tween->_pool = &pool;
+    tween->SetText("-" + std::to_string(amount));
+  }
 }
 
 }  // namespace Client::Ui

@@ -1,11 +1,13 @@
 #pragma once
-// The floating damage number: set its text, keep it turned to the camera, and remove it
-// 1.5 s after it appeared. Its rise and fade are animated on the template.
+// The floating damage number: set its text, keep it turned to the camera, and take it away
+// 1.5 s after it appeared. Its rise and fade are animated on the template. Numbers shown by
+// ShowDamage are parked for the next one instead of destroyed: a fight makes a handful.
 #include <glm/vec3.hpp>
 
 #include <string>
 
 #include "platform/component.h"
+#include "platform/object_pool.h"
 #include "platform/render/camera.h"
 #include "platform/render/world_label.h"
 #include "platform/scene.h"
@@ -27,10 +29,13 @@ class WorldTweenLabel : public platform::Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
   void AfterUpdate() override;
 
  private:
   platform::Ref<platform::Camera> _camera;
+  platform::ObjectPool* _pool = nullptr;  // where it goes when its time is up; null: destroyed
+  double _goneAt = 0.0;
 };
 
 }  // namespace Client::Ui

@@ -70,6 +70,8 @@ std::vector<MeshBatch> Group(std::span<MeshRenderer* const> renderers, uint32_t 
       }
     }
     batch.signature = h;
+    batch.boundsMin = lo;
+    batch.boundsMax = hi;
     batch.centre = (lo + hi) * 0.5f;
   }
   return batches;

@@ -31,7 +31,9 @@ struct MeshBatch {
   bool isStatic = false;
   std::vector<Member> members;
   uint64_t signature = 0;  // changes whenever any member's mesh, placement or tint changes
-  glm::vec3 centre{0.0f};  // world centre of the members' bounds
+  glm::vec3 boundsMin{0.0f};  // world bounds of the members
+  glm::vec3 boundsMax{0.0f};
+  glm::vec3 centre{0.0f};
   int vertexCount = 0;
   int indexCount = 0;
 };

@@ -56,13 +56,12 @@ void Canvas::OnDestroy() {
   std::erase_if(list, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
 }
 
-std::vector<Canvas*> Canvas::All() {
-  std::vector<Canvas*> result;
+void Canvas::All(std::vector<Canvas*>& out) {
+  out.clear();
+  // Inserted in order, equal orders kept as registered: a sort would want a buffer each time.
+  auto byOrder = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
   for (const Ref<Canvas>& c : Registry().canvases)
-    if (c && c->isRunning()) result.push_back(c.get());
-  std::stable_sort(result.begin(), result.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-  return result;
+    if (c && c->isRunning()) out.insert(std::upper_bound(out.begin(), out.end(), c.get(), byOrder), c.get());
 }
 
 void Canvas::UpdateAllLayouts() {

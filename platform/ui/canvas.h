@@ -46,8 +46,8 @@ class Canvas : public Component, public UiOverlayProvider {
   // Appends the graphics under `point` that take touches, front to back.
   void Raycast(glm::vec2 point, std::vector<RaycastResult>& results);
 
-  // The active canvases of the current engine, back to front.
-  static std::vector<Canvas*> All();
+  // Fills `out` with the active canvases of the current engine, back to front.
+  static void All(std::vector<Canvas*>& out);
   static void UpdateAllLayouts();
 
   void BuildUi(UiDrawList& list, glm::vec2 screenSize) override;

@@ -25,8 +25,8 @@ void EventSystem::OnDisable() { Forget(); }
 
 void EventSystem::RaycastAll(glm::vec2 point, std::vector<RaycastResult>& results) const {
   results.clear();
-  std::vector<Canvas*> canvases = Canvas::All();
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) (*it)->Raycast(point, results);
+  Canvas::All(_canvases);
+  for (auto it = _canvases.rbegin(); it != _canvases.rend(); ++it) (*it)->Raycast(point, results);
 }
 
 RaycastResult EventSystem::FrontHit(glm::vec2 position) {

@@ -56,6 +56,7 @@ class EventSystem : public Component {
   bool _tracking = false;
   glm::vec2 _lastPosition{0.0f};
   std::vector<RaycastResult> _hits;
+  mutable std::vector<Canvas*> _canvases;  // kept buffer of RaycastAll
 };
 
 }  // namespace platform::ui

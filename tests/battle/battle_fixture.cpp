@@ -41,7 +41,8 @@ std::vector<Client::Ui::WorldTweenLabel*> BattleFixture::Labels() const {
   std::vector<Client::Ui::WorldTweenLabel*> labels;
   platform::Scene* scene = engine.activeScene();
   for (int i = 0; i < scene->rootCount(); ++i)
-    if (auto* label = scene->root(i)->GetComponent<Client::Ui::WorldTweenLabel>()) labels.push_back(label);
+    if (auto* label = scene->root(i)->GetComponent<Client::Ui::WorldTweenLabel>(); label && label->isRunning())
+      labels.push_back(label);  // shown ones, not those parked for reuse
   return labels;
 }
 

@@ -89,15 +89,24 @@ TEST(BattleOverlaysTest, AFloatingNumberLivesExactlyOneAndAHalfSecondsRisingAndF
   Ref<SceneObject> label(battle.Labels()[0]->sceneObject());
   float startY = label->position().y;
   int frames = 0;
-  while (label && frames < 200) {
+  while (label->activeInTree() && frames < 200) {
     battle.engine.Step();
-    if (label) ++frames;
+    if (label->activeInTree()) ++frames;
   }
   EXPECT_EQ(frames, 89) << "created in one frame and gone at the end of the frame 1.5 s later";
-  battle.enemy->TakeDamage(7);
-  Ref<SceneObject> second(battle.Labels()[0]->sceneObject());
+  EXPECT_TRUE(battle.Labels().empty());
+
+  // The next number reuses it, starting its rise and fade again from the new place.
+  battle.enemy->TakeDamage(8);
+  ASSERT_EQ(battle.Labels().size(), 1u);
+  EXPECT_EQ(battle.Labels()[0]->sceneObject(), label.get());
+  EXPECT_EQ(battle.LabelTexts(), std::vector<std::string>{"-8"});
+  EXPECT_NEAR(label->position().y, startY, 1e-4f);
+  battle.engine.Step();
+  EXPECT_LT(label->position().y, startY + 0.1f) << "risen from the start, not from where it ended";
   battle.engine.RunFrames(60);
-  ASSERT_TRUE(second);
-  EXPECT_GT(second->position().y, startY + 0.3f);
-  EXPECT_LT(second->GetComponent<WorldLabel>()->color.a, 1.0f);
+  EXPECT_GT(label->position().y, startY + 0.3f);
+  EXPECT_LT(label->GetComponent<WorldLabel>()->color.a, 1.0f);
+  battle.engine.RunFrames(30);
+  EXPECT_TRUE(battle.Labels().empty()) << "the reused number goes after its own 1.5 s";
 }

@@ -65,9 +65,11 @@ TEST(StartupScenario, UnwritableDataDirectoryKeepsTheGameRunning) {
 
 TEST(CommandLine, BadOptionsAndValuesExitWithCodeTwo) {
   for (const char* args : {"--bogus", "--frames", "--frames 0", "--frames ten", "--seed -1", "--fixed-dt 0",
-                           "--fixed-dt 1e-9", "--fixed-dt 0.00009", "--fixed-dt abc", "--autotap -2", "--size 10x10",
-                           "--headless --scene Nowhere", "--super-attack Robin", "--super-attack", "--screenshot-at 2",
-                           "--screenshot-at -1", "--fps 0", "--fps many"}) {
+                           "--fixed-dt abc", "--autotap -2", "--size 10x10", "--headless --scene Nowhere",
+                           "--super-attack Robin", "--super-attack", "--screenshot-at 2", "--screenshot-at -1",
+                           "--fps 0", "--fps many", "--render-scale 0.4", "--render-scale 1.5", "--render-scale nan",
+                           // A step this small would take hours of frames for a second of play.
+                           "--fixed-dt 1e-9", "--fixed-dt 0.00009"}) {
     std::string output;
     EXPECT_EQ(test::RunGame(args, &output), 2) << args << "\n" << output;
     EXPECT_NE(output.find("kitbash:"), std::string::npos) << args;

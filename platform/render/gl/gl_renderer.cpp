@@ -56,6 +56,51 @@ bool ModelCamera(const std::vector<MeshRenderer*>& renderers, const SceneObject&
   return true;
 }
 
+// A colour and depth target the 3D scene is drawn into below the window's resolution.
+class SceneTarget {
+ public:
+  ~SceneTarget() { Free(); }
+
+  // Makes the target `size` pixels (keeping it when it already is) and draws into it.
+  void Bind(glm::ivec2 size) {
+    if (size != _size) {
+      Free();
+      _size = size;
+      glGenFramebuffers(1, &_framebuffer);
+      glGenRenderbuffers(2, _buffers);
+      glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+      glBindRenderbuffer(GL_RENDERBUFFER, _buffers[0]);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _buffers[0]);
+      glBindRenderbuffer(GL_RENDERBUFFER, _buffers[1]);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _buffers[1]);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  }
+
+  // Stretches what was drawn over the whole of `framebuffer`, `size` pixels.
+  void Resolve(GLuint framebuffer, glm::ivec2 size) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  }
+
+ private:
+  void Free() {
+    if (_framebuffer) glDeleteFramebuffers(1, &_framebuffer);
+    if (_buffers[0]) glDeleteRenderbuffers(2, _buffers);
+    _framebuffer = 0;
+    _buffers[0] = _buffers[1] = 0;
+    _size = glm::ivec2(0);
+  }
+
+  GLuint _framebuffer = 0;
+  GLuint _buffers[2] = {0, 0};
+  glm::ivec2 _size{0};
+};
+
 class GlRenderer : public Renderer {
  public:
   GlRenderer() {
@@ -63,10 +108,17 @@ class GlRenderer : public Renderer {
     if (!_ready) Log::Error("Renderer could not build its shaders; frames show only the background");
   }
 
+  void SetRenderScale(float scale) override { _renderScale = std::clamp(std::isfinite(scale) ? scale : 1.0f, 0.5f, 1.0f); }
+
   void RenderFrame(Engine& engine, glm::ivec2 size) override {
     _stats = {};
     _size = size;
-    glViewport(0, 0, size.x, size.y);
+    GLint window = 0;  // not always 0: some platforms give the window a framebuffer object
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &window);
+    glm::ivec2 sceneSize = glm::max(glm::ivec2(glm::round(glm::vec2(size) * _renderScale)), glm::ivec2(1));
+    bool scaled = _ready && sceneSize != size && Camera::main();
+    if (scaled) _sceneTarget.Bind(sceneSize);
+    glViewport(0, 0, scaled ? sceneSize.x : size.x, scaled ? sceneSize.y : size.y);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glm::vec4 c = engine.activeScene() ? engine.activeScene()->backgroundColor : glm::vec4(0, 0, 0, 1);
@@ -91,6 +143,12 @@ class GlRenderer : public Renderer {
       view.renderers = registry.meshes;
       view.cullingMask = camera->cullingMask;
       _scene.Draw(view, _textures, _stats);
+      if (scaled) {
+        // The interface stays sharp: only the scene is drawn at the lower resolution.
+        _sceneTarget.Resolve(static_cast<GLuint>(window), size);
+        glViewport(0, 0, size.x, size.y);
+        glClear(GL_DEPTH_BUFFER_BIT);
+      }
       _worldOverlays.Clear();
       BuildWorldOverlays(view.camera, screen, _worldOverlays);
       _ui.Draw(_worldOverlays, size, _textures, drawModel, _stats);
@@ -156,6 +214,8 @@ class GlRenderer : public Renderer {
   }
 
   bool _ready = false;
+  float _renderScale = 1.0f;
+  SceneTarget _sceneTarget;
   glm::ivec2 _size{0};
   RenderStats _stats;
   gl::TextureCache _textures;

@@ -91,10 +91,37 @@ void ScenePass::FreeBuffers(Buffers& b) {
 }
 
 bool ScenePass::Init() {
-  if (!_program.Build("mesh", shaders::kMeshVertex, shaders::MeshFragment().c_str())) return false;
-  _program.Use();
-  glUniform1i(_program.Uniform("uTexture"), 0);
-  return true;
+  // The common case is built up front, so a driver that cannot compile the shader shows at once.
+  return UseProgram(shaders::kModeLit, false) != nullptr;
+}
+
+Program* ScenePass::UseProgram(int mode, bool textured) {
+  Variant& variant = _variants[static_cast<size_t>(mode * 2 + (textured ? 1 : 0))];
+  if (!variant.tried) {
+    variant.tried = true;
+    std::string name = "mesh mode " + std::to_string(mode) + (textured ? " textured" : "");
+    if (variant.program.Build(name.c_str(), shaders::kMeshVertex, shaders::MeshFragment(mode, textured).c_str())) {
+      variant.program.Use();
+      glUniform1i(variant.program.Uniform("uTexture"), 0);
+    }
+  }
+  if (!variant.program.id()) return nullptr;
+  Program& program = variant.program;
+  if (_current != &variant) program.Use();
+  _current = &variant;
+  if (variant.drawStamp != _drawStamp) {
+    variant.drawStamp = _drawStamp;
+    const ViewUniforms& u = _viewUniforms;
+    glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(u.viewProj));
+    glUniform3fv(program.Uniform("uLightDir"), 1, glm::value_ptr(u.light.direction));
+    glm::vec3 lightColor = u.light.color * u.light.intensity;
+    glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
+    glUniform3fv(program.Uniform("uAmbientSky"), 1, glm::value_ptr(u.light.ambientSky));
+    glUniform3fv(program.Uniform("uAmbientGround"), 1, glm::value_ptr(u.light.ambientGround));
+    glUniform3fv(program.Uniform("uCameraPos"), 1, glm::value_ptr(u.cameraPosition));
+    glUniform1f(program.Uniform("uInflate"), 0.0f);
+  }
+  return &program;
 }
 
 void ScenePass::AddStreamItem(Stage stage, const Material* material, BlendMode blend, size_t firstIndex) {
@@ -102,10 +129,26 @@ void ScenePass::AddStreamItem(Stage stage, const Material* material, BlendMode b
   if (count > 0) _items.push_back({stage, material, blend, _stream, static_cast<int>(firstIndex), count});
 }
 
+namespace {
+// How far the batch reaches from the eye: its farthest bounds corner.
+float FarthestReach(const MeshBatch& batch, const glm::vec3& eye) {
+  return glm::length(glm::max(glm::abs(batch.boundsMin - eye), glm::abs(batch.boundsMax - eye)));
+}
+}  // namespace
+
 void ScenePass::AddBatches(const SceneView& view, RenderStats& stats) {
   std::vector<MeshBatch> batches = MeshBatcher::Group(view.renderers, view.cullingMask);
+  // Opaque batches that end near the eye first, the ground and backdrop last: what they hide
+  // fails the depth test before it is shaded.
+  glm::vec3 eye = view.camera.position;
+  std::vector<const MeshBatch*> ordered;
+  for (const MeshBatch& batch : batches) ordered.push_back(&batch);
+  std::stable_sort(ordered.begin(), ordered.end(), [&](const MeshBatch* a, const MeshBatch* b) {
+    return FarthestReach(*a, eye) < FarthestReach(*b, eye);
+  });
   std::vector<const MeshBatch*> transparent;
-  for (const MeshBatch& batch : batches) {
+  for (const MeshBatch* each : ordered) {
+    const MeshBatch& batch = *each;
     ++stats.meshBatches;
     if (batch.material->transparent()) {
       transparent.push_back(&batch);
@@ -138,7 +181,6 @@ void ScenePass::AddBatches(const SceneView& view, RenderStats& stats) {
     AddStreamItem(Stage::Opaque, batch.material, BlendMode::Opaque, first);
   }
   // Far to near, so nearer see-through surfaces blend over farther ones.
-  glm::vec3 eye = view.camera.position;
   std::stable_sort(transparent.begin(), transparent.end(), [&](const MeshBatch* a, const MeshBatch* b) {
     return glm::distance(a->centre, eye) > glm::distance(b->centre, eye);
   });
@@ -191,21 +233,22 @@ void ScenePass::AddParticles(const SceneView& view) {
   if (previous) AddStreamItem(Stage::Particle, nullptr, previous->blend, first);
 }
 
-void ScenePass::SetMaterial(const Material* material, TextureCache& textures) {
+bool ScenePass::SetMaterial(const Material* material, TextureCache& textures) {
   if (!material) {
-    glUniform1i(_program.Uniform("uMode"), shaders::kModeUnlit);
-    glUniform4f(_program.Uniform("uColor"), 1, 1, 1, 1);
-    glUniform4f(_program.Uniform("uUvRect"), 0, 0, 1, 1);
-    glUniform1i(_program.Uniform("uTextured"), 1);
+    Program* program = UseProgram(shaders::kModeUnlit, true);
+    if (!program) return false;
+    glUniform4f(program->Uniform("uColor"), 1, 1, 1, 1);
+    glUniform4f(program->Uniform("uUvRect"), 0, 0, 1, 1);
     textures.Bind(&ArtKit::Get().texture(), 0);
-    return;
+    return true;
   }
-  glUniform1i(_program.Uniform("uMode"), ModeOf(material));
-  glUniform4fv(_program.Uniform("uColor"), 1, glm::value_ptr(material->color));
-  glUniform4fv(_program.Uniform("uUvRect"), 1, glm::value_ptr(material->uvRect));
-  glUniform4fv(_program.Uniform("uRimColor"), 1, glm::value_ptr(material->outlineColor));
-  glUniform1i(_program.Uniform("uTextured"), material->texture ? 1 : 0);
+  Program* program = UseProgram(ModeOf(material), material->texture != nullptr);
+  if (!program) return false;
+  glUniform4fv(program->Uniform("uColor"), 1, glm::value_ptr(material->color));
+  glUniform4fv(program->Uniform("uUvRect"), 1, glm::value_ptr(material->uvRect));
+  glUniform4fv(program->Uniform("uRimColor"), 1, glm::value_ptr(material->outlineColor));
   if (material->texture) textures.Bind(material->texture.get(), 0);
+  return true;
 }
 
 void ScenePass::DrawItem(const Item& item, RenderStats& stats) {
@@ -249,18 +292,13 @@ void ScenePass::Draw(const SceneView& view, TextureCache& textures, RenderStats&
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(_indices.size() * sizeof(uint32_t)), _indices.data(),
                GL_STREAM_DRAW);
 
-  LightSettings light = DirectionalLight::Current();
-  glm::mat4 viewProj = CameraMath::Projection(view.camera.fieldOfView, view.viewportSize, view.nearPlane, view.farPlane) *
-                       CameraMath::View(view.camera);
-  _program.Use();
-  glUniformMatrix4fv(_program.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProj));
-  glUniform3fv(_program.Uniform("uLightDir"), 1, glm::value_ptr(light.direction));
-  glm::vec3 lightColor = light.color * light.intensity;
-  glUniform3fv(_program.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
-  glUniform3fv(_program.Uniform("uAmbientSky"), 1, glm::value_ptr(light.ambientSky));
-  glUniform3fv(_program.Uniform("uAmbientGround"), 1, glm::value_ptr(light.ambientGround));
-  glUniform3fv(_program.Uniform("uCameraPos"), 1, glm::value_ptr(view.camera.position));
-  glUniform1f(_program.Uniform("uInflate"), 0.0f);
+  ++_drawStamp;
+  _current = nullptr;
+  _viewUniforms.light = DirectionalLight::Current();
+  _viewUniforms.viewProj =
+      CameraMath::Projection(view.camera.fieldOfView, view.viewportSize, view.nearPlane, view.farPlane) *
+      CameraMath::View(view.camera);
+  _viewUniforms.cameraPosition = view.camera.position;
 
   // Triangles are counter-clockwise in right-handed terms; seen through a left-handed camera
   // that is clockwise on screen.
@@ -273,20 +311,19 @@ void ScenePass::Draw(const SceneView& view, TextureCache& textures, RenderStats&
   SetBlend(BlendMode::Opaque);
   for (const Item& item : _items) {
     if (item.stage != Stage::Opaque) continue;
-    SetMaterial(item.material, textures);
-    DrawItem(item, stats);
+    if (SetMaterial(item.material, textures)) DrawItem(item, stats);
   }
 
   // Outline shells: the back faces of the part, pushed out along the normals, in flat colour.
   glCullFace(GL_FRONT);
-  glUniform1i(_program.Uniform("uMode"), shaders::kModeFlat);
   for (const Item& item : _items) {
     if (item.stage != Stage::Opaque || item.material->kind != MaterialKind::Outline) continue;
-    glUniform1f(_program.Uniform("uInflate"), item.material->outlineWidth);
-    glUniform4fv(_program.Uniform("uColor"), 1, glm::value_ptr(item.material->outlineColor));
+    Program* flat = UseProgram(shaders::kModeFlat, false);
+    if (!flat) break;
+    glUniform1f(flat->Uniform("uInflate"), item.material->outlineWidth);
+    glUniform4fv(flat->Uniform("uColor"), 1, glm::value_ptr(item.material->outlineColor));
     DrawItem(item, stats);
   }
-  glUniform1f(_program.Uniform("uInflate"), 0.0f);
   glCullFace(GL_BACK);
 
   glDepthMask(GL_FALSE);
@@ -301,8 +338,7 @@ void ScenePass::Draw(const SceneView& view, TextureCache& textures, RenderStats&
     for (const Item& item : _items) {
       if (item.stage != stage) continue;
       SetBlend(item.blend);
-      SetMaterial(item.material, textures);
-      DrawItem(item, stats);
+      if (SetMaterial(item.material, textures)) DrawItem(item, stats);
     }
     if (stage == Stage::Shadow) glDisable(GL_POLYGON_OFFSET_FILL);
   }

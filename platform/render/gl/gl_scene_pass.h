@@ -3,11 +3,14 @@
 // shadows, transparent meshes far to near, and particles.
 #include <epoxy/gl.h>
 
+#include <array>
 #include <map>
 #include <span>
 #include <vector>
 
 #include "platform/render/camera.h"
+#include "platform/render/directional_light.h"
+#include "platform/render/gl/gl_shaders.h"
 #include "platform/render/gl/gl_program.h"
 #include "platform/render/gl/gl_textures.h"
 #include "platform/render/material.h"
@@ -66,10 +69,28 @@ class ScenePass {
   void AddShadows();
   void AddParticles(const SceneView& view);
   void AddStreamItem(Stage stage, const Material* material, BlendMode blend, size_t firstIndex);
-  void SetMaterial(const Material* material, TextureCache& textures);
+  // The uniforms every program of a Draw shares.
+  struct ViewUniforms {
+    glm::mat4 viewProj{1.0f};
+    LightSettings light;
+    glm::vec3 cameraPosition{0.0f};
+  };
+  struct Variant {
+    Program program;
+    bool tried = false;  // built (or failed to) on first use
+    int drawStamp = -1;  // the Draw whose view uniforms it holds
+  };
+  // The program of a mode, built on first use and made current with this Draw's view
+  // uniforms; null if it does not compile.
+  Program* UseProgram(int mode, bool textured);
+  // Makes the material's program current with its uniforms and texture; false if it has none.
+  bool SetMaterial(const Material* material, TextureCache& textures);
   void DrawItem(const Item& item, RenderStats& stats);
 
-  Program _program;
+  std::array<Variant, shaders::kModeCount * 2> _variants;
+  Variant* _current = nullptr;
+  int _drawStamp = 0;
+  ViewUniforms _viewUniforms;
   // One stream buffer per Draw of a frame: refilling a buffer the GPU still reads would stall.
   std::vector<Buffers> _streams;
   size_t _nextStream = 0;

@@ -31,10 +31,8 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
-uniform int uMode;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
-uniform bool uTextured;
 uniform vec4 uUvRect;
 uniform vec3 uLightDir;
 uniform vec3 uLightColor;
@@ -44,13 +42,13 @@ uniform vec3 uCameraPos;
 uniform vec4 uRimColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
-  if (uMode == kModeFlat) {
+  if (kMode == kModeFlat) {
     fragColor = uColor;
     return;
   }
   vec4 base = uColor * vColor;
-  if (uTextured) base *= texture(uTexture, uUvRect.xy + vUv * uUvRect.zw);
-  if (uMode == kModeUnlit) {
+  if (kTextured) base *= texture(uTexture, uUvRect.xy + vUv * uUvRect.zw);
+  if (kMode == kModeUnlit) {
     fragColor = base;
     return;
   }
@@ -65,11 +63,11 @@ void main() {
   gloss *= gloss;
   gloss *= gloss;  // a power of 8 without pow(): cheap on software renderers
   lit += uLightColor * (gloss * gloss * gloss) * 0.12;
-  if (uMode == kModeOutline) {
+  if (kMode == kModeOutline) {
     float rim = pow(1.0 - max(dot(n, toEye), 0.0), 2.0);
     lit = mix(lit, uRimColor.rgb, clamp(rim * 1.2, 0.0, 1.0) * uRimColor.a) + uRimColor.rgb * 0.12;
   }
-  if (uMode == kModeGreyscale) {
+  if (kMode == kModeGreyscale) {
     float grey = dot(lit, vec3(0.299, 0.587, 0.114));
     lit = vec3(grey * 0.9);
   }
@@ -78,8 +76,9 @@ void main() {
 )";
 }  // namespace
 
-std::string MeshFragment() {
-  std::string constants;
+std::string MeshFragment(int mode, bool textured) {
+  std::string constants = "const int kMode = " + std::to_string(mode) + ";\nconst bool kTextured = " +
+                          (textured ? "true" : "false") + ";\n";
   for (auto [name, value] : {std::pair{"kModeLit", kModeLit}, {"kModeOutline", kModeOutline},
                              {"kModeGreyscale", kModeGreyscale}, {"kModeUnlit", kModeUnlit}, {"kModeFlat", kModeFlat}})
     constants += std::string("const int ") + name + " = " + std::to_string(value) + ";\n";

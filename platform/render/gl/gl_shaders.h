@@ -6,17 +6,19 @@ namespace platform::gl::shaders {
 
 // World-space meshes: lit, outline rim, greyscale, unlit, and flat colour for outline shells.
 extern const char* const kMeshVertex;
-// The fragment body with the uMode values below declared in front, so both sides share them.
-std::string MeshFragment();
+// The fragment shader of one mode (below), with or without the texture. Each mode is its own
+// program: a software rasteriser runs every branch of a shader that picks its mode at run time.
+std::string MeshFragment(int mode, bool textured);
 // Window-space interface: sprites, greyscale sprites and distance-field text.
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 
-// uMode values of the mesh shader.
+// Modes of the mesh shader.
 constexpr int kModeLit = 0;
 constexpr int kModeOutline = 1;
 constexpr int kModeGreyscale = 2;
 constexpr int kModeUnlit = 3;
 constexpr int kModeFlat = 4;
+constexpr int kModeCount = 5;
 
 }  // namespace platform::gl::shaders

@@ -26,6 +26,23 @@ TEST(GalleryRender, MatchesTheGoldenImage) {
   test::ExpectMatchesGolden(actualPath, "gallery_270x480.png");
 }
 
+// A lower render scale draws the scene at fewer pixels, stretched to the window: softer edges,
+// the same picture.
+TEST(GalleryRender, AtHalfRenderScaleStaysCloseToTheGoldenImage) {
+  test::TempDir dir;
+  std::filesystem::path actualPath = dir.path() / "gallery.png";
+  std::string output;
+  ASSERT_EQ(test::RunGame("--scene Gallery --size 270x480 --frames 60 --seed 1 --render-scale 0.5 --data-dir " +
+                              dir.str() + " --screenshot " + actualPath.string(),
+                          &output),
+            0)
+      << output;
+  double meanError = test::MeanErrorFromGolden(actualPath, "gallery_270x480.png");
+  EXPECT_GE(meanError, 0.0) << "unreadable, or not the window's size";
+  EXPECT_LT(meanError, 3.0);
+  EXPECT_NE(meanError, 0.0) << "the scene was not drawn at the lower resolution";
+}
+
 class GameRun : public ::testing::Test {
  protected:
   void TearDown() override { setenv("SDL_VIDEODRIVER", "offscreen", 1); }
