@@ -1,9 +1,12 @@
 #include "content/autoplay.h"
 
+#include <array>
 #include <cstdio>
+#include <string>
 
 #include "battle/fighters/enemy_character.h"
 #include "battle/fighters/player_character.h"
+#include "content/dressing/dressing_popup.h"
 #include "content/level_scene.h"
 #include "content/super_attack_buttons.h"
 #include "framework/scene_link_registrator.h"
@@ -20,6 +23,8 @@
 #include "platform/ui/ui_screen.h"
 #include "services/level_loop_system.h"
 #include "services/money.h"
+#include "ui/buttons/button_interactable_controller.h"
+#include "ui/dressing/ui_model_dragger.h"
 
 namespace content {
 
@@ -80,6 +85,8 @@ void AutoplayBot::Update() {
     WatchNewLevel();
     if (!_level) return;
   }
+  WatchLobby();
+  if (!_dressing.done()) return;
   WatchFight();
   PressButtons();
 }
@@ -95,6 +102,100 @@ void AutoplayBot::WatchNewLevel() {
   _fighting = false;
   _outcome = Outcome::None;
   _seenButton.reset();
+  _dressed = false;
+}
+
+void AutoplayBot::WatchLobby() {
+  if (_dressed || _releasePending) return;
+  SceneObject* canvas = platform::Engine::Current().activeScene()->Find(LevelNames::kCanvas);
+  SceneObject* bar = canvas ? FindShown(canvas, "Tabs") : nullptr;
+  if (!bar) return;
+  _dressed = true;
+  _dressing = StartRoutine(DressUp(platform::Ref<SceneObject>(bar)));
+}
+
+platform::Routine AutoplayBot::DressUp(platform::Ref<SceneObject> bar) {
+  co_await platform::Wait::Seconds(_reactionTime);
+  if (!bar) co_return;
+  if (SceneObject* label = bar->Find(kCraftYourHeroLabelName); label && label->activeInTree())
+    co_await FollowTutorial(bar);
+  else
+    co_await WearTheStrongest(bar);
+}
+
+// Like a new player: the tab the hand bounces on, then the first card onto the hero.
+platform::Routine AutoplayBot::FollowTutorial(platform::Ref<SceneObject> bar) {
+  constexpr int kTab = 3;
+  co_await ClickAndWait(bar->Find("TabButtons/TabButton" + std::to_string(kTab)));
+  if (!bar) co_return;
+  SceneObject* content = bar->Find("Tab" + std::to_string(kTab) + "/Content");
+  if (!content || content->childCount() == 0) co_return;
+  co_await DragAndWait(content->child(0), bar->Find(kModelRectName));
+}
+
+// A money slot when the wallet allows, then per part type the open card with the most health
+// and damage, dragged onto the hero unless it is worn already.
+platform::Routine AutoplayBot::WearTheStrongest(platform::Ref<SceneObject> bar) {
+  auto* player = Vantel::SceneLinkRegistrator::GetLink<Client::Players::PlayerModel>();
+  SceneObject* buttons = bar->Find("TabButtons");
+  for (int tab = 0; bar && player && buttons && tab < buttons->childCount(); ++tab) {
+    co_await ClickAndWait(buttons->child(tab));
+    SceneObject* content = bar ? bar->Find("Tab" + std::to_string(tab) + "/Content") : nullptr;
+    if (!content) co_return;
+    for (int i = 0; i < content->childCount(); ++i) {
+      SceneObject* price = FindShown(content->child(i), "PriceButton");
+      auto* look = price ? price->GetComponent<Client::Ui::Controller::ButtonInteractableController>() : nullptr;
+      if (!look || !look->shownAvailable()) continue;
+      co_await ClickAndWait(price);
+      break;
+    }
+    std::array<SceneObject*, Client::CharacterPartConfig::kPartTypeCount> best{};
+    std::array<int, Client::CharacterPartConfig::kPartTypeCount> bestScore{};
+    for (int i = 0; content && i < content->childCount(); ++i) {
+      SceneObject* card = FindShown(content->child(i), "Card");
+      auto* dragger = card ? card->GetComponent<Client::Controllers::UiModelDragger>() : nullptr;
+      const auto* part = dragger && dragger->attachedObject() ? dragger->attachedObject()->GetPartConfig() : nullptr;
+      if (!part) continue;
+      auto type = static_cast<size_t>(part->partType());
+      int score = part->healthBuff() + part->damageBuff();
+      if (best[type] && score <= bestScore[type]) continue;
+      best[type] = card;
+      bestScore[type] = score;
+    }
+    for (SceneObject* card : best) {
+      if (!card || !bar) continue;
+      auto* element = card->GetComponent<Client::Controllers::UiModelDragger>()->attachedObject();
+      if (player->dressedParts().Get(element->GetPartConfig()->partType()) == element) continue;
+      co_await DragAndWait(card, bar->Find(kModelRectName));
+    }
+  }
+}
+
+platform::Routine AutoplayBot::ClickAndWait(SceneObject* object) {
+  if (!object) co_return;
+  platform::EventInput& live = platform::Engine::Current().scriptedInput()->live();
+  glm::vec2 point = WindowCentreOf(object);
+  live.PointerDown(point);
+  co_await platform::Wait::NextFrame();
+  live.PointerUp(point);
+  co_await platform::Wait::Seconds(_reactionTime);
+}
+
+// Presses on the card, carries it over a third of a second to the hero and lets go there.
+platform::Routine AutoplayBot::DragAndWait(SceneObject* from, SceneObject* to) {
+  if (!from || !to) co_return;
+  platform::EventInput& live = platform::Engine::Current().scriptedInput()->live();
+  glm::vec2 start = WindowCentreOf(from);
+  glm::vec2 end = WindowCentreOf(to);
+  live.PointerDown(start);
+  co_await platform::Wait::NextFrame();
+  constexpr int kSteps = 20;
+  for (int i = 1; i <= kSteps; ++i) {
+    live.PointerMove(start + (end - start) * (static_cast<float>(i) / kSteps));
+    co_await platform::Wait::NextFrame();
+  }
+  live.PointerUp(end);
+  co_await platform::Wait::Seconds(_reactionTime);
 }
 
 void AutoplayBot::WatchFight() {
@@ -206,10 +307,11 @@ void AutoplayBot::Report() {
   auto* money = Vantel::SceneLinkRegistrator::GetLink<Client::Money>();
   auto* enemy = Vantel::SceneLinkRegistrator::GetLink<Client::Characters::EnemyModel>();
   auto* player = Vantel::SceneLinkRegistrator::GetLink<Client::Players::PlayerModel>();
-  std::printf("level %d: %s after %.1f s, money %d, rank %d, enemy speed %.2f, experience %d\n", _levelNumber,
-              _outcome == Outcome::Win ? "win" : "loss", _fightLength, money ? money->amount() : 0,
-              ShownRank(), enemy ? enemy->attackSpeed().value() : 0.0f,
-              player ? player->openElementsExperience() : 0);
+  std::printf(
+      "level %d: %s after %.1f s, money %d, rank %d, enemy speed %.2f, experience %d, worn health %d, worn damage %d\n",
+      _levelNumber, _outcome == Outcome::Win ? "win" : "loss", _fightLength, money ? money->amount() : 0, ShownRank(),
+      enemy ? enemy->attackSpeed().value() : 0.0f, player ? player->openElementsExperience() : 0,
+      player ? player->dressedParts().GetHealthAmount() : 0, player ? player->dressedParts().GetDamageAmount() : 0);
   std::fflush(stdout);
   _outcome = Outcome::None;
   ++_played;

@@ -3,7 +3,11 @@
 // It looks for the buttons shown on screen and clicks them with the scripted pointer, taps
 // during the fight, fires the super attack when its button shines, and after each level
 // prints one line:
-//   level 1: win after 11.5 s, money 99, rank 9657, enemy speed 1.05, experience 1
+//   level 1: win after 11.5 s, money 99, rank 9657, enemy speed 1.05, experience 1,
+//   worn health 1190, worn damage 48
+// Before each fight it dresses the hero through the dressing popup: on the first level it
+// follows the lesson; later it buys a money slot when the wallet allows and drags the
+// strongest open element of each part type onto the hero.
 // After N levels it quits. For a balance report it also writes each level as a row of
 // comma-separated values (kReportColumns).
 #include <glm/vec2.hpp>
@@ -47,6 +51,12 @@ class AutoplayBot : public platform::Component {
   enum class Outcome { None, Win, Loss };
 
   void WatchNewLevel();
+  void WatchLobby();
+  platform::Routine DressUp(platform::Ref<platform::SceneObject> bar);
+  platform::Routine FollowTutorial(platform::Ref<platform::SceneObject> bar);
+  platform::Routine WearTheStrongest(platform::Ref<platform::SceneObject> bar);
+  platform::Routine ClickAndWait(platform::SceneObject* object);
+  platform::Routine DragAndWait(platform::SceneObject* from, platform::SceneObject* to);
   void WatchFight();
   void PressButtons();
   void Report();
@@ -56,6 +66,8 @@ class AutoplayBot : public platform::Component {
   void WriteRow();
 
   platform::Ref<platform::SceneObject> _level;
+  bool _dressed = false;  // this lobby visit's dressing is done
+  platform::RoutineHandle _dressing;
   int _levelNumber = 0;
   std::string _sceneName;
   bool _fighting = false;

@@ -78,7 +78,8 @@ void BuildCameras(BattleSet& set) {
   auto* position = Place("CameraPositionPoint", {0, 0, 0})->AddComponent<Client::CameraFightingPositionPoint>();
   position->_characterA.reset(set.hero.root);
   position->_characterB.reset(set.enemy.root);
-  position->_z = 4.0f;
+  // Far enough to the side that both fighters with their names fit a portrait screen's width.
+  position->_z = 4.6f;
   position->_y = 1.2f;
   auto* look = Place("CameraLookAtPoint", {0, 0, 0})->AddComponent<Client::CameraFightingLookAtPoint>();
   look->_characterA.reset(set.hero.root);

@@ -89,6 +89,8 @@ void AddHealthBar(SceneObject& root, const glm::vec4& colour) {
   auto* bar = barObject->AddComponent<platform::WorldBar>();
   bar->size = {0.9f, 0.11f};
   bar->fillColor = colour;
+  bar->keepOnScreen = true;
+  bar->tallestOnScreen = 0.022f;
   auto* canvas = barObject->AddComponent<Client::HealthBar_InstanceCanvas>();
   canvas->barImage.reset(bar);
   canvas->_target.reset(&root);
@@ -101,7 +103,9 @@ void AddNickname(SceneObject& root, const Client::NicknameConfig* pool, const ch
   SceneObject* nicknameObject = platform::CreateObject("Nickname", &root);
   auto* label = nicknameObject->AddComponent<platform::WorldLabel>();
   label->text = authored;
-  label->fontSize = 0.22f;
+  label->fontSize = 0.2f;
+  label->keepOnScreen = true;
+  label->tallestOnScreen = 0.04f;
   auto* nickname = nicknameObject->AddComponent<Client::Ui::WorldNickname>();
   nickname->_label.reset(label);
   nickname->_nicknameConfig = pool;
@@ -168,6 +172,8 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   auto* hint = hero.tapHint->AddComponent<platform::WorldLabel>();
   hint->text = "TAP TO HIT!";
   hint->fontSize = 0.3f;
+  hint->keepOnScreen = true;
+  hint->tallestOnScreen = 0.055f;
   hint->color = {1.0f, 1.0f, 1.0f, 1.0f};
   hero.tapHint->SetActive(false);
   hero.root->AddComponent<CharacterHelpLabel>();

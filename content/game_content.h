@@ -12,6 +12,9 @@ inline constexpr const char* kOrganisation = "Kitbash";
 inline constexpr const char* kApplication = "KitbashHeroes";
 inline constexpr const char* kTitle = "Kitbash Heroes";
 
+// Shown under the title while the first level loads.
+inline constexpr const char* kVersion = "version 0.1";
+
 // The scene the game starts in.
 inline constexpr const char* kFirstScene = "Init";
 

@@ -8,6 +8,7 @@
 #include "battle/flow/run.h"
 #include "battle/flow/win.h"
 #include "content/battle_set.h"
+#include "content/dressing/lobby_dressing.h"
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
 #include "content/sounds.h"
@@ -79,7 +80,7 @@ Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
   using Client::Players::CharacterParameter;
   Client::Ui::BuildPlayerParameter(root, CharacterParameter::Health, RectPlacement::At({0, 1}, {40, -330}, {300, 100}));
   Client::Ui::BuildPlayerParameter(root, CharacterParameter::Damage, RectPlacement::At({1, 1}, {-40, -330}, {300, 100}));
-  Button* fight = Client::Ui::AddButton(root, kFightButton, RectPlacement::At({0.5f, 0}, {0, 150}, {680, 210}), "FIGHT",
+  Button* fight = Client::Ui::AddButton(root, kFightButton, RectPlacement::At({0.5f, 0}, {0, 30}, {680, 210}), "FIGHT",
                                         kGreen, 110);
   Pulse(fight);
   screen->_startButton.reset(fight);
@@ -144,6 +145,8 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, V
 
   auto* lobby = lobbyObject->AddComponent<Client::Game::Lobby>();
   lobby->_lobbyScreen.reset(BuildLobbyScreen(canvas));
+  AddLobbyDressing(root, canvas, lobby->_lobbyScreen->sceneObject(), set,
+                   *root->GetComponent<Vantel::SceneLinkRegistrator>());
   lobby->_chooseElementScreen.reset(Client::Ui::BuildChooseElementScreen(canvas));
   lobby->_runState.reset(runObject);
 

@@ -10,7 +10,7 @@ class RiseAndFade : public platform::Component {
  public:
   platform::Ref<platform::WorldLabel> _label;
   float _lifetime = Client::Ui::WorldTweenLabel::kLifetime;  // seconds until fully faded, when the label goes
-  float _rise = 0.9f;       // units risen over the lifetime
+  float _rise = 0.5f;       // units risen over the lifetime: from the chest to the head
   float _popScale = 1.35f;  // scale at the top of the pop
 
  protected:

@@ -11,10 +11,14 @@
 #include "content/game_sprites.h"
 #include "content/level_scene.h"
 #include "content/sounds.h"
+#include "content/touch_feedback.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/ui_factory.h"
 #include "services/init_service.h"
+#include "ui/widgets.h"
 
 namespace content {
 
@@ -29,6 +33,7 @@ void AddInitService(platform::SceneObject* object, const char* music) {
   init->_levelSystemTemplate = &assets.levelSystemTemplate;
   init->_analyticsClientTemplate = &assets.analyticsClientTemplate;
   AddDebugTools();
+  AddTouchFeedback();
 }
 
 namespace {
@@ -39,6 +44,12 @@ void BuildInitScene(platform::Scene& scene) {
   root->AddComponent<SharedObject>();
   AddInitService(root);
   root->AddComponent<Client::AppInitStartup>();
+  // The title and version fill the second before the first level is up.
+  platform::SceneObject* canvas = platform::ui::CreateCanvas("StartupCanvas")->sceneObject();
+  Client::Ui::AddTitle(canvas, "KITBASH HEROES", 80.0f);
+  Client::Ui::AddLabel(canvas, "Version", platform::ui::RectPlacement::At({0.5f, 0.5f}, {0, -40}, {800, 80}), kVersion,
+                       Client::Ui::kSmallestFontSize * 1.2f)
+      ->color = {0.75f, 0.78f, 0.88f, 1.0f};
 }
 
 // A fight that starts at once, for the level of the stored counter; the run quits once it

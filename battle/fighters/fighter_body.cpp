@@ -53,7 +53,7 @@ void FighterBody::RefillHealth(int amount) {
 void FighterBody::TakeDamage(int amount) {
   int taken = _health->Take(amount);
   if (taken <= 0 || !_hitLabelTemplate) return;
-  Ui::WorldTweenLabel::ShowDamage(*_hitLabelTemplate, self().position(), taken);
+  Ui::WorldTweenLabel::ShowDamage(*_hitLabelTemplate, self().position(), taken, _numbersShown++);
 }
 
 bool FighterBody::IsOpponentDown() const {

@@ -66,6 +66,7 @@ class FighterBody {
 
   platform::Component* _fighter = nullptr;
   Health* _health = nullptr;
+  int _numbersShown = 0;  // damage numbers so far, to give the next its lane
   FxService* _fx = nullptr;
 };
 

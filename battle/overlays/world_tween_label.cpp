@@ -43,11 +43,22 @@ void WorldTweenLabel::AfterUpdate() {
   self->setUp(camera->sceneObject()->up());
 }
 
-void WorldTweenLabel::ShowDamage(const platform::Template& labelTemplate, const glm::vec3& fighterPosition, int amount) {
-  float x = platform::Random::Range(-0.5f, 0.5f);
-  float z = platform::Random::Range(-0.5f, 0.5f);
+void WorldTweenLabel::ShowDamage(const platform::Template& labelTemplate, const glm::vec3& fighterPosition, int amount,
+                                 int order) {
+  float x = platform::Random::Range(-kJitter, kJitter);
+  float z = platform::Random::Range(-kJitter, kJitter);
+  // Lanes run along the screen's width: the camera's right, kept level.
+  glm::vec3 across(1.0f, 0.0f, 0.0f);
+  if (platform::Camera* camera = platform::Camera::main()) {
+    glm::vec3 right = camera->sceneObject()->right();
+    right.y = 0.0f;
+    if (glm::length(right) > 1e-4f) across = glm::normalize(right);
+  }
+  static constexpr float kLanes[] = {0.0f, 1.0f, -1.0f};
+  float lane = kLanes[static_cast<unsigned>(order) % 3u] * kLaneWidth + x;
+  glm::vec3 at = fighterPosition + across * lane + glm::vec3(0.0f, kStartHeight + z, 0.0f);
   platform::ObjectPool& pool = platform::Engine::Current().Local<LabelPools>().For(labelTemplate);
-  platform::SceneObject* label = pool.Take(fighterPosition + glm::vec3(x, 2.5f, z), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  platform::SceneObject* label = pool.Take(at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   if (auto* tween = label->GetComponent<WorldTweenLabel>()) {
     tween->_pool = &pool;
     tween->SetText("-" + std::to_string(amount));

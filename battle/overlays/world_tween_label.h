@@ -23,9 +23,17 @@ class WorldTweenLabel : public platform::Component {
 
   void SetText(const std::string& text);
 
-  // A number "-amount" from `labelTemplate`, 2.5 above the fighter standing at
-  // `fighterPosition`, scattered up to half a unit sideways (x drawn first, then z).
-  static void ShowDamage(const platform::Template& labelTemplate, const glm::vec3& fighterPosition, int amount);
+  // Where numbers start: at the chest of the fighter standing at the origin, in one of three
+  // lanes across the screen, so that a quick run of hits never stacks; the template's rise
+  // stays below the health bar.
+  static constexpr float kStartHeight = 1.3f;
+  static constexpr float kLaneWidth = 0.42f;
+  static constexpr float kJitter = 0.06f;  // each way, so equal numbers do not line up
+  // A number "-amount" from `labelTemplate` on the fighter standing at `fighterPosition`; its
+  // lane follows from `order`, the count of numbers that fighter showed before (x and z are
+  // drawn in that order for the jitter).
+  static void ShowDamage(const platform::Template& labelTemplate, const glm::vec3& fighterPosition, int amount,
+                         int order);
 
  protected:
   void Awake() override;

@@ -51,7 +51,10 @@ void AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
   animator->Step(0.11f * static_cast<float>(static_cast<int>(set)));
   auto* label = Place("Name", {0.0f, 2.05f, 0.0f}, model)->AddComponent<WorldLabel>();
   label->text = name;
-  label->fontSize = 0.11f;
+  label->fontSize = 0.2f;
+  label->tallestOnScreen = 0.022f;  // about 21 px on a 540x960 screen, so the front row stays apart
+  label->outlineWidth = 0.14f;
+  label->keepOnScreen = true;
 }
 
 }  // namespace

@@ -8,11 +8,25 @@
 namespace platform {
 
 namespace {
-CameraPose Blend(const CameraPose& a, const CameraPose& b, float t) {
-  float eased = t * t * (3.0f - 2.0f * t);
-  return {glm::mix(a.position, b.position, eased), glm::slerp(a.rotation, b.rotation, eased),
-          glm::mix(a.fieldOfView, b.fieldOfView, eased)};
+
+std::optional<glm::vec3> Focus(const VirtualCamera* camera) {
+  SceneObject* target = camera ? camera->lookAt.get() : nullptr;
+  if (!target) return std::nullopt;
+  return target->position();
 }
+
+CameraPose Blend(const CameraPose& a, const CameraPose& b, float t, const std::optional<glm::vec3>& focusA,
+                 const std::optional<glm::vec3>& focusB) {
+  float eased = t * t * (3.0f - 2.0f * t);
+  CameraPose pose{glm::mix(a.position, b.position, eased), glm::slerp(a.rotation, b.rotation, eased),
+                  glm::mix(a.fieldOfView, b.fieldOfView, eased)};
+  if (focusA && focusB) {
+    glm::vec3 toward = glm::mix(*focusA, *focusB, eased) - pose.position;
+    if (glm::dot(toward, toward) > 1e-10f) pose.rotation = LookRotation(toward);
+  }
+  return pose;
+}
+
 }  // namespace
 
 void CameraBrain::OnEnable() {
@@ -34,6 +48,7 @@ void CameraBrain::Step(FramePhase phase) {
     // The first camera ever cuts in; later changes blend from where the camera is now.
     if (_hadCamera && camera && defaultBlend > 0.0f) {
       _blendFrom = camera->pose();
+      _blendFromFocus = Focus(_active.get());
       _blendTime = 0.0f;
       _blendDuration = defaultBlend;
     } else {
@@ -45,7 +60,7 @@ void CameraBrain::Step(FramePhase phase) {
   CameraPose target = live->pose();
   if (isBlending()) {
     _blendTime += Time::deltaTime();
-    target = Blend(_blendFrom, target, std::clamp(_blendTime / _blendDuration, 0.0f, 1.0f));
+    target = Blend(_blendFrom, target, std::clamp(_blendTime / _blendDuration, 0.0f, 1.0f), _blendFromFocus, Focus(live));
   }
   Apply(target);
 }

@@ -3,7 +3,11 @@
 // the engine's render phase (after every AfterUpdate, so it sees the points it follows where
 // they ended the frame). When the live camera changes it blends from wherever the camera was
 // to the new one over `defaultBlend` seconds, easing in and out; a change during a blend
-// starts a new blend from the current in-between placement. Works headless too.
+// starts a new blend from the current in-between placement. When both cameras look at a
+// point, the blend moves the point looked at along with the camera, so what both frame stays
+// in view on the way instead of swinging past. Works headless too.
+#include <optional>
+
 #include "platform/component.h"
 #include "platform/engine.h"
 #include "platform/render/camera.h"
@@ -30,6 +34,7 @@ class CameraBrain : public Component, public FrameSystem {
 
   Ref<VirtualCamera> _active;
   CameraPose _blendFrom;
+  std::optional<glm::vec3> _blendFromFocus;  // what the camera left looked at, if it looked at a point
   float _blendTime = 0.0f;
   float _blendDuration = 0.0f;
   bool _hadCamera = false;

@@ -16,6 +16,8 @@ class WorldBar : public Component {
   glm::vec4 backColor{0.08f, 0.08f, 0.1f, 0.8f};
   float border = 0.02f;         // world units of back colour around the fill
   glm::vec3 offset{0.0f};       // from the object's position, world axes
+  bool keepOnScreen = false;    // slid inward rather than cut off at the screen's edge
+  float tallestOnScreen = 0.0f;  // most height drawn, as a fraction of the screen's; 0: no limit
 
   // 0..1, clamped.
   float fillAmount() const { return _fillAmount; }

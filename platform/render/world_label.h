@@ -20,6 +20,8 @@ class WorldLabel : public Component {
   glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.85f};
   float outlineWidth = 0.1f;      // fraction of the font size; 0: none
   glm::vec3 offset{0.0f};         // from the object's position, world axes
+  bool keepOnScreen = false;      // slid inward rather than cut off at the screen's edge
+  float tallestOnScreen = 0.0f;  // most height drawn, as a fraction of the screen's; 0: no limit
   // The label's centre sits on the point; multi-line text is aligned within its block.
   TextAlign align = TextAlign::Center;
 

@@ -9,6 +9,13 @@
 
 namespace platform {
 
+// Overlays that keep on screen stay this fraction of the screen's height from its edges.
+inline constexpr float kScreenEdgeMargin = 0.01f;
+
+// An overlay `size` pixels big, centred on `centre`, moved the least so that it lies `margin`
+// pixels inside the screen; centred on an axis it cannot fit.
+glm::vec2 KeepInside(glm::vec2 centre, glm::vec2 size, glm::vec2 screenSize, float margin);
+
 void BuildWorldOverlays(const CameraPose& camera, glm::vec2 screenSize, UiDrawList& out);
 
 }  // namespace platform

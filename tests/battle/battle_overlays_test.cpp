@@ -101,7 +101,7 @@ TEST(BattleOverlaysTest, AFloatingNumberLivesExactlyOneAndAHalfSecondsRisingAndF
   ASSERT_EQ(battle.Labels().size(), 1u);
   EXPECT_EQ(battle.Labels()[0]->sceneObject(), label.get());
   EXPECT_EQ(battle.LabelTexts(), std::vector<std::string>{"-8"});
-  EXPECT_NEAR(label->position().y, startY, 1e-4f);
+  EXPECT_NEAR(label->position().y, startY, 2.0f * Client::Ui::WorldTweenLabel::kJitter) << "back at the chest";
   battle.engine.Step();
   EXPECT_LT(label->position().y, startY + 0.1f) << "risen from the start, not from where it ended";
   battle.engine.RunFrames(60);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,6 +9,8 @@
 #include "battle/fighters/anim_event_router.h"
 #include "battle/fighters/fx_names.h"
 #include "battle/fighters/fx_service.h"
+#include "battle/overlays/health_bar_instance_canvas.h"
+#include "battle/overlays/world_tween_label.h"
 #include "battle/super_attacks/super_attack_list.h"
 #include "battle_fixture.h"
 #include "framework/base_variables.h"
@@ -14,10 +18,12 @@
 #include "framework/shared_object.h"
 #include "platform/log.h"
 #include "platform/render/particle_system.h"
+#include "platform/render/world_bar.h"
 #include "test_support.h"
 
 using namespace platform;
 using namespace Client::Characters;
+using Client::Ui::WorldTweenLabel;
 using SharedObjectNs::BaseVariables::BoolVariable;
 using SharedObjectNs::BaseVariables::IntVariable;
 
@@ -98,11 +104,39 @@ TEST(PlayerCharacterTest, TakeDamageShowsWhatWasTakenAndNothingForNoDamage) {
     EXPECT_EQ(battle.LabelTexts(), c.labels) << c.amount;
     for (auto* label : battle.Labels()) {
       glm::vec3 offset = label->sceneObject()->position() - battle.hero->sceneObject()->position();
-      EXPECT_FLOAT_EQ(offset.y, 2.5f);
-      EXPECT_LE(std::abs(offset.x), 0.5f);
-      EXPECT_LE(std::abs(offset.z), 0.5f);
+      EXPECT_NEAR(offset.y, WorldTweenLabel::kStartHeight, WorldTweenLabel::kJitter);
+      EXPECT_LE(glm::length(glm::vec2(offset.x, offset.z)), WorldTweenLabel::kJitter * 1.5f) << "the first in the middle";
     }
   }
+}
+
+// A quick run of hits: each number starts in another lane, and none rises into the bar.
+TEST(PlayerCharacterTest, DamageNumbersTakeTurnsInLanesAndStayBelowTheHealthBar) {
+  test::BattleFixture battle;
+  for (int hit = 0; hit < 3; ++hit) battle.hero->TakeDamage(5);
+  std::vector<WorldTweenLabel*> labels = battle.Labels();
+  ASSERT_EQ(labels.size(), 3u);
+  for (size_t a = 0; a < labels.size(); ++a)
+    for (size_t b = a + 1; b < labels.size(); ++b)
+      EXPECT_GE(glm::distance(labels[a]->sceneObject()->position(), labels[b]->sceneObject()->position()),
+                WorldTweenLabel::kLaneWidth - 3.0f * WorldTweenLabel::kJitter);
+
+  platform::SceneObject* bar = battle.hero->sceneObject()->FindChild("HealthBar");
+  ASSERT_NE(bar, nullptr);
+  float barBottom = bar->GetComponent<Client::HealthBar_InstanceCanvas>()->_offsetY -
+                    bar->GetComponent<platform::WorldBar>()->size.y * 0.5f;
+  float highestTop = 0.0f;
+  for (int frame = 0; frame < 85; ++frame) {
+    battle.engine.Step();
+    for (WorldTweenLabel* label : battle.Labels()) {
+      platform::SceneObject* object = label->sceneObject();
+      float top = object->position().y - battle.hero->sceneObject()->position().y +
+                  label->_label->fontSize * object->localScale().y * 0.5f;
+      highestTop = std::max(highestTop, top);
+    }
+  }
+  EXPECT_GT(highestTop, WorldTweenLabel::kStartHeight) << "the numbers rise";
+  EXPECT_LT(highestTop, barBottom);
 }
 
 TEST(PlayerCharacterTest, BattleStartsOnlyFromIdleWithHealthFromTheWornParts) {

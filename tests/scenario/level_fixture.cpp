@@ -17,6 +17,8 @@ LevelFixture::LevelFixture(int level, uint64_t seed, const std::function<void()>
     : engine(MemoryEngine(seed)) {
   content::RegisterScenes(engine);
   platform::Settings::SetInt("level", level - 1);
+  // A player who has had the first level's lesson: the lobby's fight button is there at once.
+  platform::Settings::SetInt("tutorial1.is-complete", 1);
   if (storeFirst) storeFirst();
   engine.LoadSceneNow(content::kFirstScene);
   StepUntil([this] { return scene()->Find(content::LevelNames::kRoot) != nullptr; }, 200);

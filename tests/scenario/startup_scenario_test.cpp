@@ -84,22 +84,24 @@ TEST(CommandLine, HeadlessRunLoadsTheLevelAndWritesSettings) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "settings.json"));
 }
 
-// The bot's lines in the output: level, outcome, money, rank, enemy speed and experience.
+// The bot's lines in the output: level, outcome, money, rank, enemy speed, experience and
+// the health and damage of what the hero wore.
 struct BotLine {
   int level;
   std::string outcome;
   int money, rank;
   std::string speed;
-  int experience;
+  int experience, wornHealth, wornDamage;
 };
 
 std::vector<BotLine> BotLines(const std::string& output) {
   std::regex line(R"((^|\n)level (\d+): (win|loss) after \d+\.\d s, money (-?\d+), rank (-?\d+), )"
-                  R"(enemy speed (\d+\.\d\d), experience (\d+)\n)");
+                  R"(enemy speed (\d+\.\d\d), experience (\d+), worn health (\d+), worn damage (\d+)\n)");
   std::vector<BotLine> lines;
   for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it) {
     const std::smatch& m = *it;
-    lines.push_back({std::stoi(m[2]), m[3], std::stoi(m[4]), std::stoi(m[5]), m[6], std::stoi(m[7])});
+    lines.push_back({std::stoi(m[2]), m[3], std::stoi(m[4]), std::stoi(m[5]), m[6], std::stoi(m[7]), std::stoi(m[8]),
+                     std::stoi(m[9])});
   }
   return lines;
 }
@@ -112,17 +114,25 @@ TEST(CommandLine, AutoplayPlaysTheLevelsInTurnAndStoresWhatItPrints) {
   ASSERT_EQ(test::RunGame("--headless --autoplay 3 --data-dir " + dir.str(), &output), 0) << output;
   std::vector<BotLine> lines = BotLines(output);
   ASSERT_EQ(lines.size(), 3u) << output;
+  // 99 a win; before the third fight the bot buys the 150-coin heads slot.
+  const int money[] = {99, 198, 198 - 150 + 99};
   for (int i = 0; i < 3; ++i) {
     EXPECT_EQ(lines[i].level, i + 1) << output;
     EXPECT_EQ(lines[i].outcome, "win") << output;
-    EXPECT_EQ(lines[i].money, 99 * (i + 1)) << output;
+    EXPECT_EQ(lines[i].money, money[i]) << output;
     EXPECT_EQ(lines[i].experience, i + 1) << output;
+    EXPECT_GT(lines[i].wornHealth, 0) << output;
+    // The bot wears the strongest open part of each type: what it wears never gets weaker.
+    if (i > 0) {
+      EXPECT_GE(lines[i].wornHealth + lines[i].wornDamage, lines[i - 1].wornHealth + lines[i - 1].wornDamage) << output;
+    }
   }
   // Each win raises the enemy 0.05, each loss lowers it 0.15 (the authored steps).
   EXPECT_EQ(lines[2].speed, "1.15");
   auto settings = nlohmann::json::parse(test::ReadFile(dir.path() / "settings.json"));
   EXPECT_EQ(settings["level"], 3);
-  EXPECT_EQ(settings["money"], 297);
+  EXPECT_EQ(settings["money"], money[2]);
+  EXPECT_EQ(settings["tutorial1.is-complete"], 1) << "the bot followed the lesson on level 1";
   EXPECT_EQ(settings["pm._openElementsExperience"], 3);
   auto speed = nlohmann::json::parse(settings["ememy-model.attack-speed"].get<std::string>())["attackSpeed"].get<float>();
   EXPECT_NEAR(speed, 1.15f, 1e-4f);
@@ -137,7 +147,7 @@ TEST(CommandLine, AutoplayPlaysTheLevelsInTurnAndStoresWhatItPrints) {
   for (const BotLine& loss : lines) {
     EXPECT_EQ(loss.level, 4) << output;
     EXPECT_EQ(loss.outcome, "loss") << output;
-    EXPECT_EQ(loss.money, 297) << output;
+    EXPECT_EQ(loss.money, money[2] - 100) << "the 100-coin hands slot, bought before the first try";
     EXPECT_EQ(loss.experience, 3) << output;
   }
   EXPECT_EQ(lines[0].speed, "1.00");

@@ -1,10 +1,11 @@
 #pragma once
-// The "Dressing" scene loaded in-process: the real popup over the lobby hero, driven with the
-// scripted pointer like a player.
+// The dressing popup loaded in-process, on its own ("Dressing") or in a level's lobby, driven
+// with the scripted pointer like a player.
 #include <string>
 
 #include "battle/fighters/player_character.h"
 #include "content/dressing/dressing_popup.h"
+#include "content/game_assets.h"
 #include "content/game_content.h"
 #include "content/dressing/dressing_scene.h"
 #include "framework/scene_link_registrator.h"
@@ -34,6 +35,8 @@ class DressingFixture {
     int money = 0;
     int experience = 0;  // element experience: 2 opens two more heads
     glm::ivec2 window{1080, 1920};
+    bool inLevel = false;  // the level's scene with its lobby, instead of the popup alone
+    int tutorialFlag = -1;  // the stored "tutorial1.is-complete"; -1 leaves it absent
   };
   explicit DressingFixture(Start start) : engine(MemoryEngine()) {
     platform::Screen::SetSize(start.window);
@@ -41,7 +44,8 @@ class DressingFixture {
     platform::Settings::SetInt("level", start.level - 1);
     platform::Settings::SetInt("money", start.money);
     platform::Settings::SetInt(Client::Players::PlayerModel::kExperienceKey, start.experience);
-    engine.LoadSceneNow(content::kDressingScene);
+    if (start.tutorialFlag >= 0) platform::Settings::SetInt("tutorial1.is-complete", start.tutorialFlag);
+    engine.LoadSceneNow(start.inLevel ? content::Assets().levelNames.at(0) : std::string(content::kDressingScene));
     engine.Step();
     tabs = Vantel::SceneLinkRegistrator::GetNamedLink<platform::SceneObject>(content::kChoosePartPopupTabsLink)
                ->GetComponent<Client::Ui::UiTapCnotroller>();
@@ -85,6 +89,11 @@ class DressingFixture {
     engine.RunFrames(3);
   }
   void SelectTab(int i) { Tap(tabs->GetButton(i)->sceneObject()); }
+  int selectedTab() const {
+    for (int i = 0; i < tabs->buttonCount(); ++i)
+      if (tabs->GetButton(i) == tabs->selectedButton()) return i;
+    return -1;
+  }
   // Presses at `from`, moves to `to` in `steps` frames and holds there; Release lets go.
   void DragTo(glm::vec2 from, glm::vec2 to, int steps = 12) {
     platform::ScriptedInput& input = *engine.scriptedInput();

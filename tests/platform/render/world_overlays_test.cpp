@@ -73,4 +73,19 @@ TEST_F(WorldOverlaysTest, BarsFillFromTheLeftByTheirAmount) {
       << "only the background is drawn";
 }
 
+// An overlay pushed past an edge slides back inside by the margin; one that fits stays; one
+// wider than the screen is centred on that axis.
+TEST(KeepInside, SlidesTheLeastToStayInsideTheScreen) {
+  struct Case {
+    glm::vec2 centre, size, expected;
+  };
+  const glm::vec2 screen(100, 200);
+  for (const Case& c : {Case{{50, 100}, {20, 10}, {50, 100}}, Case{{95, 100}, {20, 10}, {88, 100}},
+                        Case{{-30, 3}, {20, 10}, {12, 7}}, Case{{90, 150}, {140, 10}, {50, 150}}}) {
+    glm::vec2 placed = KeepInside(c.centre, c.size, screen, 2.0f);
+    EXPECT_FLOAT_EQ(placed.x, c.expected.x) << c.centre.x << "," << c.centre.y;
+    EXPECT_FLOAT_EQ(placed.y, c.expected.y) << c.centre.x << "," << c.centre.y;
+  }
+}
+
 }  // namespace

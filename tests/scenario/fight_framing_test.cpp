@@ -1,0 +1,105 @@
+// What a player sees of a fight on a portrait phone: from the moment the camera starts to move
+// in until the fight is decided, both fighters, their bars and names, and the tap hint are
+// inside the screen on every frame.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "battle/fighters/enemy_character.h"
+#include "battle/fighters/player_character.h"
+#include "content/level_scene.h"
+#include "framework/scene_link_registrator.h"
+#include "platform/render/camera.h"
+#include "platform/render/camera_brain.h"
+#include "platform/render/font.h"
+#include "platform/render/screen.h"
+#include "platform/render/text_layout.h"
+#include "platform/render/world_bar.h"
+#include "platform/render/world_label.h"
+#include "scenario/level_fixture.h"
+
+using namespace content::LevelNames;
+using Client::Characters::EnemyCharacter;
+using Client::Characters::PlayerCharacter;
+
+namespace {
+
+struct ScreenBox {
+  glm::vec2 centre{0.0f}, size{0.0f};
+  bool ahead = false;  // in front of the camera
+};
+
+// A point of the world on the screen, and how many pixels one unit there spans.
+ScreenBox Project(const glm::vec3& world, float* pixelsPerUnit = nullptr) {
+  platform::CameraPose pose = platform::Camera::main()->pose();
+  glm::vec2 screen = platform::Screen::size();
+  glm::vec3 s = platform::CameraMath::WorldToScreen(pose, screen, world);
+  if (pixelsPerUnit) *pixelsPerUnit = platform::CameraMath::PixelsPerUnit(pose.fieldOfView, screen.y, s.z);
+  return {glm::vec2(s), glm::vec2(0.0f), s.z > 0.05f};
+}
+
+// Where `object`'s bar or label is drawn, or nothing when it is hidden.
+std::optional<ScreenBox> Drawn(platform::SceneObject* object) {
+  if (!object || !object->activeInTree()) return std::nullopt;
+  float scale = std::abs(object->worldScale().y), pixelsPerUnit = 0.0f;
+  if (auto* bar = object->GetComponent<platform::WorldBar>()) {
+    ScreenBox box = Project(object->position() + bar->offset, &pixelsPerUnit);
+    box.size = bar->size * scale * pixelsPerUnit;
+    return box;
+  }
+  auto* label = object->GetComponent<platform::WorldLabel>();
+  if (!label || label->text.empty()) return std::nullopt;
+  ScreenBox box = Project(object->position() + label->offset, &pixelsPerUnit);
+  box.size = platform::MeasureText(*platform::Fonts::Default(), label->text, label->fontSize * scale * pixelsPerUnit);
+  return box;
+}
+
+// "" when the box is inside the screen, else what sticks out.
+std::string Outside(const std::string& what, const ScreenBox& box) {
+  glm::vec2 screen = platform::Screen::size();
+  glm::vec2 low = box.centre - box.size * 0.5f, high = box.centre + box.size * 0.5f;
+  if (box.ahead && low.x >= 0.0f && low.y >= 0.0f && high.x <= screen.x && high.y <= screen.y) return "";
+  std::ostringstream out;
+  out << what << " spans x " << low.x << ".." << high.x << ", y " << low.y << ".." << high.y << "; ";
+  return out.str();
+}
+
+std::string OutsideOfFighter(const std::string& who, platform::SceneObject* root) {
+  std::string out;
+  for (const char* part : {"HealthBar", "Nickname"})
+    if (auto box = Drawn(root->FindChild(part))) out += Outside(who + " " + part, *box);
+  // The body from the feet to the top of the head.
+  for (float height : {0.0f, 1.85f}) out += Outside(who + " body", Project(root->position() + glm::vec3(0, height, 0)));
+  return out;
+}
+
+TEST(FightFraming, FightersBarsNamesAndHintStayOnAPortraitScreenFromTheCameraMoveToTheEnd) {
+  platform::Screen::SetSize({540, 960});
+  for (int level : {1, 2, 3}) {
+    test::LevelFixture game(level);
+    ASSERT_TRUE(game.Click(kFightButton));
+    game.engine.scriptedInput()->SetAutoTap(4, {270, 480});
+    auto* hero = Vantel::SceneLinkRegistrator::GetLink<PlayerCharacter>();
+    auto* enemy = Vantel::SceneLinkRegistrator::GetLink<EnemyCharacter>();
+    ASSERT_TRUE(game.StepUntil([&] { return hero->isBattle(); }));
+    int frames = 0;
+    std::string firstProblem;
+    while (hero->isBattle() && frames < 60 * 60) {
+      game.engine.Step();
+      ++frames;
+      auto* brain = platform::Camera::main()->sceneObject()->GetComponent<platform::CameraBrain>();
+      if (brain && brain->isBlending()) continue;
+      std::string problem = OutsideOfFighter("hero", hero->sceneObject()) + OutsideOfFighter("enemy", enemy->sceneObject());
+      if (auto hint = Drawn(game.scene()->Find("TapToHit"))) problem += Outside("hint", *hint);
+      if (!problem.empty() && firstProblem.empty())
+        firstProblem = "frame " + std::to_string(frames) + " of the fight: " + problem;
+    }
+    EXPECT_EQ(firstProblem, "") << "level " << level;
+    EXPECT_GT(frames, 60) << "level " << level;
+  }
+}
+
+}  // namespace

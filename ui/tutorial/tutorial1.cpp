@@ -1,0 +1,150 @@
+#include "ui/tutorial/tutorial1.h"
+
+#include "battle/fighters/player_character.h"
+#include "framework/shared_object.h"
+#include "model/player_model.h"
+#include "platform/engine.h"
+#include "platform/settings.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/input_group.h"
+#include "platform/ui/rect_transform.h"
+#include "services/level_loop_system.h"
+#include "ui/dressing/ui_character_parts_tab.h"
+#include "ui/flow/flow_screens.h"
+#include "ui/tab_bar/ui_tap_button.h"
+#include "ui/tab_bar/ui_tap_cnotroller.h"
+#include "ui/tutorial/tutorial_click_handler.h"
+#include "ui/tutorial/ui_help_pointer.h"
+
+namespace Client::Tutorials {
+
+namespace {
+
+using platform::SceneObject;
+
+// A direct child by name, or null.
+SceneObject* Child(const SceneObject* parent, std::string_view name) {
+  if (!parent) return nullptr;
+  for (int i = 0; i < parent->childCount(); ++i)
+    if (parent->child(i)->name() == name) return parent->child(i);
+  return nullptr;
+}
+
+glm::vec3 CanvasPointOf(const SceneObject* object) {
+  auto* rect = object ? object->GetComponent<platform::ui::RectTransform>() : nullptr;
+  return rect ? glm::vec3(rect->position(), 0.0f) : glm::vec3(0.0f);
+}
+
+TutorialClickHandler* AttachClickHandler(SceneObject* object) {
+  auto* handler = object->GetComponent<TutorialClickHandler>();
+  if (!handler) handler = object->AddComponent<TutorialClickHandler>();
+  handler->setIsClicked(false);
+  return handler;
+}
+
+void SetActive(SceneObject* object, bool value) {
+  if (object) object->SetActive(value);
+}
+
+}  // namespace
+
+bool Tutorial1::isComplete() const { return platform::Settings::GetInt(kIsCompleteKey, 0) == 1; }
+
+void Tutorial1::setIsComplete(bool value) { platform::Settings::SetInt(kIsCompleteKey, value ? 1 : 0); }
+
+void Tutorial1::Awake() {
+  SharedObject& injector = SharedObject::Own(*this);
+  _gameLevel = injector.GetExternalLink<Services::IGameLevel>();
+  _playerModel = injector.GetExternalLink<Players::PlayerModel>();
+  _playerCharacter = injector.GetExternalLink<Characters::PlayerCharacter>();
+  _canvas = injector.GetExternalLink<platform::ui::Canvas>();
+  SceneObject* tabs = injector.GetExternalLink<SceneObject>(kTabsLink);
+  _tabControler = tabs ? tabs->GetComponent<Ui::UiTapCnotroller>() : nullptr;
+  _uiHelpPointer = injector.GetExternalLink<View::UiHelpPointer>();
+  _lobbyScreen = injector.GetExternalLink<Ui::LobbyScreen>();
+}
+
+void Tutorial1::OnEnable() {
+  if (_playerCharacter) _playerCharacter->onSetPart.Add(this, &Tutorial1::OnPlayerSetPart);
+}
+
+void Tutorial1::OnDisable() {
+  if (_playerCharacter) _playerCharacter->onSetPart.Remove(this, &Tutorial1::OnPlayerSetPart);
+}
+
+void Tutorial1::Start() { StartRoutine(Run()); }
+
+platform::ui::InputGroup* Tutorial1::AddGroup(SceneObject* object, bool blocksTouches, bool ignoreParentGroups) {
+  if (!object) return nullptr;
+  auto* group = object->AddComponent<platform::ui::InputGroup>();
+  group->blocksTouches = blocksTouches;
+  group->ignoreParentGroups = ignoreParentGroups;
+  return group;
+}
+
+void Tutorial1::RemoveGroup(SceneObject* object) {
+  if (!object) return;
+  if (auto* group = object->GetComponent<platform::ui::InputGroup>()) platform::Engine::Current().Destroy(group);
+}
+
+platform::Routine Tutorial1::Run() {
+  if (!_gameLevel || _gameLevel->currentNumber() != 1 || isComplete()) co_return;
+  // A lobby without the pieces the lesson points at is played without it.
+  if (!_tabControler || !_lobbyScreen || !_canvas || !_uiHelpPointer || !_playerCharacter) co_return;
+  Ui::UiTapButton* tabButton = _tabControler->GetButton(kTabIndex);
+  SceneObject* tab = _tabControler->GetTab(kTabIndex);
+  SceneObject* bar = _tabControler->sceneObject();
+  SceneObject* modelRect = Child(bar, "ModelRect");
+  SceneObject* label = Child(bar, "CraftYourHeroLabel");
+  SceneObject* fightButton = Child(_lobbyScreen->sceneObject(), "FightButton");
+  if (!tabButton || !tab || !modelRect || !fightButton) co_return;
+  _running = true;
+
+  if (_part)
+    if (Characters::CharacterView* view = _playerCharacter->GetCharacterView()) view->SetPart(*_part);
+
+  SceneObject* canvas = _canvas->sceneObject();
+  SceneObject* buttonObject = tabButton->sceneObject();
+  AddGroup(canvas, false, false);
+  TutorialClickHandler* tabClick = AttachClickHandler(buttonObject);
+  AddGroup(buttonObject, true, true);
+
+  SetActive(fightButton, false);
+  SetActive(label, true);
+  co_await platform::Wait::NextFrame();
+
+  SceneObject* pointer = _uiHelpPointer->sceneObject();
+  pointer->SetActive(true);
+  _uiHelpPointer->SetState(View::UiHelpPointer::State::Bounce);
+  _uiHelpPointer->SetPositionOfCanvas(CanvasPointOf(buttonObject));
+
+  while (!tabClick->isClicked()) co_await platform::Wait::NextFrame();
+  RemoveGroup(buttonObject);
+  co_await platform::Wait::NextFrame();
+
+  auto* partsTab = tab->GetComponent<Controllers::UiCharacterPartsTab>();
+  SceneObject* slot = partsTab ? partsTab->GetSlot(0) : nullptr;
+  AddGroup(slot, true, true);
+  AddGroup(modelRect, true, true);
+  _uiHelpPointer->SetTweenPointsOfWorld({CanvasPointOf(slot), CanvasPointOf(modelRect)}, false);
+  _uiHelpPointer->SetState(View::UiHelpPointer::State::Tween);
+  _playerSetPart = false;
+
+  while (!_playerSetPart) co_await platform::Wait::NextFrame();
+
+  RemoveGroup(slot);
+  RemoveGroup(canvas);
+  RemoveGroup(modelRect);
+  SetActive(fightButton, true);
+  SetActive(label, false);
+  _uiHelpPointer->SetState(View::UiHelpPointer::State::Bounce);
+  _uiHelpPointer->SetPositionOfCanvas(CanvasPointOf(fightButton));
+  TutorialClickHandler* fightClick = AttachClickHandler(fightButton);
+
+  while (!fightClick->isClicked()) co_await platform::Wait::NextFrame();
+  pointer->SetActive(false);
+  setIsComplete(true);
+  _running = false;
+}
+
+}  // namespace Client::Tutorials

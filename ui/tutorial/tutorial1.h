@@ -1,0 +1,75 @@
+#pragma once
+// The first level's lobby teaches one thing: open the legs tab, drag a card onto the hero,
+// then fight. Everything else is blocked meanwhile, and a floating hand shows where to touch.
+// Done once per installation ("tutorial1.is-complete").
+#include "platform/component.h"
+#include "platform/routine.h"
+
+namespace platform {
+class SceneObject;
+namespace ui {
+class Canvas;
+class InputGroup;
+}  // namespace ui
+}  // namespace platform
+
+namespace Client {
+class CharacterPartConfig;
+namespace Services {
+class IGameLevel;
+}
+namespace Players {
+class PlayerModel;
+}
+namespace Characters {
+class PlayerCharacter;
+}
+namespace Ui {
+class LobbyScreen;
+class UiTapCnotroller;
+}  // namespace Ui
+namespace View {
+class UiHelpPointer;
+}
+}  // namespace Client
+
+namespace Client::Tutorials {
+
+class Tutorial1 : public platform::Component {
+ public:
+  static constexpr const char* kIsCompleteKey = "tutorial1.is-complete";
+  static constexpr const char* kTabsLink = "choose-part-popup-tabs";
+  static constexpr int kTabIndex = 3;
+
+  // Authored: the part the hero shows while the tutorial waits for the drag.
+  const CharacterPartConfig* _part = nullptr;
+
+  bool isComplete() const;
+  void setIsComplete(bool value);
+  // Whether the routine is waiting for the player (false before, after and when skipped).
+  bool isWaitingForPlayer() const { return _running; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  platform::Routine Run();
+  void OnPlayerSetPart() { _playerSetPart = true; }
+  static platform::ui::InputGroup* AddGroup(platform::SceneObject* object, bool blocksTouches, bool ignoreParentGroups);
+  static void RemoveGroup(platform::SceneObject* object);
+
+  Services::IGameLevel* _gameLevel = nullptr;
+  Players::PlayerModel* _playerModel = nullptr;
+  Characters::PlayerCharacter* _playerCharacter = nullptr;
+  platform::ui::Canvas* _canvas = nullptr;
+  Ui::UiTapCnotroller* _tabControler = nullptr;
+  View::UiHelpPointer* _uiHelpPointer = nullptr;
+  Ui::LobbyScreen* _lobbyScreen = nullptr;
+  bool _playerSetPart = false;
+  bool _running = false;
+};
+
+}  // namespace Client::Tutorials
