@@ -54,9 +54,11 @@ struct Popup {
   SceneObject* zone = nullptr;
 };
 
-// The card's drag step as the event system delivers it, the finger going in and out of the
-// drop zone every frame: the hit test and the outline switch each time.
+// The card's drag step as the event system delivers it. Argument 1: the finger goes in and
+// out of the drop zone every step, so the outline switches each time; 0: it moves over the
+// hero, only the hit test runs.
 void DragStepOverTheHero(benchmark::State& state) {
+  const bool crossing = state.range(0) == 1;
   Popup popup;
   SceneObject* card = popup.tab(0)->GetSlot(0)->GetComponent<Client::Ui::UiCharacterPartSlotView>()->card();
   auto* dragger = card->GetComponent<Client::Controllers::UiModelDragger>();
@@ -68,9 +70,9 @@ void DragStepOverTheHero(benchmark::State& state) {
   bool in = false;
   long long allocations = 0;
   for (auto _ : state) {
-    in = !in;
+    in = crossing ? !in : true;
     data.position = in ? inside : outside;
-    data.delta = in ? inside - outside : outside - inside;
+    data.delta = crossing ? (in ? inside - outside : outside - inside) : glm::vec2(0.0f);
     long long before = bench::AllocationCount();
     dragger->OnDrag(data);
     allocations += bench::AllocationCount() - before;
@@ -79,7 +81,7 @@ void DragStepOverTheHero(benchmark::State& state) {
   dragger->OnEndDrag(data);
   state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
-BENCHMARK(DragStepOverTheHero)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DragStepOverTheHero)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // A whole frame of the popup while a card is dragged to and fro over the hero with the
 // scripted pointer: event system, layout, hit test, outline, everything else of the frame.
