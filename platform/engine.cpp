@@ -71,8 +71,18 @@ Engine::~Engine() {
   _scheduler.Clear();
   _activeScene.reset();
   _persistentScene.reset();
-  for (auto it = _localOrder.rbegin(); it != _localOrder.rend(); ++it) _locals.erase(*it);
+  while (!_locals.empty()) {
+    std::unique_ptr<LocalBase> last = std::move(_locals.back());
+    _locals.pop_back();
+    std::replace(_localSlots.begin(), _localSlots.end(), last.get(), static_cast<LocalBase*>(nullptr));
+    last.reset();
+  }
   g_current = _previous;
+}
+
+size_t Engine::NewLocalSlot() {
+  static size_t next = 0;
+  return next++;
 }
 
 Engine& Engine::Current() {

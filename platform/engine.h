@@ -24,7 +24,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <typeindex>
 #include <vector>
 
 #include "platform/component.h"
@@ -127,15 +126,15 @@ class Engine {
   // Process-wide state of a type, created on first use and destroyed with the engine.
   template <class T>
   T& Local() {
-    auto it = _locals.find(std::type_index(typeid(T)));
-    if (it == _locals.end()) {
-      auto holder = std::make_unique<LocalHolder<T>>();
-      T& value = holder->value;
-      _locals.emplace(std::type_index(typeid(T)), std::move(holder));
-      _localOrder.push_back(std::type_index(typeid(T)));
-      return value;
-    }
-    return static_cast<LocalHolder<T>*>(it->second.get())->value;
+    // Each type has its slot for the process: no type look-up, which compares type names.
+    static const size_t slot = NewLocalSlot();
+    if (slot < _localSlots.size() && _localSlots[slot]) return static_cast<LocalHolder<T>*>(_localSlots[slot])->value;
+    auto holder = std::make_unique<LocalHolder<T>>();
+    T& value = holder->value;
+    if (slot >= _localSlots.size()) _localSlots.resize(slot + 1, nullptr);
+    _localSlots[slot] = holder.get();
+    _locals.push_back(std::move(holder));
+    return value;
   }
 
  private:
@@ -200,8 +199,9 @@ class Engine {
 
   std::vector<std::pair<FramePhase, FrameSystem*>> _systems;
 
-  std::map<std::type_index, std::unique_ptr<LocalBase>> _locals;
-  std::vector<std::type_index> _localOrder;
+  static size_t NewLocalSlot();
+  std::vector<std::unique_ptr<LocalBase>> _locals;  // in creation order, destroyed in reverse
+  std::vector<LocalBase*> _localSlots;             // by slot, null where not made yet
 };
 
 // RAII build scope: components added inside get their creation steps when it closes.

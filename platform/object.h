@@ -2,6 +2,9 @@
 // Base of everything that can be named, registered and looked up, and the weak
 // handle that reads as null once its object is gone.
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -51,6 +54,29 @@ class Ref {
   T* _ptr = nullptr;
   std::shared_ptr<Object::Lifeline> _life;
 };
+
+// dynamic_cast<T*>, answered from memory after the first time per pair of types: type checks
+// through the hierarchy compare type names, and look-ups of components run thousands of times
+// a level. Only for T below From (a downcast); other casts go to dynamic_cast.
+template <class T, class From>
+T* FastCast(From* object) {
+  if constexpr (std::is_base_of_v<From, T> && !std::is_same_v<From, T>) {
+    if (!object) return nullptr;
+    struct Known {
+      const std::type_info* type;
+      bool isT;
+    };
+    static std::vector<Known> known;  // the game's types are few: a short list is quicker than a hash
+    const std::type_info* type = &typeid(*object);
+    for (const Known& k : known)
+      if (k.type == type) return k.isT ? static_cast<T*>(object) : nullptr;
+    T* cast = dynamic_cast<T*>(object);
+    known.push_back({type, cast != nullptr});
+    return cast;
+  } else {
+    return dynamic_cast<T*>(object);
+  }
+}
 
 // The short class name of a type, without namespaces ("IntVariable").
 std::string ShortTypeName(const std::type_info& type);

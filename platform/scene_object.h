@@ -135,7 +135,7 @@ class SceneObject : public Object {
 
   template <class T>
   static T* Usable(const std::unique_ptr<Component>& component) {
-    auto* t = dynamic_cast<T*>(component.get());
+    auto* t = FastCast<T>(component.get());
     return t && !HasFailed(component.get()) ? t : nullptr;
   }
   static bool HasFailed(const Component* component);
