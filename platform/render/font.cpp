@@ -24,7 +24,18 @@ std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
   }
   std::unique_ptr<Font> font(new Font());
   font->_path = path;
-  font->_data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the whole file: a character at a time took half of a bare start.
+  in.seekg(0, std::ios::end);
+  std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0) {
+    font->_data.resize(static_cast<size_t>(size));
+    in.read(reinterpret_cast<char*>(font->_data.data()), size);
+    font->_data.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  } else {
+    in.clear();
+    font->_data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());  // not seekable
+  }
   font->_info = std::make_unique<Info>();
   int offset = stbtt_GetFontOffsetForIndex(font->_data.data(), 0);
   if (font->_data.empty() || offset < 0 || !stbtt_InitFont(&font->_info->font, font->_data.data(), offset)) {
