@@ -13,7 +13,7 @@ inline constexpr const char* kApplication = "KitbashHeroes";
 inline constexpr const char* kTitle = "Kitbash Heroes";
 
 // Shown under the title while the first level loads.
-inline constexpr const char* kVersion = "version 0.1";
+inline constexpr const char* kVersion = "version " KITBASH_VERSION;  // the build version from CMake
 
 // The scene the game starts in.
 inline constexpr const char* kFirstScene = "Init";

@@ -6,6 +6,7 @@
 #include "battle/fighters/fighter_names.h"
 #include "battle/fighters/fx_names.h"
 #include "content/effects.h"
+#include "content/game_assets.h"
 #include "content/hero_parts.h"
 #include "content/hero_rig.h"
 #include "content/heroes/heroes_director.h"
@@ -50,7 +51,7 @@ void AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
   animator->Play(Client::Anim::kFightingIdle);
   animator->Step(0.11f * static_cast<float>(static_cast<int>(set)));
   auto* label = Place("Name", {0.0f, 2.05f, 0.0f}, model)->AddComponent<WorldLabel>();
-  label->text = name;
+  label->text = Assets().HeroSet(set).displayName;  // what the player reads, not the code name
   label->fontSize = 0.2f;
   label->tallestOnScreen = 0.022f;  // about 21 px on a 540x960 screen, so the front row stays apart
   label->outlineWidth = 0.14f;
