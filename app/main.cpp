@@ -1,6 +1,7 @@
 // The game's entry point: reads the command line, opens a window or runs headless, and
 // runs the frame loop until the game quits or the frame budget is spent.
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "platform/engine.h"
 #include "platform/frame_pacer.h"
 #include "platform/log.h"
+#include "platform/quit_signals.h"
 #include "platform/render/font.h"
 #include "platform/render/image_file.h"
 #include "platform/render/screen.h"
@@ -55,6 +57,11 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   if (!options.font.empty()) platform::Fonts::SetDefaultPath(options.font);
   std::string fontError;
   if (!platform::Fonts::CheckDefault(&fontError)) {
+    // A font named on the command line is a bad value; a missing default font, a bad install.
+    if (!options.font.empty()) {
+      std::fprintf(stderr, "kitbash: %s\n", fontError.c_str());
+      return 2;
+    }
     std::fprintf(stderr, "kitbash: %s (install fonts-dejavu-core, or pass --font PATH)\n", fontError.c_str());
     return 1;
   }
@@ -153,6 +160,7 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   bool screenshotTaken = false;
   int result = 0;
   while (!engine.quitRequested()) {
+    if (platform::QuitSignals::Received()) break;
     if (window) window->PumpEvents(engine, liveInput);
     if (engine.quitRequested()) break;
     if (window) platform::Screen::SetSize(window->drawableSize());
@@ -177,7 +185,12 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     if (!WriteScreenshot(*renderer, window->drawableSize(), options.screenshot)) result = 1;
   }
   if (int replayResult = session.Finish(engine)) result = replayResult;
-  engine.Shutdown();
+  if (int signal = platform::QuitSignals::Received())
+    std::fprintf(stderr, "kitbash: quitting on SIG%s\n", sigabbrev_np(signal));
+  if (!engine.Shutdown()) {
+    std::fprintf(stderr, "kitbash: quitting without the latest progress saved (see the error above)\n");
+    result = 1;
+  }
   platform::Log::SetFile("");
   return result;
 }
@@ -201,6 +214,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "kitbash: %s\n", error.c_str());
     return 2;
   }
+  platform::QuitSignals::Install();
   try {
     return Run(*options, session);
   } catch (const std::exception& e) {

@@ -12,6 +12,8 @@ namespace app {
 
 namespace {
 
+constexpr float kMinFixedDt = 1e-4f;
+
 template <class T>
 bool ParseNumber(const std::string& text, T* out) {
   if (text.empty()) return false;
@@ -103,8 +105,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.dataDir = text;
     } else if (arg == "--fixed-dt") {
       float dt = 0;
-      if (!value(&text) || !ParseNumber(text, &dt) || dt <= 0.0f || dt > 1.0f)
-        return fail("--fixed-dt needs seconds above 0 and at most 1");
+      // Below a tenth of a millisecond a second of game time takes ten thousand frames or more.
+      if (!value(&text) || !ParseNumber(text, &dt) || dt < kMinFixedDt || dt > 1.0f)
+        return fail("--fixed-dt needs seconds from 0.0001 to 1");
       options.fixedDt = dt;
     } else if (arg == "--scene") {
       if (!value(&text) || text.empty()) return fail("--scene needs a scene name");

@@ -12,6 +12,7 @@
 #include "framework/scene_link_registrator.h"
 #include "model/enemy_model.h"
 #include "model/player_model.h"
+#include "model/stored_keys.h"
 #include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/render/screen.h"
@@ -33,7 +34,7 @@ using platform::SceneObject;
 
 // The rank the leaderboard shows: a player who never won stands at the first rank.
 int ShownRank() {
-  int stored = platform::Settings::GetInt("PlayerTop", 0);
+  int stored = platform::Settings::GetInt(Client::StoredKeys::kPlayerTop, 0);
   return stored == 0 ? 9777 : stored;
 }
 

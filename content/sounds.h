@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "model/sound_names.h"
+#include "model/stored_keys.h"
 #include "platform/audio/synth.h"
 #include "platform/component.h"
 
@@ -20,7 +21,7 @@ namespace content {
 namespace Sound = Client::Sounds;
 
 // The stored key of the mute toggle.
-inline constexpr const char* kMutedKey = "audio.muted";
+inline constexpr const char* kMutedKey = Client::StoredKeys::kMuted;
 
 std::vector<platform::SoundRecipe> EffectRecipes();
 std::vector<platform::Song> Songs();

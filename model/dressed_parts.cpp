@@ -33,7 +33,7 @@ void DressedParts::Load(const PlayerModel& playerModel) {
     return;
   }
   std::string stored = platform::Settings::GetString(kSaveKey, "");
-  platform::Log::Dev("DressedParts.Load(" + stored + ")");
+  platform::Log::Dev("DressedParts.Load(" + platform::Log::Clip(stored) + ")");
   std::string problem;
   if (auto keys = StoredRecords::ReadDressedParts(stored, &problem)) {
     int unknown = 0;

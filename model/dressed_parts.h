@@ -5,6 +5,7 @@
 
 #include "framework/event.h"
 #include "model/character_parameter.h"
+#include "model/stored_keys.h"
 #include "model/character_part_config.h"
 #include "model/character_part_model.h"
 
@@ -15,7 +16,7 @@ class PlayerModel;
 class DressedParts {
  public:
   using PartType = CharacterPartConfig::PartType;
-  static constexpr const char* kSaveKey = "pm.dressed-parts";
+  static constexpr const char* kSaveKey = StoredKeys::kDressedParts;
 
   // Rebuilds the outfit from stored settings, or wears the starting outfit on a first run.
   // A stored record that does not parse, or leaves slots empty, or names unknown elements,

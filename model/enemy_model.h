@@ -2,13 +2,14 @@
 // The enemy's adaptive attack speed: a win raises it one step, a loss lowers it, within
 // bounds. Stored under "ememy-model.attack-speed" as {"attackSpeed":...}.
 #include "platform/object.h"
+#include "model/stored_keys.h"
 #include "model/save.h"
 
 namespace Client::Characters {
 
 class EnemyModel : public platform::Object, public ISave {
  public:
-  static constexpr const char* kSaveKey = "ememy-model.attack-speed";
+  static constexpr const char* kSaveKey = StoredKeys::kEnemyAttackSpeed;
 
   class AttackSpeed {
    public:

@@ -40,9 +40,9 @@ int PlayerModel::RepairSaveKeys() {
 void PlayerModel::LoadExperience() {
   _openElementsExperience = 0;
   if (!platform::Settings::HasKey(kExperienceKey)) return;
-  // An int of 0 or more is what Save writes; anything else starts over from 0.
-  const int missing = -1;
-  int stored = platform::Settings::GetInt(kExperienceKey, missing);
+  // An int of 0 or more is what Save writes; anything else starts over from 0 (a value that
+  // is not a number at all is reported by the store).
+  int stored = platform::Settings::GetInt(kExperienceKey, 0);
   if (stored < 0) {
     platform::Log::Warning(std::string("PlayerModel.Load(") + kExperienceKey +
                            " is not an experience count; starting from 0)");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/character_part_model.h"
+#include "model/stored_keys.h"
 #include "model/dressed_parts.h"
 #include "model/player_model_part.h"
 #include "platform/object.h"
@@ -57,7 +58,7 @@ class PlayerModel : public platform::Object {
   const DressedParts& dressedParts() const { return _dressedParts; }
   void setDressedParts(DressedParts dressedParts) { _dressedParts = std::move(dressedParts); }
 
-  static constexpr const char* kExperienceKey = "pm._openElementsExperience";
+  static constexpr const char* kExperienceKey = StoredKeys::kElementsExperience;
 
  private:
   void ApplyOpenElementsCount();

@@ -27,7 +27,9 @@ std::string ResolveDataDir(const EngineConfig& config) {
       dir = pref;
       SDL_free(pref);
     } else {
-      dir = ".";
+      dir = std::filesystem::current_path();
+      Log::Warning("No per-user data folder (" + std::string(SDL_GetError()) + "); settings and logs are kept in " +
+                   dir.string());
     }
   }
   std::error_code error;
@@ -155,9 +157,11 @@ void Engine::SetFocus(bool hasFocus) {
   }
 }
 
-void Engine::Shutdown() {
+bool Engine::Shutdown() {
+  // The focus-loss save usually flushes already; then this one has nothing to write.
   SetFocus(false);
   _settings.Save();
+  return !_settings.lastWriteFailed();
 }
 
 void Engine::AddSystem(FramePhase phase, FrameSystem* system) { _systems.emplace_back(phase, system); }
@@ -167,6 +171,12 @@ void Engine::RemoveSystem(FrameSystem* system) {
 }
 
 // ---------------------------------------------------------------- scenes
+
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  for (auto& entry : _sceneBuilders) names.push_back(entry.first);
+  return names;
+}
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _sceneBuilders[name] = std::move(builder); }
 

@@ -78,8 +78,9 @@ class Engine {
   bool quitRequested() const { return _quitRequested; }
   // Focus change of the application; every active component hears it.
   void SetFocus(bool hasFocus);
-  // What a clean exit does: focus lost, then the stored settings flushed.
-  void Shutdown();
+  // What a clean exit does: focus lost, then the stored settings flushed (once). False when
+  // the last write of the settings failed.
+  bool Shutdown();
 
   const EngineConfig& config() const { return _config; }
   const std::string& dataDir() const { return _dataDir; }
@@ -94,6 +95,7 @@ class Engine {
   // Scenes.
   void RegisterScene(const std::string& name, SceneBuilder builder);
   bool HasScene(const std::string& name) const { return _sceneBuilders.count(name) != 0; }
+  std::vector<std::string> SceneNames() const;
   // Replaces the current scene at the end of this frame. Unknown names log an error.
   void LoadScene(const std::string& name);
   // Builds a scene now (tests and start-up), replacing the current one.

@@ -39,6 +39,11 @@ void Write(LogLevel level, std::string_view text) {
   }
 }
 
+std::string Clip(std::string_view text, size_t limit) {
+  if (text.size() <= limit) return std::string(text);
+  return std::string(text.substr(0, limit)) + "... (" + std::to_string(text.size()) + " characters)";
+}
+
 void Info(std::string_view text) { Write(LogLevel::Info, text); }
 void Dev(std::string_view text) { Write(LogLevel::Dev, text); }
 void Warning(std::string_view text) { Write(LogLevel::Warning, text); }

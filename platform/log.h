@@ -21,6 +21,8 @@ void Dev(std::string_view text);
 void Warning(std::string_view text);
 void Error(std::string_view text);
 void Write(LogLevel level, std::string_view text);
+// Stored or typed-in text for a log line: at most `limit` characters, then how long it was.
+std::string Clip(std::string_view text, size_t limit = 200);
 
 // Also append every line to this file ("" stops it).
 void SetFile(const std::string& path);

@@ -3,14 +3,17 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <cstring>
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -18,6 +21,8 @@
 namespace platform {
 
 namespace {
+
+constexpr size_t kLoggedValueLength = 200;
 
 // The stored value of a JSON number, when the store's int or float can hold it.
 std::optional<int> IntOf(const nlohmann::json& value) {
@@ -31,10 +36,67 @@ std::optional<int> IntOf(const nlohmann::json& value) {
   return static_cast<int>(v);
 }
 
-std::optional<float> FloatOf(const nlohmann::json& value) {
-  double v = value.get<double>();
+std::optional<float> FloatOf(double v) {
   if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
   return static_cast<float>(v);
+}
+
+std::optional<double> NumberIn(std::string_view text) {
+  double v = 0;
+  auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), v);
+  if (code != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
+}
+
+std::optional<int> WholeNumberOf(double v) {
+  if (v != std::floor(v) || v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+    return std::nullopt;
+  return static_cast<int>(v);
+}
+
+// The JSON parser rejects a whole file for one number beyond a double ("level": 1e400).
+// Such numbers become null, so only that key is dropped.
+std::string WithoutOverflowingNumbers(std::string text) {
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+      continue;
+    }
+    if (c != '-' && (c < '0' || c > '9')) continue;
+    size_t end = i + 1;
+    while (end < text.size() && (std::isdigit(static_cast<unsigned char>(text[end])) || text[end] == '.' ||
+                                 text[end] == 'e' || text[end] == 'E' || text[end] == '+' || text[end] == '-'))
+      ++end;
+    double v = 0;
+    auto [stop, code] = std::from_chars(text.data() + i, text.data() + end, v);
+    // Out of range is an overflow or an underflow; only an overflow fails the parser.
+    if (code == std::errc::result_out_of_range && stop == text.data() + end &&
+        std::isinf(std::strtod(text.substr(i, end - i).c_str(), nullptr))) {
+      text.replace(i, end - i, "null");
+      end = i + 4;
+    }
+    i = end - 1;
+  }
+  return text;
+}
+
+// Text the game stored may be cut mid-character; it is written with a replacement
+// character there instead of failing the whole save.
+std::string Dump(const nlohmann::json& value, int indent = -1) {
+  return value.dump(indent, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::string TextOf(const std::variant<int, float, std::string>& value) {
+  if (auto* v = std::get_if<int>(&value)) return std::to_string(*v);
+  if (auto* v = std::get_if<float>(&value)) return nlohmann::json(*v).dump();
+  return Dump(nlohmann::json(std::get<std::string>(value)));
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -50,11 +112,45 @@ bool WriteAll(int fd, const std::string& text) {
   return true;
 }
 
+// The whole file; nothing when it is absent (a first run) and `error` set when it exists
+// but cannot be read.
+std::optional<std::string> ReadWhole(const std::filesystem::path& file, std::string* error) {
+  int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) *error = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string text;
+  char buffer[1 << 16];
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      *error = std::strerror(errno);
+      ::close(fd);
+      return std::nullopt;
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return text;
+}
+
 void SyncDirectory(const std::filesystem::path& dir) {
   int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+std::string UtcStamp() {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+  return text;
 }
 
 }  // namespace
@@ -64,56 +160,133 @@ SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)
 void SettingsStore::Load() {
   _values.clear();
   _dirty = false;
+  _reported.clear();
+  _copy.clear();
+  _leaveFileAlone = false;
   if (_file.empty()) return;
-  std::ifstream in(_file, std::ios::binary);
-  if (!in) return;  // first run
-  std::stringstream text;
-  text << in.rdbuf();
-  in.close();
+  std::string error;
+  std::optional<std::string> text = ReadWhole(_file, &error);
+  if (!error.empty()) {
+    // Not a first run: the player's progress is in there. Never replace it with defaults.
+    _leaveFileAlone = true;
+    Log::Warning("Settings file " + _file.string() + " exists but cannot be read (" + error +
+                 "); playing with settings kept in memory only, the file is left as it is");
+    return;
+  }
+  if (!text) return;  // first run
+  ReadValues(*text);
+}
 
-  nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+void SettingsStore::ReadValues(const std::string& text) {
+  nlohmann::json root = nlohmann::json::parse(WithoutOverflowingNumbers(text), nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
-    std::filesystem::path aside = _file;
-    aside += ".corrupt";
-    std::error_code error;
-    std::filesystem::rename(_file, aside, error);
-    Log::Warning("Settings file " + _file.string() + " could not be read; moved aside to " + aside.string() +
-                 ", starting from defaults");
+    MoveAside();
     return;
   }
   for (auto& [key, value] : root.items()) {
+    std::optional<Value> stored;
     if (value.is_string()) {
-      _values[key] = value.get<std::string>();
+      stored = value.get<std::string>();
+    } else if (value.is_number_integer()) {
+      if (auto v = IntOf(value)) stored = *v;
+    } else if (value.is_number_float()) {
+      // A whole number written as 1e9 or beyond int's range lands here: kept as a float, it
+      // reads as an int only where it is one.
+      if (auto v = FloatOf(value.get<double>())) stored = *v;
+    }
+    if (stored) {
+      _values[key] = std::move(*stored);
       continue;
     }
-    if (!value.is_number()) {
-      Log::Warning("Settings file " + _file.string() + ": ignoring key \"" + key + "\" of unsupported kind");
-      continue;
-    }
-    // A hand-edited number too big for the store is dropped, not wrapped around.
-    std::optional<Value> number;
-    if (value.is_number_integer()) {
-      if (auto v = IntOf(value)) number = *v;
-    } else if (auto v = FloatOf(value)) {
-      number = *v;
-    }
-    if (!number) {
-      Log::Warning("Settings file " + _file.string() + ": ignoring key \"" + key + "\" out of range");
-      continue;
-    }
-    _values[key] = *number;
+    // Dropped from the store, so the next save would lose it: keep a copy first.
+    bool copied = KeepCopy();
+    _reported.insert(key);
+    Log::Warning("Settings file " + _file.string() + ": dropping \"" + Log::Clip(key, kLoggedValueLength) +
+                 "\", whose value " + Log::Clip(value.is_null() ? "(null or a number out of range)" : Dump(value),
+                                                kLoggedValueLength) +
+                 " the store cannot hold" +
+                 (copied ? "; the file is kept as " + _copy.string()
+                         : "; no copy could be kept, so the file is left as it is"));
   }
 }
 
+void SettingsStore::MoveAside() {
+  std::filesystem::path aside = NewCopyPath();
+  if (::rename(_file.c_str(), aside.c_str()) != 0) {
+    std::string error = std::strerror(errno);
+    _leaveFileAlone = true;
+    Log::Warning("Settings file " + _file.string() + " could not be read, nor moved aside (" + error +
+                 "); starting from defaults and leaving the file as it is");
+    return;
+  }
+  RemoveOldCopies();
+  Log::Warning("Settings file " + _file.string() + " could not be read; moved aside to " + aside.string() +
+               ", starting from defaults");
+}
+
+bool SettingsStore::KeepCopy() const {
+  if (!_copy.empty()) return true;
+  if (_leaveFileAlone) return false;
+  std::filesystem::path copy = NewCopyPath();
+  std::error_code error;
+  if (!std::filesystem::copy_file(_file, copy, error)) {
+    std::filesystem::remove(copy, error);
+    _leaveFileAlone = true;
+    return false;
+  }
+  _copy = copy;
+  RemoveOldCopies();
+  return true;
+}
+
+std::filesystem::path SettingsStore::NewCopyPath() const {
+  std::string base = _file.string() + ".corrupt-" + UtcStamp();
+  std::filesystem::path path = base;
+  for (int n = 2; std::filesystem::exists(path); ++n) {
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "-%02d", n);
+    path = base + suffix;
+  }
+  return path;
+}
+
+void SettingsStore::RemoveOldCopies() const {
+  std::error_code error;
+  std::string prefix = _file.filename().string() + ".corrupt-";
+  std::vector<std::filesystem::path> copies;
+  for (auto& entry : std::filesystem::directory_iterator(_file.parent_path().empty() ? "." : _file.parent_path(), error))
+    if (entry.path().filename().string().rfind(prefix, 0) == 0) copies.push_back(entry.path());
+  if (copies.size() <= static_cast<size_t>(kKeptCopies)) return;
+  // The names sort by the time they were made.
+  std::sort(copies.begin(), copies.end());
+  for (size_t i = 0; i + kKeptCopies < copies.size(); ++i) std::filesystem::remove(copies[i], error);
+}
+
+void SettingsStore::ReportWrongKind(std::string_view key, const Value& value, const char* wanted) const {
+  if (_reported.count(key)) return;
+  _reported.insert(std::string(key));
+  std::string where = _file.empty() ? std::string("Settings") : "Settings file " + _file.string();
+  std::string note;
+  if (!_file.empty())
+    note = KeepCopy() ? "; the file is kept as " + _copy.string()
+                      : "; no copy could be kept, so the file is left as it is";
+  Log::Warning(where + ": \"" + Log::Clip(key, kLoggedValueLength) + "\" holds " +
+               Log::Clip(TextOf(value), kLoggedValueLength) + ", not " + wanted + "; using the default" + note);
+}
+
 bool SettingsStore::Save() {
-  if (_file.empty()) return true;
+  if (_file.empty() || _leaveFileAlone || !_dirty) return true;
   nlohmann::json root = nlohmann::json::object();
   for (auto& entry : _values) std::visit([&](auto& v) { root[entry.first] = v; }, entry.second);
-  std::string text = root.dump(2) + "\n";
+  std::string text = Dump(root, 2) + "\n";
 
   std::filesystem::path temp = _file;
   temp += ".tmp";
   auto fail = [&](const char* step) {
+    _lastWriteFailed = true;
+    // A retry of the same values that fails again has nothing new to say.
+    if (_failureReported) return false;
+    _failureReported = true;
     Log::Error(std::string("Could not save settings to ") + _file.string() + " (" + step + ": " +
                std::strerror(errno) + "); the game goes on and tries again at the next save");
     return false;
@@ -128,7 +301,9 @@ bool SettingsStore::Save() {
     return fail("write");
   }
   if (::close(fd) != 0) {
+    int saved = errno;
     ::unlink(temp.c_str());
+    errno = saved;
     return fail("close");
   }
   if (::rename(temp.c_str(), _file.c_str()) != 0) {
@@ -139,6 +314,8 @@ bool SettingsStore::Save() {
   }
   SyncDirectory(_file.parent_path());
   _dirty = false;
+  _lastWriteFailed = false;
+  _failureReported = false;
   return true;
 }
 
@@ -147,15 +324,26 @@ bool SettingsStore::HasKey(std::string_view key) const { return _values.find(key
 int SettingsStore::GetInt(std::string_view key, int fallback) const {
   auto it = _values.find(key);
   if (it == _values.end()) return fallback;
-  if (auto* v = std::get_if<int>(&it->second)) return *v;
+  const Value& value = it->second;
+  if (auto* v = std::get_if<int>(&value)) return *v;
+  std::optional<int> whole;
+  if (auto* v = std::get_if<float>(&value)) whole = WholeNumberOf(*v);
+  if (auto* v = std::get_if<std::string>(&value))
+    if (auto number = NumberIn(*v)) whole = WholeNumberOf(*number);
+  if (whole) return *whole;
+  ReportWrongKind(key, value, "a whole number");
   return fallback;
 }
 
 float SettingsStore::GetFloat(std::string_view key, float fallback) const {
   auto it = _values.find(key);
   if (it == _values.end()) return fallback;
-  if (auto* v = std::get_if<float>(&it->second)) return *v;
-  if (auto* v = std::get_if<int>(&it->second)) return static_cast<float>(*v);
+  const Value& value = it->second;
+  if (auto* v = std::get_if<float>(&value)) return *v;
+  if (auto* v = std::get_if<int>(&value)) return static_cast<float>(*v);
+  if (auto number = NumberIn(std::get<std::string>(value)))
+    if (auto v = FloatOf(*number)) return *v;
+  ReportWrongKind(key, value, "a number");
   return fallback;
 }
 
@@ -163,34 +351,43 @@ std::string SettingsStore::GetString(std::string_view key, std::string_view fall
   auto it = _values.find(key);
   if (it == _values.end()) return std::string(fallback);
   if (auto* v = std::get_if<std::string>(&it->second)) return *v;
-  return std::string(fallback);
+  // A number is its text: the reader of the record decides what to make of it.
+  return TextOf(it->second);
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) {
-  _values[std::string(key)] = value;
-  _dirty = true;
+void SettingsStore::Set(std::string_view key, Value value) {
+  // A new value is reported afresh if it is of the wrong kind too.
+  if (auto reported = _reported.find(key); reported != _reported.end()) _reported.erase(reported);
+  auto it = _values.find(key);
+  if (it != _values.end()) {
+    if (it->second == value) return;
+    it->second = std::move(value);
+  } else {
+    _values.emplace(std::string(key), std::move(value));
+  }
+  MarkChanged();
 }
 
-void SettingsStore::SetFloat(std::string_view key, float value) {
-  _values[std::string(key)] = value;
+void SettingsStore::MarkChanged() {
   _dirty = true;
+  _failureReported = false;
 }
 
-void SettingsStore::SetString(std::string_view key, std::string_view value) {
-  _values[std::string(key)] = std::string(value);
-  _dirty = true;
-}
+void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
+void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
+void SettingsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 void SettingsStore::DeleteKey(std::string_view key) {
   auto it = _values.find(key);
   if (it == _values.end()) return;
   _values.erase(it);
-  _dirty = true;
+  MarkChanged();
 }
 
 void SettingsStore::DeleteAll() {
+  if (_values.empty()) return;
   _values.clear();
-  _dirty = true;
+  MarkChanged();
 }
 
 namespace Settings {

@@ -1,8 +1,13 @@
 #pragma once
 // Stored settings: ints, floats and strings by key, kept in memory until Save() writes
 // them as one JSON file, atomically, in the per-user data directory.
+//
+// The file is the player's progress, so the store never loses it silently: a file it cannot
+// parse is moved aside under its own timestamped name, a file it cannot read is never
+// overwritten, and a value of the wrong kind is dropped only after a copy of the file is kept.
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -11,17 +16,24 @@ namespace platform {
 
 class SettingsStore {
  public:
+  // How many damaged copies ("<file>.corrupt-<time>") are kept; older ones are removed.
+  static constexpr int kKeptCopies = 5;
+
   SettingsStore() = default;  // in memory only: Save() writes nothing
   explicit SettingsStore(std::filesystem::path file);
 
-  // Reads the file. A file that does not parse is moved aside to "<file>.corrupt" with one
-  // warning, and the store starts empty.
+  // Reads the file. A file that does not parse is moved aside with one warning, and the store
+  // starts empty; a file that exists but cannot be read is left alone (the store keeps its
+  // values in memory only); a value the store cannot hold is dropped with one warning per key.
   void Load();
-  // Writes the file: temp file, fsync, rename, fsync the directory. A failure logs one
-  // error and returns false; the values stay in memory for the next try.
+  // Writes the file when a value changed since the last write: temp file, fsync, rename,
+  // fsync the directory. A failure logs one error (none when the same values fail again)
+  // and returns false; the values stay in memory for the next try.
   bool Save();
 
   bool HasKey(std::string_view key) const;
+  // A value of another kind reads as this kind when it holds one exactly (5.0 and "5" are
+  // the int 5); otherwise one warning per key, a copy of the file is kept, and `fallback`.
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0.0f) const;
   std::string GetString(std::string_view key, std::string_view fallback = "") const;
@@ -32,13 +44,30 @@ class SettingsStore {
   void DeleteAll();
 
   const std::filesystem::path& file() const { return _file; }
-  bool dirty() const { return _dirty; }
+  bool lastWriteFailed() const { return _lastWriteFailed; }
 
  private:
   using Value = std::variant<int, float, std::string>;
+  void Set(std::string_view key, Value value);
+  void MarkChanged();
+  void ReadValues(const std::string& text);
+  void MoveAside();
+  // Copies the file aside once per load; false (and the file left alone) when that fails.
+  bool KeepCopy() const;
+  std::filesystem::path NewCopyPath() const;
+  void RemoveOldCopies() const;
+  void ReportWrongKind(std::string_view key, const Value& value, const char* wanted) const;
+
   std::map<std::string, Value, std::less<>> _values;
   std::filesystem::path _file;
   bool _dirty = false;
+  bool _lastWriteFailed = false;
+  bool _failureReported = false;  // for the values as they are
+  // Problems are reported once; the copy of the file is made on the first one.
+  mutable std::set<std::string, std::less<>> _reported;
+  mutable std::filesystem::path _copy;
+  // The file holds what we could not read and could not keep a copy of: never overwrite it.
+  mutable bool _leaveFileAlone = false;
 };
 
 // The running engine's store.

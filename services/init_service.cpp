@@ -6,6 +6,7 @@
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "model/player_model.h"
+#include "model/stored_keys.h"
 #include "platform/analytics.h"
 #include "platform/engine.h"
 #include "platform/settings.h"
@@ -17,7 +18,7 @@ namespace Client {
 
 namespace {
 
-constexpr const char* kMoneyKey = "money";
+constexpr const char* kMoneyKey = StoredKeys::kMoney;
 
 // What the bootstrap creates once per process.
 struct Bootstrap {
@@ -25,6 +26,7 @@ struct Bootstrap {
   std::unique_ptr<Money> money;
   Players::PlayerModel* playerModel = nullptr;
   platform::Ref<Services::LevelLoopSystem> levelSystem;
+  std::vector<platform::Object*> saveObjects;  // the first instance's
   Vantel::Event<> beforeSave;
 };
 
@@ -40,6 +42,7 @@ void InitService::OnEnable() {
   Bootstrap& state = State();
   if (state.isInit) return;
   state.isInit = true;
+  state.saveObjects = _saveObjects;
   Money_Init();
   PlayerModel_Init();
   LevelSystem_Init();
@@ -84,11 +87,25 @@ void InitService::Analytics_Init() {
 }
 
 void InitService::OnFocusChanged(bool hasFocus) {
-  if (hasFocus) return;
+  if (!hasFocus) SaveAll(_saveObjects);
+}
+
+void InitService::OnLevelEnded(bool won) {
+  Bootstrap& state = State();
+  if (!state.isInit) return;
+  if (won && state.levelSystem) state.levelSystem->StoreNextLevel();
+  SaveAll(state.saveObjects);
+}
+
+void InitService::SaveProgress() {
+  if (State().isInit) SaveAll(State().saveObjects);
+}
+
+void InitService::SaveAll(const std::vector<platform::Object*>& saveObjects) {
   State().beforeSave.Invoke();
   Money_Save();
   PlayerModel_Save();
-  SaveObjects_Save();
+  SaveObjects_Save(saveObjects);
   platform::Settings::Save();
 }
 
@@ -100,8 +117,8 @@ void InitService::PlayerModel_Save() {
   if (Players::PlayerModel* model = State().playerModel) model->Save();
 }
 
-void InitService::SaveObjects_Save() {
-  for (platform::Object* object : _saveObjects)
+void InitService::SaveObjects_Save(const std::vector<platform::Object*>& saveObjects) {
+  for (platform::Object* object : saveObjects)
     if (auto* saveable = dynamic_cast<ISave*>(object)) saveable->Save();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The one-time bootstrap of the process-wide services (wallet, player model, level loop,
-// saveable assets, analytics), and their save whenever the application loses focus.
+// saveable assets, analytics), and their save whenever the application loses focus or a
+// level ends.
 #include <vector>
 
 #include "framework/event.h"
@@ -31,9 +32,16 @@ class InitService : public platform::Component {
   // The process-wide services, once the first instance has initialised.
   static Money* money();
   static Services::LevelLoopSystem* levelSystem();
-  // Raised on focus loss before anything is written: what the player earned but the models
-  // do not hold yet (coins still in flight) gets in first.
+  // Raised before anything is written: what the player earned but the models do not hold
+  // yet (coins still in flight) gets in first.
   static Vantel::Event<>& onBeforeSave();
+  // A level was won or lost: its outcome (the wallet, the models and, after a win, the
+  // counter of the level to play next) is flushed at once, so a game killed on the result
+  // screen keeps it.
+  static void OnLevelEnded(bool won);
+  // The player's progress flushed now, as on focus loss: the level flow calls it when the
+  // level counter advances.
+  static void SaveProgress();
 
  protected:
   void OnEnable() override;
@@ -45,9 +53,10 @@ class InitService : public platform::Component {
   void LevelSystem_Init();
   void SaveObjects_Load();
   void Analytics_Init();
-  void Money_Save();
-  void PlayerModel_Save();
-  void SaveObjects_Save();
+  static void SaveAll(const std::vector<platform::Object*>& saveObjects);
+  static void Money_Save();
+  static void PlayerModel_Save();
+  static void SaveObjects_Save(const std::vector<platform::Object*>& saveObjects);
 };
 
 // Loads the player's current level one second after the first frame.

@@ -1,5 +1,8 @@
 #include "services/level_loop_system.h"
 
+#include <algorithm>
+
+#include "model/stored_keys.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/settings.h"
@@ -7,7 +10,7 @@
 namespace Client::Services {
 
 namespace {
-constexpr const char* kLevelKey = "level";
+constexpr const char* kLevelKey = StoredKeys::kLevel;
 }
 
 int LevelLoopSystem::ValidateLevel(int lvl, int count, int ignoreLoopLevelsCount) {
@@ -45,6 +48,8 @@ void LevelLoopSystem::LoadLevel(int id) {
   }
   platform::LoadScene(_levelsName[index]);
 }
+
+void LevelLoopSystem::StoreNextLevel() { platform::Settings::SetInt(kLevelKey, std::min(_currentLevel + 1, kMaxLevel)); }
 
 void LevelLoopSystem::LoadNextLevel() {
   ++_currentLevel;

@@ -32,6 +32,8 @@ class LevelLoopSystem : public platform::Component, public IGameLevel, public IL
   void LoadNextLevel();
   void ReloadLevel();
   void LoadLevel(int id);
+  // The current level is won: the stored counter names the next one already.
+  void StoreNextLevel();
 
   // Scene index for counter `lvl` with `count` names of which `ignoreLoopLevelsCount` lead.
   // When the leading scenes are not fewer than all scenes, the whole list loops; -1 for no scenes.

@@ -4,6 +4,7 @@
 #include "battle/fighters/player_character.h"
 #include "framework/shared_object.h"
 #include "platform/input.h"
+#include "services/init_service.h"
 #include "services/scene_analytics.h"
 
 namespace Client::Game {
@@ -49,6 +50,8 @@ void Run::Update() {
     _complete = true;
     sceneObject()->SetActive(false);
     SetActive(_failState, true);
+    // On disk at once, with what the fail state changed: a game killed now keeps it.
+    InitService::OnLevelEnded(false);
     if (_sceneAnalytics) _sceneAnalytics->LevelFail();
   }
 }
@@ -57,6 +60,9 @@ void Run::ToWinState() {
   sceneObject()->SetActive(false);
   SetActive(_winState, true);
   SetActive(_winLabel, false);
+  // On disk at once, the next level's counter included: a game killed on the win screens
+  // goes on after the level it won.
+  InitService::OnLevelEnded(true);
   if (_sceneAnalytics) _sceneAnalytics->LevelComplete();
 }
 

@@ -6,6 +6,7 @@
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/ui/rect_transform.h"
+#include "services/init_service.h"
 #include "services/level_loop_system.h"
 #include "ui/coins/coin_partilces.h"
 #include "ui/rating/rating.h"
@@ -77,7 +78,10 @@ void Win::OnClick() {
 }
 
 void Win::LoadNextLevel() {
-  if (_levelLoader) _levelLoader->LoadNext();
+  if (!_levelLoader) return;
+  _levelLoader->LoadNext();
+  // The counter moved on and the reward is in the wallet: both on disk before the next level.
+  InitService::SaveProgress();
 }
 
 void Win::OnDisable() {

@@ -3,12 +3,11 @@
 #include <stb/stb_truetype.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 
 #include "platform/log.h"
+#include "platform/render/font_file.h"
 
 namespace platform {
 
@@ -17,29 +16,27 @@ struct Font::Info {
 };
 
 std::unique_ptr<Font> Font::Load(const std::string& path, std::string* error) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "font not found: " + path;
+  std::string problem;
+  std::vector<unsigned char> data = FontFile::Read(path, &problem);
+  if (!problem.empty()) {
+    if (error) *error = "font " + path + ": " + problem;
     return nullptr;
   }
+  return FromData(path, std::move(data), error);
+}
+
+std::unique_ptr<Font> Font::FromData(const std::string& path, std::vector<unsigned char> data, std::string* error) {
   std::unique_ptr<Font> font(new Font());
   font->_path = path;
-  // One read of the whole file: a character at a time took half of a bare start.
-  in.seekg(0, std::ios::end);
-  std::streamoff size = in.tellg();
-  in.seekg(0, std::ios::beg);
-  if (size > 0) {
-    font->_data.resize(static_cast<size_t>(size));
-    in.read(reinterpret_cast<char*>(font->_data.data()), size);
-    font->_data.resize(static_cast<size_t>(std::max<std::streamsize>(in.gcount(), 0)));
-  } else {
-    in.clear();
-    font->_data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());  // not seekable
-  }
   font->_info = std::make_unique<Info>();
-  int offset = stbtt_GetFontOffsetForIndex(font->_data.data(), 0);
-  if (font->_data.empty() || offset < 0 || !stbtt_InitFont(&font->_info->font, font->_data.data(), offset)) {
-    if (error) *error = "not a TrueType font: " + path;
+  std::string problem;
+  size_t size = data.size();
+  data.resize(size + FontFile::kGuardBytes, 0);
+  font->_data = std::move(data);
+  if (FontFile::Check(font->_data.data(), size, &problem) && !stbtt_InitFont(&font->_info->font, font->_data.data(), 0))
+    problem = "not a TrueType font";
+  if (!problem.empty()) {
+    if (error) *error = "font " + path + ": " + problem;
     return nullptr;
   }
   int ascent = 0, descent = 0, gap = 0;
@@ -59,6 +56,8 @@ const Font::Metrics& Font::MetricsOf(uint32_t codepoint) const {
   if (it != _metrics.end()) return it->second;
   Metrics m;
   m.glyph = stbtt_FindGlyphIndex(&_info->font, static_cast<int>(codepoint));
+  // A damaged character map may name glyphs the font does not have: those are missing.
+  if (m.glyph < 0 || m.glyph >= _info->font.numGlyphs) m.glyph = 0;
   int advance = 0, bearing = 0;
   stbtt_GetGlyphHMetrics(&_info->font, m.glyph, &advance, &bearing);
   m.advance = static_cast<float>(advance);
@@ -85,6 +84,11 @@ const GlyphBitmap& Font::Bitmap(uint32_t codepoint) {
   GlyphBitmap bitmap;
   int width = 0, height = 0, xoff = 0, yoff = 0;
   const float onEdge = 128.0f;
+  // A glyph larger than the atlas cannot be kept, and a huge one would not even be allocated.
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetGlyphBitmapBox(&_info->font, MetricsOf(codepoint).glyph, Scale(kSdfSize), Scale(kSdfSize), &x0, &y0, &x1, &y1);
+  if (x1 - x0 + 2 * kSdfSpread > kAtlasSize || y1 - y0 + 2 * kSdfSpread > kAtlasSize)
+    return _bitmaps.emplace(codepoint, bitmap).first->second;
   unsigned char* sdf = stbtt_GetGlyphSDF(&_info->font, Scale(kSdfSize), MetricsOf(codepoint).glyph, kSdfSpread,
                                          static_cast<unsigned char>(onEdge), onEdge / kSdfSpread, &width, &height,
                                          &xoff, &yoff);

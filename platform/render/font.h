@@ -33,6 +33,8 @@ class Font {
 
   // Reads the font file; null with the reason (naming the path) in `error` when it cannot.
   static std::unique_ptr<Font> Load(const std::string& path, std::string* error);
+  // The same from the bytes of a font file; `path` names it in errors.
+  static std::unique_ptr<Font> FromData(const std::string& path, std::vector<unsigned char> data, std::string* error);
   ~Font();
   Font(const Font&) = delete;
   Font& operator=(const Font&) = delete;

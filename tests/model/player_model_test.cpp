@@ -94,19 +94,21 @@ TEST_F(PlayerModelTest, StoredExperienceThatIsNotACountStartsFromZero) {
   struct Case {
     const char* what;
     void (*store)();
+    int experience;
+    int warnings;
   };
   const Case cases[] = {
-      {"negative", [] { Settings::SetInt(PlayerModel::kExperienceKey, -3); }},
-      {"text", [] { Settings::SetString(PlayerModel::kExperienceKey, "12"); }},
-      {"fraction", [] { Settings::SetFloat(PlayerModel::kExperienceKey, 2.5f); }},
+      {"negative", [] { Settings::SetInt(PlayerModel::kExperienceKey, -3); }, 0, 1},
+      {"text", [] { Settings::SetString(PlayerModel::kExperienceKey, "lots"); }, 0, 1},
+      {"fraction", [] { Settings::SetFloat(PlayerModel::kExperienceKey, 2.5f); }, 0, 1},
+      {"number as text", [] { Settings::SetString(PlayerModel::kExperienceKey, "2"); }, 2, 0},
   };
   for (const Case& k : cases) {
     k.store();
     LogCapture log;
     c.model.Load();
-    EXPECT_EQ(c.model.openElementsExperience(), 0) << k.what;
-    EXPECT_EQ(c.model.openElementsCount(), 6) << k.what;
-    EXPECT_EQ(log.Count(LogLevel::Warning), 1) << k.what;
+    EXPECT_EQ(c.model.openElementsExperience(), k.experience) << k.what;
+    EXPECT_EQ(log.Count(LogLevel::Warning), k.warnings) << k.what;
   }
 }
 

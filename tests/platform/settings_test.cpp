@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "test_support.h"
@@ -28,19 +31,73 @@ TEST(SettingsTest, ValuesSurviveAFlushAndANewStore) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.json.tmp"));
 }
 
-TEST(SettingsTest, CorruptFileIsMovedAsideWithOneWarning) {
+std::vector<std::filesystem::path> CopiesIn(const std::filesystem::path& dir) {
+  std::vector<std::filesystem::path> copies;
+  for (auto& entry : std::filesystem::directory_iterator(dir))
+    if (entry.path().filename().string().rfind("settings.json.corrupt-", 0) == 0) copies.push_back(entry.path());
+  std::sort(copies.begin(), copies.end());
+  return copies;
+}
+
+TEST(SettingsTest, CorruptFileIsMovedAsideWithOneWarningAndEveryCopyIsKept) {
   test::TempDir dir;
   auto file = dir.path() / "settings.json";
-  for (const char* text : {"{\"money\": 4", "[1, 2]", "\x01\x02garbage"}) {
+  const std::vector<std::string> texts = {"{\"money\": 4", "[1, 2]", "\x01\x02garbage"};
+  for (const std::string& text : texts) {
     test::WriteFile(file, text);
     LogCapture log;
     SettingsStore store(file);
     store.Load();
     EXPECT_FALSE(store.HasKey("money")) << text;
     EXPECT_EQ(log.Count(LogLevel::Warning), 1) << text;
-    EXPECT_TRUE(log.Contains("settings.json.corrupt")) << text;
-    EXPECT_EQ(test::ReadFile(dir.path() / "settings.json.corrupt"), text);
+    EXPECT_TRUE(log.Contains("moved aside to " + file.string() + ".corrupt-")) << text;
     EXPECT_FALSE(std::filesystem::exists(file));
+  }
+  auto copies = CopiesIn(dir.path());
+  ASSERT_EQ(copies.size(), texts.size()) << "a later corruption must not replace an earlier copy";
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(test::ReadFile(copies[i]), texts[i]);
+
+  for (int i = 0; i < SettingsStore::kKeptCopies; ++i) {
+    test::WriteFile(file, "nope");
+    SettingsStore(file).Load();
+  }
+  EXPECT_EQ(CopiesIn(dir.path()).size(), static_cast<size_t>(SettingsStore::kKeptCopies)) << "only the newest few";
+}
+
+// A value stored in another form than the game writes is read as what it holds; anything
+// else warns once, keeps a copy of the file and falls back, and the other keys stay.
+TEST(SettingsTest, NumbersInAnotherFormReadAsTheirValue) {
+  struct Case {
+    const char* stored;
+    int level;      // GetInt("level", -1)
+    bool warns;     // one warning, and a copy of the file holds the stored text
+  };
+  const Case cases[] = {
+      {"5", 5, false},          {"5.0", 5, false},          {"\"5\"", 5, false},
+      {"\"-2\"", -2, false},    {"5.7", -1, true},          {"\"5 apples\"", -1, true},
+      {"99999999999", -1, true}, {"1e400", -1, true},      {"-1e400", -1, true},
+      {"\"1e400\"", -1, true},  {"true", -1, true},         {"[5]", -1, true},
+      {"{\"n\":5}", -1, true},  {"null", -1, true},
+  };
+  for (const Case& k : cases) {
+    test::TempDir dir;
+    auto file = dir.path() / "settings.json";
+    std::string text = std::string("{\"money\": 12, \"level\": ") + k.stored + ", \"name\": \"1e400\"}";
+    test::WriteFile(file, text);
+    LogCapture log;
+    SettingsStore store(file);
+    store.Load();
+    EXPECT_EQ(store.GetInt("level", -1), k.level) << k.stored;
+    EXPECT_EQ(store.GetInt("level", -1), k.level) << k.stored;  // read twice, reported once
+    EXPECT_EQ(store.GetInt("money"), 12) << k.stored;
+    EXPECT_EQ(store.GetString("name"), "1e400") << k.stored;
+    EXPECT_EQ(log.Count(LogLevel::Warning), k.warns ? 1 : 0) << k.stored;
+    auto copies = CopiesIn(dir.path());
+    ASSERT_EQ(copies.size(), k.warns ? 1u : 0u) << k.stored;
+    if (k.warns) {
+      EXPECT_EQ(test::ReadFile(copies[0]), text);
+      EXPECT_TRUE(log.Contains(copies[0].string())) << k.stored;
+    }
   }
 }
 
@@ -57,6 +114,49 @@ TEST(SettingsTest, NumbersTheStoreCannotHoldAreDroppedWithAWarning) {
   EXPECT_FLOAT_EQ(store.GetFloat("rate"), 0.5f);
 }
 
+// A file that is there but cannot be read is the player's progress, not a first run.
+TEST(SettingsTest, UnreadableFileIsReportedAndNeverOverwritten) {
+  test::TempDir dir;
+  auto file = dir.path() / "settings.json";
+  std::filesystem::create_directory(file);  // unreadable as a file, also for root
+  test::WriteFile(file / "inside", "kept");
+  LogCapture log;
+  SettingsStore store(file);
+  store.Load();
+  EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+  EXPECT_TRUE(log.Contains("cannot be read")) << "the warning names the problem";
+  store.SetInt("level", 2);
+  EXPECT_TRUE(store.Save()) << "the game plays on in memory";
+  EXPECT_EQ(store.GetInt("level"), 2);
+  EXPECT_EQ(test::ReadFile(file / "inside"), "kept");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.json.tmp"));
+}
+
+// One quit flushes twice (focus loss, then shutdown): only a change is written.
+TEST(SettingsTest, SaveWritesOnlyWhenAValueChanged) {
+  test::TempDir dir;
+  auto file = dir.path() / "settings.json";
+  SettingsStore store(file);
+  store.Load();
+  EXPECT_TRUE(store.Save());
+  EXPECT_FALSE(std::filesystem::exists(file)) << "nothing to write on a first run";
+  store.SetInt("level", 3);
+  store.SetString("name", "x");
+  EXPECT_TRUE(store.Save());
+  std::filesystem::remove(file);  // a write now would bring it back
+  store.SetInt("level", 3);
+  store.SetString("name", "x");
+  store.DeleteKey("missing");
+  EXPECT_TRUE(store.Save());
+  EXPECT_FALSE(std::filesystem::exists(file)) << "the same values again are no change";
+  store.SetInt("level", 4);
+  store.SetString("cut", "\xe2\x82");  // text cut inside a character still saves
+  EXPECT_TRUE(store.Save());
+  SettingsStore again(file);
+  again.Load();
+  EXPECT_EQ(again.GetInt("level"), 4);
+}
+
 TEST(SettingsTest, FailedFlushLogsOneErrorKeepsValuesAndRetries) {
   test::TempDir dir;
   auto file = dir.path() / "settings.json";
@@ -69,10 +169,15 @@ TEST(SettingsTest, FailedFlushLogsOneErrorKeepsValuesAndRetries) {
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(file.string()));
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "the same values failing again say nothing new";
+    store.SetInt("money", 10);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(log.Count(LogLevel::Error), 2) << "new values failing are reported";
   }
   std::filesystem::remove(dir.path() / "settings.json.tmp");
   EXPECT_TRUE(store.Save());
   SettingsStore again(file);
   again.Load();
-  EXPECT_EQ(again.GetInt("money"), 9);
+  EXPECT_EQ(again.GetInt("money"), 10);
 }

@@ -67,7 +67,9 @@ TEST(CommandLine, BadOptionsAndValuesExitWithCodeTwo) {
   for (const char* args : {"--bogus", "--frames", "--frames 0", "--frames ten", "--seed -1", "--fixed-dt 0",
                            "--fixed-dt abc", "--autotap -2", "--size 10x10", "--headless --scene Nowhere",
                            "--super-attack Robin", "--super-attack", "--screenshot-at 2", "--screenshot-at -1",
-                           "--fps 0", "--fps many", "--render-scale 0.4", "--render-scale 1.5", "--render-scale nan"}) {
+                           "--fps 0", "--fps many", "--render-scale 0.4", "--render-scale 1.5", "--render-scale nan",
+                           // A step this small would take hours of frames for a second of play.
+                           "--fixed-dt 1e-9", "--fixed-dt 0.00009"}) {
     std::string output;
     EXPECT_EQ(test::RunGame(args, &output), 2) << args << "\n" << output;
     EXPECT_NE(output.find("kitbash:"), std::string::npos) << args;
@@ -185,7 +187,7 @@ TEST(StartupScenario, BadStoredRecordsStillStartTheGame) {
   int code = test::RunGame("--headless --frames 130 --data-dir " + dir.str(), &output);
   EXPECT_EQ(code, 0) << output;
   EXPECT_NE(output.find("Scene \"Level1\" loaded"), std::string::npos) << output;
-  for (const char* warning : {"PlayerModel.Load(", "DressedParts.Load(BadRecord", "TabModel.Load(BadRecord, Key=tab.heads",
+  for (const char* warning : {"\"pm._openElementsExperience\" holds \"lots\"", "DressedParts.Load(BadRecord", "TabModel.Load(BadRecord, Key=tab.heads",
                               "TabModel.Load(BadRecord, Key=tab.legs", "EnemyModel.Load(BadRecord"})
     EXPECT_NE(output.find(warning), std::string::npos) << warning << "\n" << output;
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "framework/event.h"
+#include "model/stored_keys.h"
 #include "platform/component.h"
 #include "platform/render/sprite.h"
 #include "platform/ui/rect_transform.h"
@@ -27,7 +28,7 @@ namespace Client {
 
 class Rating : public platform::Component {
  public:
-  static constexpr const char* kPlayerTopKey = "PlayerTop";
+  static constexpr const char* kPlayerTopKey = StoredKeys::kPlayerTop;
   static constexpr int kFirstRank = 9777;  // the rank of a player who never won
   static constexpr float kRowStep = 75.0f;
   static constexpr float kTopRowY = 300.0f;

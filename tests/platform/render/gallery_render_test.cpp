@@ -1,8 +1,12 @@
 // The gallery drawn offscreen by the real game binary, compared with a stored image.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <vector>
 
+#include "platform/render/font.h"
 #include "platform/render/image_file.h"
 #include "golden_image.h"
 #include "test_support.h"
@@ -53,9 +57,26 @@ TEST_F(GameRun, HeadlessGalleryNeedsNoVideoAtAll) {
   EXPECT_EQ(output.find("error"), std::string::npos) << output;
 }
 
-TEST_F(GameRun, AMissingFontStopsTheGameNamingThePath) {
-  EXPECT_EQ(test::RunGame("--headless --frames 1 --font /no/such/font.ttf --data-dir " + dir.str(), &output), 1);
-  EXPECT_NE(output.find("font not found: /no/such/font.ttf"), std::string::npos) << output;
+// A font that is missing, too large, not a file or damaged stops the game with one line
+// naming it, before anything reads past the end of it.
+TEST_F(GameRun, ABadFontStopsTheGameNamingThePath) {
+  std::string good = test::ReadFile(platform::Fonts::kDefaultPath);
+  ASSERT_GT(good.size(), 300000u);
+  std::vector<std::pair<std::string, std::string>> fonts = {
+      {"/no/such/font.ttf", "not found"},
+      {"/dev/zero", "not a regular file"},
+      {dir.str(), "not a regular file"},
+  };
+  for (size_t length : {0, 11, 1000, 20000, 300000}) {
+    std::string path = (dir.path() / ("cut-" + std::to_string(length) + ".ttf")).string();
+    test::WriteFile(path, good.substr(0, length));
+    fonts.push_back({path, ""});
+  }
+  for (auto& [path, problem] : fonts) {
+    EXPECT_EQ(test::RunGame("--headless --frames 1 --font " + path + " --data-dir " + dir.str(), &output), 2) << path;
+    EXPECT_NE(output.find("kitbash: font " + path + ": " + problem), std::string::npos) << output;
+    EXPECT_EQ(std::count(output.begin(), output.end(), '\n'), 1) << output;
+  }
 }
 
 TEST_F(GameRun, AScreenshotNeedsDrawingAndWithoutAFrameCountIsOfTheFirstFrame) {
