@@ -17,6 +17,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/number_text.h"
 
 namespace platform {
 
@@ -43,7 +44,7 @@ std::optional<float> FloatOf(double v) {
 
 std::optional<double> NumberIn(std::string_view text) {
   double v = 0;
-  auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), v);
+  auto [end, code] = ReadDouble(text.data(), text.data() + text.size(), v);
   if (code != std::errc() || end != text.data() + text.size() || !std::isfinite(v)) return std::nullopt;
   return v;
 }
@@ -75,7 +76,7 @@ std::string WithoutOverflowingNumbers(std::string text) {
                                  text[end] == 'e' || text[end] == 'E' || text[end] == '+' || text[end] == '-'))
       ++end;
     double v = 0;
-    auto [stop, code] = std::from_chars(text.data() + i, text.data() + end, v);
+    auto [stop, code] = ReadDouble(text.data() + i, text.data() + end, v);
     // Out of range is an overflow or an underflow; only an overflow fails the parser.
     if (code == std::errc::result_out_of_range && stop == text.data() + end &&
         std::isinf(std::strtod(text.substr(i, end - i).c_str(), nullptr))) {

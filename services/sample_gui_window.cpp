@@ -1,10 +1,12 @@
 #include "services/sample_gui_window.h"
 
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
+#include "platform/number_text.h"
 #include "platform/ui/immediate_gui.h"
 #include "platform/ui/ui_screen.h"
 
@@ -18,15 +20,13 @@ using platform::ui::ImmediateGui;
 template <class T>
 bool ParseWhole(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
-#if !defined(__cpp_lib_to_chars) || __cpp_lib_to_chars < 201611L
-  // The browser toolchain's library converts only whole numbers.
   if constexpr (std::is_floating_point_v<T>) {
-    char* stop = nullptr;
-    out = static_cast<T>(std::strtod(text.c_str(), &stop));
-    return !text.empty() && stop == end;
-  } else
-#endif
-  {
+    double value = 0;
+    auto [stop, error] = platform::ReadDouble(text.data(), end, value);
+    if (error != std::errc() || stop != end || !(std::fabs(value) <= std::numeric_limits<T>::max())) return false;
+    out = static_cast<T>(value);
+    return true;
+  } else {
     auto [stop, error] = std::from_chars(text.data(), end, out);
     return error == std::errc() && stop == end;
   }

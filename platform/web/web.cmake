@@ -5,7 +5,8 @@ if(KITBASH_WERROR)
   list(APPEND KITBASH_WARNINGS -Werror)
 endif()
 # This clang still keeps coroutines under std::experimental and warns on every one.
-list(APPEND KITBASH_WARNINGS -Wno-deprecated-experimental-coroutine)
+# and warns on a same-named non-virtual helper, which the desktop compiler accepts.
+list(APPEND KITBASH_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-overloaded-virtual)
 
 set(KITBASH_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH "TrueType font packed into the page's data")
 if(NOT EXISTS ${KITBASH_FONT})
@@ -36,7 +37,8 @@ add_executable(kitbash ${KITBASH_SOURCES} ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
 target_include_directories(kitbash PRIVATE ${CMAKE_SOURCE_DIR})
 target_include_directories(kitbash SYSTEM PRIVATE ${KITBASH_WEB_INCLUDE})
 target_compile_options(kitbash PRIVATE ${KITBASH_WARNINGS} -fexceptions)
-target_compile_definitions(kitbash PRIVATE KITBASH_WEB KITBASH_ASSETS_DIR="/assets" GLM_ENABLE_EXPERIMENTAL)
+target_compile_definitions(kitbash PRIVATE KITBASH_WEB KITBASH_ASSETS_DIR="/assets" KITBASH_VERSION="${PROJECT_VERSION}"
+  GLM_ENABLE_EXPERIMENTAL)
 set_target_properties(kitbash PROPERTIES OUTPUT_NAME index SUFFIX ".html")
 target_link_options(kitbash PRIVATE
   -fexceptions
