@@ -1,12 +1,11 @@
 #include "platform/engine.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/guarded_call.h"
 #include "platform/log.h"
+#include "platform/window.h"
 
 namespace platform {
 
@@ -22,14 +21,10 @@ std::string ResolveDataDir(const EngineConfig& config) {
     dir = ".";
   }
   if (dir.empty()) {
-    char* pref = SDL_GetPrefPath(config.organisation.c_str(), config.application.c_str());
-    if (pref) {
-      dir = pref;
-      SDL_free(pref);
-    } else {
+    dir = DefaultDataDir(config.organisation, config.application);
+    if (dir.empty()) {
       dir = std::filesystem::current_path();
-      Log::Warning("No per-user data folder (" + std::string(SDL_GetError()) + "); settings and logs are kept in " +
-                   dir.string());
+      Log::Warning("No per-user data folder; settings and logs are kept in " + dir.string());
     }
   }
   std::error_code error;

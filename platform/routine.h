@@ -7,7 +7,18 @@
 //     co_await Wait::Seconds(0.5f);
 //     o->SetActive(true);
 //   }
+#if __has_include(<coroutine>)
 #include <coroutine>
+#else
+// The browser toolchain's library still keeps coroutines under experimental.
+#include <experimental/coroutine>
+namespace std {
+using std::experimental::coroutine_handle;
+using std::experimental::noop_coroutine;
+using std::experimental::suspend_always;
+using std::experimental::suspend_never;
+}  // namespace std
+#endif
 #include <cstdint>
 #include <exception>
 #include <memory>

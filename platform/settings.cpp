@@ -155,6 +155,11 @@ std::string UtcStamp() {
 
 }  // namespace
 
+std::function<void(const std::filesystem::path&)>& WrittenHook() {
+  static std::function<void(const std::filesystem::path&)> hook;
+  return hook;
+}
+
 SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)) {}
 
 void SettingsStore::Load() {
@@ -316,6 +321,7 @@ bool SettingsStore::Save() {
   _dirty = false;
   _lastWriteFailed = false;
   _failureReported = false;
+  if (WrittenHook()) WrittenHook()(_file);
   return true;
 }
 

@@ -6,6 +6,7 @@
 // parse is moved aside under its own timestamped name, a file it cannot read is never
 // overwritten, and a value of the wrong kind is dropped only after a copy of the file is kept.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -69,6 +70,10 @@ class SettingsStore {
   // The file holds what we could not read and could not keep a copy of: never overwrite it.
   mutable bool _leaveFileAlone = false;
 };
+
+// Runs after every file a store writes, with its path: the browser build copies it to the
+// page's lasting storage. An empty function removes it.
+std::function<void(const std::filesystem::path&)>& WrittenHook();
 
 // The running engine's store.
 namespace Settings {

@@ -61,6 +61,14 @@ void FitSoftwareRasteriserToCores() {
 
 void SetWindowEventHook(std::function<void(const SDL_Event&)> hook) { EventHook() = std::move(hook); }
 
+std::string DefaultDataDir(const std::string& organisation, const std::string& application) {
+  char* pref = SDL_GetPrefPath(organisation.c_str(), application.c_str());
+  if (!pref) return "";
+  std::string dir = pref;
+  SDL_free(pref);
+  return dir;
+}
+
 bool DisplayAvailable() {
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");

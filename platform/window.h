@@ -60,6 +60,9 @@ class Window {
 // keys and text input). An empty function removes it.
 void SetWindowEventHook(std::function<void(const SDL_Event&)> hook);
 
+// The per-user folder for an application's settings and logs; empty when the system has none.
+std::string DefaultDataDir(const std::string& organisation, const std::string& application);
+
 // True when a desktop display is reachable (X11 or Wayland).
 bool DisplayAvailable();
 

@@ -1,6 +1,8 @@
 #include "services/sample_gui_window.h"
 
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "platform/ui/immediate_gui.h"
@@ -16,8 +18,18 @@ using platform::ui::ImmediateGui;
 template <class T>
 bool ParseWhole(const std::string& text, T& out) {
   const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, out);
-  return error == std::errc() && stop == end;
+#if !defined(__cpp_lib_to_chars) || __cpp_lib_to_chars < 201611L
+  // The browser toolchain's library converts only whole numbers.
+  if constexpr (std::is_floating_point_v<T>) {
+    char* stop = nullptr;
+    out = static_cast<T>(std::strtod(text.c_str(), &stop));
+    return !text.empty() && stop == end;
+  } else
+#endif
+  {
+    auto [stop, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && stop == end;
+  }
 }
 
 template <class T>
@@ -26,8 +38,12 @@ T NumberField(const SampleGuiWindow& window, std::string_view name, T value) {
   if constexpr (std::is_floating_point_v<T>) {
     // Short form: "0.5", not "0.500000".
     char buffer[32];
+#if !defined(__cpp_lib_to_chars) || __cpp_lib_to_chars < 201611L
+    text.assign(buffer, static_cast<size_t>(std::snprintf(buffer, sizeof buffer, "%g", static_cast<double>(value))));
+#else
     auto [stop, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     if (error == std::errc()) text.assign(buffer, stop);
+#endif
   }
   if (!window.BaseField(name, text)) return value;
   T parsed{};

@@ -1,6 +1,8 @@
 #include "platform/audio/audio.h"
 
+#ifndef KITBASH_WEB
 #include <SDL.h>
+#endif
 
 #include <algorithm>
 
@@ -12,28 +14,43 @@ namespace platform {
 // Holds the device's lock, so the audio thread never mixes a half-made change.
 class Audio::Lock {
  public:
+#ifdef KITBASH_WEB
+  explicit Lock(unsigned int) {}  // no audio thread in the page
+#else
   explicit Lock(unsigned int device) : _device(device) {
     if (_device) SDL_LockAudioDevice(_device);
   }
   ~Lock() {
     if (_device) SDL_UnlockAudioDevice(_device);
   }
+#endif
   Lock(const Lock&) = delete;
   Lock& operator=(const Lock&) = delete;
 
+#ifndef KITBASH_WEB
  private:
   unsigned int _device;
+#endif
 };
 
 Audio::Audio() = default;
 
+Audio& Audio::Get() { return Engine::Current().Local<Audio>(); }
+
+#ifdef KITBASH_WEB
+// The browser build has no sound device yet: the null back end stays.
+Audio::~Audio() = default;
+
+bool Audio::OpenDevice(std::string* error) {
+  if (error) *error = "no audio in the browser build";
+  return false;
+}
+#else
 Audio::~Audio() {
   if (!_device) return;
   SDL_CloseAudioDevice(_device);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
-
-Audio& Audio::Get() { return Engine::Current().Local<Audio>(); }
 
 bool Audio::OpenDevice(std::string* error) {
   if (_device) return true;
@@ -59,6 +76,7 @@ bool Audio::OpenDevice(std::string* error) {
   SDL_PauseAudioDevice(_device, 0);
   return true;
 }
+#endif
 
 void Audio::Callback(void* self, unsigned char* stream, int bytes) {
   static_cast<Audio*>(self)->_mixer.Mix(reinterpret_cast<int16_t*>(stream), bytes / static_cast<int>(sizeof(int16_t)));

@@ -29,7 +29,7 @@ GLuint Compile(GLenum stage, const std::string& source, const char* name) {
 }  // namespace
 
 std::string ShaderPrefix() {
-  if (epoxy_is_desktop_gl()) return "#version 330 core\n";
+  if (DesktopGl()) return "#version 330 core\n";
   return "#version 300 es\nprecision highp float;\nprecision highp int;\n";
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A linked shader program. Sources are written once in the common subset of GLSL 3.30 core
 // and GLSL ES 3.00; the version line and default precision are put in front here.
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <string>
 #include <unordered_map>

@@ -1,4 +1,4 @@
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <glm/gtc/quaternion.hpp>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Draws what one camera sees of the world: batched opaque meshes, outline shells, blob
 // shadows, transparent meshes far to near, and particles.
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <array>
 #include <map>

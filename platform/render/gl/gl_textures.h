@@ -1,6 +1,6 @@
 #pragma once
 // GL copies of in-memory textures, uploaded on first use and again when their version moves.
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <cstdint>
 #include <unordered_map>

@@ -1,7 +1,7 @@
 #pragma once
 // Draws an interface draw list: consecutive commands that share textures and clip become one
 // draw call; a model command is drawn in between by the scene pass.
-#include <epoxy/gl.h>
+#include "platform/render/gl/gl_api.h"
 
 #include <functional>
 #include <optional>

@@ -1,0 +1,14 @@
+#pragma once
+// The browser page the web build runs in.
+#include <functional>
+
+namespace platform {
+
+// Hands the frame loop to the page: `frame` runs once per display refresh until the page
+// closes. Returns only in the sense that the caller's code after it never runs.
+void RunInPage(std::function<void()> frame);
+
+// Sets the page's title; the browser test waits on it to see how far the game got.
+void SetPageTitle(const char* title);
+
+}  // namespace platform

@@ -1,0 +1,13 @@
+// Runs before the game starts: puts back the files an earlier visit kept in local storage
+// (the game copies each one there as it writes it).
+Module["preRun"] = Module["preRun"] || [];
+Module["preRun"].push(function () {
+  FS.mkdir("/data");
+  var prefix = "kitbash:";
+  for (var i = 0; i < localStorage.length; i++) {
+    var key = localStorage.key(i);
+    var path = key.substring(prefix.length);
+    if (key.indexOf(prefix) !== 0 || path.indexOf("/data/") !== 0 || path.indexOf("..") >= 0) continue;
+    FS.writeFile(path, localStorage.getItem(key));
+  }
+});

@@ -1,0 +1,58 @@
+# The browser build: the game alone (no tests, benchmarks or debug panels), WebGL 2 through
+# emscripten's html5 API in place of SDL, the assets and the font in a preloaded data file.
+set(KITBASH_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+if(KITBASH_WERROR)
+  list(APPEND KITBASH_WARNINGS -Werror)
+endif()
+# This clang still keeps coroutines under std::experimental and warns on every one.
+list(APPEND KITBASH_WARNINGS -Wno-deprecated-experimental-coroutine)
+
+set(KITBASH_FONT /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf CACHE FILEPATH "TrueType font packed into the page's data")
+if(NOT EXISTS ${KITBASH_FONT})
+  message(FATAL_ERROR "No font at ${KITBASH_FONT}: install fonts-dejavu-core or pass -DKITBASH_FONT=PATH")
+endif()
+
+# Only the header-only libraries the game needs: the host's whole include folder would bring
+# its C library's headers in front of emscripten's.
+set(KITBASH_WEB_INCLUDE ${CMAKE_BINARY_DIR}/include)
+foreach(header_dir glm nlohmann stb)
+  if(NOT EXISTS /usr/include/${header_dir})
+    message(FATAL_ERROR "/usr/include/${header_dir} is missing: run scripts/web-deps")
+  endif()
+  file(MAKE_DIRECTORY ${KITBASH_WEB_INCLUDE})
+  file(CREATE_LINK /usr/include/${header_dir} ${KITBASH_WEB_INCLUDE}/${header_dir} SYMBOLIC)
+endforeach()
+
+set(KITBASH_LAYERS platform framework services model battle ui content)
+set(KITBASH_SOURCES)
+foreach(layer ${KITBASH_LAYERS})
+  file(GLOB_RECURSE layer_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${layer}/*.cpp)
+  list(APPEND KITBASH_SOURCES ${layer_sources})
+endforeach()
+# The desktop window, sound device and debug GUI sit on libraries the page does not have.
+list(FILTER KITBASH_SOURCES EXCLUDE REGEX "/platform/(window|ui/immediate_gui)\\.cpp$")
+
+add_executable(kitbash ${KITBASH_SOURCES} ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
+target_include_directories(kitbash PRIVATE ${CMAKE_SOURCE_DIR})
+target_include_directories(kitbash SYSTEM PRIVATE ${KITBASH_WEB_INCLUDE})
+target_compile_options(kitbash PRIVATE ${KITBASH_WARNINGS} -fexceptions)
+target_compile_definitions(kitbash PRIVATE KITBASH_WEB KITBASH_ASSETS_DIR="/assets" GLM_ENABLE_EXPERIMENTAL)
+set_target_properties(kitbash PROPERTIES OUTPUT_NAME index SUFFIX ".html")
+target_link_options(kitbash PRIVATE
+  -fexceptions
+  -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
+  -sALLOW_MEMORY_GROWTH=1
+  -sENVIRONMENT=web
+  -sMINIFY_HTML=0  # the packaged minifier is broken, and the page is tiny
+  # SHELL: keeps each pair together; CMake would merge the repeated flags.
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/platform/web/page_start.js"
+  "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/platform/web/shell.html"
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
+  "SHELL:--preload-file ${KITBASH_FONT}@${KITBASH_FONT}")
+set_property(TARGET kitbash APPEND PROPERTY LINK_DEPENDS
+  ${CMAKE_SOURCE_DIR}/platform/web/page_start.js ${CMAKE_SOURCE_DIR}/platform/web/shell.html)
+# Third-party code: its warnings are not ours to fix.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/web/stb_parts.cpp PROPERTIES COMPILE_OPTIONS -w)
+# The page's window presents nothing itself: the desktop's frame fence and focus stay unused;
+# its inline script reads its arguments as $0, $1.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/web/window_web.cpp PROPERTIES COMPILE_OPTIONS "-Wno-unused-private-field;-Wno-dollar-in-identifier-extension")
