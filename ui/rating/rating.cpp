@@ -33,7 +33,7 @@ void Rating::StartMove(int places) {
 
 void Rating::Data() {
   int stored = platform::Settings::GetInt(kPlayerTopKey, 0);
-  playerTop = stored == 0 ? kFirstRank : std::max(1, stored);
+  playerTop = stored == 0 ? kFirstRank : std::clamp(stored, 1, kLastRank);
   nickNames.clear();
   if (auto text = platform::Resources::LoadText(nicknamesResource)) nickNames = NicknameConfig::ParseLines(*text);
   cellPlacements.clear();

@@ -30,6 +30,8 @@ class Rating : public platform::Component {
  public:
   static constexpr const char* kPlayerTopKey = StoredKeys::kPlayerTop;
   static constexpr int kFirstRank = 9777;  // the rank of a player who never won
+  // A stored rank is read as at most this, so the rows shown below the player stay countable.
+  static constexpr int kLastRank = 1000000000;
   static constexpr float kRowStep = 75.0f;
   static constexpr float kTopRowY = 300.0f;
 

@@ -63,7 +63,8 @@ class Tutorial1 : public platform::Component {
 
   Services::IGameLevel* _gameLevel = nullptr;
   Players::PlayerModel* _playerModel = nullptr;
-  Characters::PlayerCharacter* _playerCharacter = nullptr;
+  // Weak: the hero may be destroyed first when the scene goes.
+  platform::Ref<Characters::PlayerCharacter> _playerCharacter;
   platform::ui::Canvas* _canvas = nullptr;
   Ui::UiTapCnotroller* _tabControler = nullptr;
   View::UiHelpPointer* _uiHelpPointer = nullptr;
