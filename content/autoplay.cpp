@@ -23,6 +23,7 @@
 #include "platform/ui/ui_screen.h"
 #include "services/level_loop_system.h"
 #include "services/money.h"
+#include "ui/rating/rating.h"
 #include "ui/buttons/button_interactable_controller.h"
 #include "ui/dressing/ui_model_dragger.h"
 
@@ -35,7 +36,7 @@ using platform::SceneObject;
 // The rank the leaderboard shows: a player who never won stands at the first rank.
 int ShownRank() {
   int stored = platform::Settings::GetInt(Client::StoredKeys::kPlayerTop, 0);
-  return stored == 0 ? 9777 : stored;
+  return stored == 0 ? Client::Rating::kFirstRank : stored;
 }
 
 bool Shown(SceneObject* canvas, const char* name) { return FindShown(canvas, name) != nullptr; }
