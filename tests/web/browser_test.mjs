@@ -63,7 +63,7 @@ await page.evaluate(() => {
 let result = false;
 if (check(fightButton !== null, 'a green button shows on the level screen')) {
   let looked = false;
-  const fought = await player.fight(fightButton, 90, async (elapsed) => {
+  const fought = await player.fight(fightButton, 180, async (elapsed) => {
     if (looked || elapsed < 4000) return;
     looked = true;
     await page.screenshot(shot('fight.png'));
