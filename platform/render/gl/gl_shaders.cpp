@@ -106,22 +106,29 @@ void main() {
 }
 )";
 
-// vMode.x: 0 sprite, 1 greyscale sprite, 2 distance-field text; vMode.y: the text's outline edge.
-const char* const kUiFragment = R"(
+// vMode.x: 0 sprite, 1 greyscale sprite.
+const char* const kUiSpriteFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vMode;
+uniform sampler2D uImage;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec4 c = texture(uImage, vUv) * vColor;
+  if (vMode.x > 0.5) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)) * 0.85);
+  fragColor = c;
+}
+)";
+
+// vMode.y: the outline's edge in the distance field.
+const char* const kUiTextFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vOutline;
 in vec2 vMode;
-uniform sampler2D uImage;
 uniform sampler2D uFont;
 layout(location = 0) out vec4 fragColor;
 void main() {
-  if (vMode.x < 1.5) {
-    vec4 c = texture(uImage, vUv) * vColor;
-    if (vMode.x > 0.5) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)) * 0.85);
-    fragColor = c;
-    return;
-  }
   float d = texture(uFont, vUv).r;
   float w = clamp(fwidth(d) * 0.75, 0.004, 0.25);
   float fill = smoothstep(0.5 - w, 0.5 + w, d) * vColor.a;
