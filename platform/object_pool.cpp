@@ -38,4 +38,8 @@ void ObjectPool::Park(SceneObject* object) {
   _parked.emplace_back(object);
 }
 
+void ObjectPool::Warm(int count) {
+  for (int i = 0; i < count; ++i) Park(Spawn(*_source));
+}
+
 }  // namespace platform

@@ -25,6 +25,8 @@ class ObjectPool {
   SceneObject* TakeFor(float lifetime, const glm::vec3& position, const glm::quat& rotation);
   // Switches the object off and keeps it for a later Take.
   void Park(SceneObject* object);
+  // Makes `count` parked objects now (at a load), so the first Takes build nothing.
+  void Warm(int count);
 
  private:
   const Template* _source;
