@@ -19,6 +19,7 @@
 #include "platform/settings.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_screen.h"
 #include "services/level_loop_system.h"
@@ -41,6 +42,12 @@ int ShownRank() {
 
 bool Shown(SceneObject* canvas, const char* name) { return FindShown(canvas, name) != nullptr; }
 
+// The first level's lesson shows its label on the dressing popup until the card is worn.
+bool LessonShown(SceneObject* bar) {
+  SceneObject* label = bar->Find(kCraftYourHeroLabelName);
+  return label && label->activeInTree();
+}
+
 // The super-attack button is worth pressing only while it shines: the gauge is full.
 SceneObject* ShiningSuperAttackButton(SceneObject* canvas) {
   SceneObject* button = FindShown(canvas, kSuperAttackButton);
@@ -48,6 +55,8 @@ SceneObject* ShiningSuperAttackButton(SceneObject* canvas) {
 }
 
 glm::vec2 WindowCentreOf(SceneObject* object) {
+  // Where it stands now: headless, nothing has laid the interface out since it last moved.
+  platform::ui::Canvas::UpdateAllLayouts();
   auto* rect = object->GetComponent<platform::ui::RectTransform>();
   glm::vec2 centre(0.0f);
   for (glm::vec2 corner : rect->GetInterfaceCorners()) centre += corner * 0.25f;
@@ -118,20 +127,27 @@ void AutoplayBot::WatchLobby() {
 platform::Routine AutoplayBot::DressUp(platform::Ref<SceneObject> bar) {
   co_await platform::Wait::Seconds(_reactionTime);
   if (!bar) co_return;
-  if (SceneObject* label = bar->Find(kCraftYourHeroLabelName); label && label->activeInTree())
+  if (LessonShown(bar.get()))
     co_await FollowTutorial(bar);
   else
     co_await WearTheStrongest(bar);
 }
 
-// Like a new player: the tab the hand bounces on, then the first card onto the hero.
+// Like a new player: the tab the hand bounces on, then the first card onto the hero. A tap
+// or a drag that did not take (another finger was still down) is tried again while the
+// lesson still asks for it.
 platform::Routine AutoplayBot::FollowTutorial(platform::Ref<SceneObject> bar) {
   constexpr int kTab = 3;
-  co_await ClickAndWait(bar->Find("TabButtons/TabButton" + std::to_string(kTab)));
-  if (!bar) co_return;
-  SceneObject* content = bar->Find("Tab" + std::to_string(kTab) + "/Content");
-  if (!content || content->childCount() == 0) co_return;
-  co_await DragAndWait(content->child(0), bar->Find(kModelRectName));
+  const std::string tab = "Tab" + std::to_string(kTab);
+  while (bar && LessonShown(bar.get())) {
+    SceneObject* content = FindShown(bar.get(), tab) ? bar->Find(tab + "/Content") : nullptr;
+    if (!content) {
+      co_await ClickAndWait(bar->Find("TabButtons/TabButton" + std::to_string(kTab)));
+      continue;
+    }
+    if (content->childCount() == 0) co_return;
+    co_await DragAndWait(content->child(0), bar->Find(kModelRectName));
+  }
 }
 
 // A money slot when the wallet allows, then per part type the open card with the most health

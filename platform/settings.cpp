@@ -185,7 +185,11 @@ void SettingsStore::Load() {
 }
 
 void SettingsStore::ReadValues(const std::string& text) {
-  nlohmann::json root = nlohmann::json::parse(WithoutOverflowingNumbers(text), nullptr, false);
+  // The store holds flat values; anything nested deeper than this is cut off while parsing,
+  // so describing a dropped value cannot recurse through a hostile nesting (a million '[').
+  constexpr int kDeepestKept = 16;
+  auto shallow = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) { return depth <= kDeepestKept; };
+  nlohmann::json root = nlohmann::json::parse(WithoutOverflowingNumbers(text), shallow, false);
   if (root.is_discarded() || !root.is_object()) {
     MoveAside();
     return;

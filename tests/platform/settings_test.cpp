@@ -68,7 +68,7 @@ TEST(SettingsTest, CorruptFileIsMovedAsideWithOneWarningAndEveryCopyIsKept) {
 // else warns once, keeps a copy of the file and falls back, and the other keys stay.
 TEST(SettingsTest, NumbersInAnotherFormReadAsTheirValue) {
   struct Case {
-    const char* stored;
+    std::string stored;
     int level;      // GetInt("level", -1)
     bool warns;     // one warning, and a copy of the file holds the stored text
   };
@@ -78,25 +78,27 @@ TEST(SettingsTest, NumbersInAnotherFormReadAsTheirValue) {
       {"99999999999", -1, true}, {"1e400", -1, true},      {"-1e400", -1, true},
       {"\"1e400\"", -1, true},  {"true", -1, true},         {"[5]", -1, true},
       {"{\"n\":5}", -1, true},  {"null", -1, true},
+      {std::string(1'000'000, '[') + std::string(1'000'000, ']'), -1, true},  // nested a million deep
   };
   for (const Case& k : cases) {
     test::TempDir dir;
     auto file = dir.path() / "settings.json";
-    std::string text = std::string("{\"money\": 12, \"level\": ") + k.stored + ", \"name\": \"1e400\"}";
+    std::string text = "{\"money\": 12, \"level\": " + k.stored + ", \"name\": \"1e400\"}";
+    const std::string shown = k.stored.substr(0, 40);
     test::WriteFile(file, text);
     LogCapture log;
     SettingsStore store(file);
     store.Load();
-    EXPECT_EQ(store.GetInt("level", -1), k.level) << k.stored;
-    EXPECT_EQ(store.GetInt("level", -1), k.level) << k.stored;  // read twice, reported once
-    EXPECT_EQ(store.GetInt("money"), 12) << k.stored;
-    EXPECT_EQ(store.GetString("name"), "1e400") << k.stored;
-    EXPECT_EQ(log.Count(LogLevel::Warning), k.warns ? 1 : 0) << k.stored;
+    EXPECT_EQ(store.GetInt("level", -1), k.level) << shown;
+    EXPECT_EQ(store.GetInt("level", -1), k.level) << shown;  // read twice, reported once
+    EXPECT_EQ(store.GetInt("money"), 12) << shown;
+    EXPECT_EQ(store.GetString("name"), "1e400") << shown;
+    EXPECT_EQ(log.Count(LogLevel::Warning), k.warns ? 1 : 0) << shown;
     auto copies = CopiesIn(dir.path());
-    ASSERT_EQ(copies.size(), k.warns ? 1u : 0u) << k.stored;
+    ASSERT_EQ(copies.size(), k.warns ? 1u : 0u) << shown;
     if (k.warns) {
       EXPECT_EQ(test::ReadFile(copies[0]), text);
-      EXPECT_TRUE(log.Contains(copies[0].string())) << k.stored;
+      EXPECT_TRUE(log.Contains(copies[0].string())) << shown;
     }
   }
 }

@@ -1,11 +1,12 @@
-// Random taps, drags, holds and keys on every screen: no crash, and a seed replays the same
-// game.
+// Random taps, drags, holds and keys on every screen: no crash, the game is never left
+// where a player cannot go on, and a seed replays the same game.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 #include <random>
 
+#include "content/autoplay.h"
 #include "content/game_content.h"
 #include "game_process.h"
 #include "platform/log.h"
@@ -52,8 +53,9 @@ int64_t ScheduleGesture(ScriptedInput& input, std::mt19937& random, int64_t fram
 }
 
 // `frames` frames of random input from `seed`, starting in `scene` (and again whenever the
-// scene quits the game); every line logged, for comparing runs.
-std::string Play(const std::string& scene, uint64_t seed, int64_t frames) {
+// scene quits the game); every line logged, for comparing runs. With `thenPlay`, the bot
+// then takes over where the random input left the game and must finish a level.
+std::string Play(const std::string& scene, uint64_t seed, int64_t frames, bool thenPlay = false) {
   LogCapture log;
   std::mt19937 random(static_cast<uint32_t>(seed));
   int64_t played = 0;
@@ -68,13 +70,19 @@ std::string Play(const std::string& scene, uint64_t seed, int64_t frames) {
       while (scheduled <= frame + 1) scheduled = ScheduleGesture(input, random, scheduled);
       engine.Step();
     }
+    if (!thenPlay || engine.quitRequested()) continue;
+    // Gestures still scheduled end within a few hundred frames; a level takes thousands.
+    content::AutoplayBot::Start(1, 4.0f);
+    const int kLevelAtMost = 60 * 60 * 5;
+    for (int frame = 0; frame < kLevelAtMost && !engine.quitRequested(); ++frame) engine.Step();
+    EXPECT_TRUE(engine.quitRequested()) << "stuck: the bot could not finish a level after the random input";
   }
   std::string text;
   for (auto& line : log.lines()) text += line.text + "\n";
   return text;
 }
 
-TEST(Reliability, RandomInputOnEveryScreenNeverCrashes) {
+TEST(Reliability, RandomInputOnEveryScreenNeverCrashesOrSticks) {
   const int64_t frames = test::LongForm() ? 1'000'000 : 100'000;
   const char* seedText = std::getenv("KITBASH_INPUT_SEED");
   const uint64_t seed = seedText ? std::strtoull(seedText, nullptr, 10) : 14;
@@ -88,7 +96,7 @@ TEST(Reliability, RandomInputOnEveryScreenNeverCrashes) {
     bool flow = scene == content::kFirstScene;
     int64_t share = flow ? frames / 2 : frames / 2 / static_cast<int64_t>(scenes.size() - 1);
     SCOPED_TRACE(scene + " with seed " + std::to_string(seed) + " (KITBASH_INPUT_SEED replays it)");
-    Play(scene, seed, share);
+    Play(scene, seed, share, flow);
   }
   EXPECT_EQ(Play(content::kFirstScene, seed, 3000), Play(content::kFirstScene, seed, 3000))
       << "the same seed plays the same game";

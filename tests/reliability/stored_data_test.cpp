@@ -34,8 +34,10 @@ TEST(Reliability, BadStoredValuesStartAPlayableGameWithOneWarningAtMost) {
   keys.push_back({"pm.part.batman.head", StoredKind::Record});
 
   const std::string longText = "\"" + std::string(100'000, '7') + "\"";
+  const std::string deepNesting = std::string(1'000'000, '[') + std::string(1'000'000, ']');
   const std::vector<std::string> anyKind = {"true", "null", "[1, 2]", "{\"a\": {\"b\": []}}", longText,
-                                            "\"\"", "\"\\u0000\\ud800\"", "1e400", "-1e400", "99999999999999999999"};
+                                            "\"\"", "\"\\u0000\\ud800\"", "1e400", "-1e400", "99999999999999999999",
+                                            deepNesting};
   const std::vector<std::string> forInts = {"\"abc\"", "\"5x\"", "-5", "-2147483648", "2147483647", "0.5", "\"9e9\""};
   const std::vector<std::string> forRecords = {"5", "-5", "\"{\\\"list\\\":[\"", "\"[]\"", "\"{\\\"isOpenArray\\\":7}\"",
                                                "\"{\\\"attackSpeed\\\":1e400}\""};

@@ -7,6 +7,7 @@
 #include "battle/fighters/enemy_character.h"
 #include "battle/fighters/player_character.h"
 #include "battle/flow/lobby.h"
+#include "content/autoplay.h"
 #include "content/level_scene.h"
 #include "framework/scene_link_registrator.h"
 #include "platform/settings.h"
@@ -180,6 +181,18 @@ TEST(LevelFlow, FunctionKeysDecideOnlyARunningFight) {
     }
     EXPECT_EQ(game.events(), expected) << c.name;
   }
+}
+
+// A finger still resting on the screen swallows the bot's first tap on the lesson's tab; like
+// a player it taps again while the hand keeps pointing there, and finishes the level.
+TEST(LevelFlow, TheBotFinishesTheLessonWhenItsFirstTapDoesNotTake) {
+  test::LevelFixture game(1, 1, [] { platform::Settings::SetInt("tutorial1.is-complete", 0); });
+  content::AutoplayBot::Start(1, 4.0f);
+  int64_t now = game.engine.clock().frameCount;
+  game.engine.scriptedInput()->PressAt(now + 5, {20.0f, 20.0f});
+  game.engine.scriptedInput()->ReleaseAt(now + 90, {20.0f, 20.0f});
+  EXPECT_TRUE(game.StepUntil([&] { return game.engine.quitRequested(); }, 60 * 60 * 2));
+  EXPECT_EQ(platform::Settings::GetInt("tutorial1.is-complete", 0), 1);
 }
 
 }  // namespace
