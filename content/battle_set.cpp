@@ -66,12 +66,13 @@ void BuildCameras(BattleSet& set) {
   cameraObject->AddComponent<platform::Camera>()->fieldOfView = 50;
   cameraObject->AddComponent<platform::CameraBrain>()->defaultBlend = 1.0f;
 
-  // The lobby looks at the hero from the front.
-  SceneObject* heroFocus = Place("HeroFocus", {0, 1.1f, 0}, set.hero.root);
-  SceneObject* lobbyStand = Place("LobbyCamera", {-1.0f, 1.7f, -kStartGap + 3.4f});
+  // The lobby shows both fighters facing off from the battle camera's side, so the move into
+  // the fight is a push in that keeps them both in view.
+  SceneObject* lobbyAim = Place("LobbyAim", {0, 1.3f, 0.0f});
+  SceneObject* lobbyStand = Place("LobbyCamera", {10.5f, 3.6f, -0.6f});
   set.lobbyCamera = lobbyStand->AddComponent<platform::VirtualCamera>();
   set.lobbyCamera->priority = kLobbyCameraPriority;
-  set.lobbyCamera->lookAt.reset(heroFocus);
+  set.lobbyCamera->lookAt.reset(lobbyAim);
   set.lobbyCamera->fieldOfView = 50;
 
   // The battle camera stands beside the fighters and looks between them, at chest height.

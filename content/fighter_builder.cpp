@@ -154,6 +154,7 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   hero.character->_attackSpeedFloat._boost = kTapBoost;
   hero.character->_attackSpeedFloat._gravityModifier = kBoostFall;
   hero.character->_attackSpeedFloat._max = kTopAttackSpeed;
+  hero.character->_body._ai._openAtBlow = true;
   hero.character->_tapSound = Sound::kWhoosh;
   injector->AddReference("", hero.character);
   injector->AddReference("", hero.view);

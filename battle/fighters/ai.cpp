@@ -1,5 +1,6 @@
 #include "battle/fighters/ai.h"
 
+#include "battle/fighters/animation_extension.h"
 #include "battle/fighters/fighter_body.h"
 #include "battle/fighters/fighter_names.h"
 #include "platform/time.h"
@@ -8,6 +9,7 @@ namespace Client::Characters {
 
 namespace {
 constexpr float kFade = 0.25f;
+constexpr float kSnapFade = 0.05f;  // the blend into the blow when the attack opens at it
 
 glm::vec3 Flat(glm::vec3 v) {
   v.y = 0.0f;
@@ -32,7 +34,7 @@ void Ai::Enter() { SetState(State::Move); }
 void Ai::SetState(State state) {
   switch (state) {
     case State::Move: CrossFade(Anim::kWalk); break;
-    case State::Attack: CrossFade(Anim::kFirstAttack); break;
+    case State::Attack: OpenAttack(); break;
     case State::Idle: CrossFade(Anim::kFightingIdle); break;
   }
   _state = state;
@@ -40,6 +42,18 @@ void Ai::SetState(State state) {
 
 void Ai::CrossFade(const char* stateName) {
   if (platform::Animator* animator = _animator.get()) animator->CrossFade(stateName, kFade);
+}
+
+void Ai::OpenAttack() {
+  platform::Animator* animator = _animator.get();
+  if (!animator) return;
+  // Without permission the attack is only entered to drop to idle: no blow then.
+  if (!_openAtBlow || !CanAttack()) {
+    animator->CrossFade(Anim::kFirstAttack, kFade);
+    return;
+  }
+  float blow = AnimationExtension::EventTime(*animator, Anim::kFirstAttack, Anim::kOnAnimAttack);
+  animator->CrossFade(Anim::kFirstAttack, kSnapFade, blow);
 }
 
 void Ai::Tick() {

@@ -16,6 +16,9 @@ class Ai : public Vantel::Behaviour {
   float _attackDistance = 1.5f;
   float _rotateSpeed = 180.0f;  // degrees per second
   float _moveSpeed = 1.5f;      // units per second
+  // The hero's: an attack it may strike, after walking in or a pause, opens at the first
+  // attack's blow over a snap blend, so a tap lands at once instead of after the wind-up.
+  bool _openAtBlow = false;
 
   void Bind(IInjector& injector) override;
   void Init(platform::Animator* animator, platform::SceneObject* target, platform::SceneObject* transform,
@@ -33,6 +36,7 @@ class Ai : public Vantel::Behaviour {
   void MoveStep();
   bool CanAttack() const { return _aiCanAttack && _aiCanAttack->value; }
   void CrossFade(const char* stateName);
+  void OpenAttack();
 
   platform::Ref<platform::Animator> _animator;
   platform::Ref<platform::SceneObject> _target;

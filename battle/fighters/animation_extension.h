@@ -10,4 +10,8 @@ namespace Client::Characters::AnimationExtension {
 // has played 95 percent. A blend into `animName` still waits, as the old state is current.
 bool WaitAnimationComplete(const platform::Animator& animator, std::string_view animName);
 
+// Seconds into the clip of state `stateName` at which its first event `eventName` fires, or 0
+// when the state or the event is missing.
+float EventTime(const platform::Animator& animator, std::string_view stateName, std::string_view eventName);
+
 }  // namespace Client::Characters::AnimationExtension

@@ -163,16 +163,17 @@ void Animator::OnDisable() {
 
 // ---------------------------------------------------------------- states
 
-void Animator::CrossFade(std::string_view stateName, float duration) {
+void Animator::CrossFade(std::string_view stateName, float duration, float startTime) {
   EnsureBound();
   int state = _controller ? _controller->FindState(stateName) : -1;
   if (state < 0) {
     Log::Warning("Animator.CrossFade(notFoundState=" + std::string(stateName) + ")");
     return;
   }
+  double start = startTime > 0.0f ? static_cast<double>(startTime) : 0.0;
   // Not a number (a division by zero upstream) switches at once rather than blend forever.
   if (_current.state < 0 || !(duration > 0.0f)) {
-    _current = {state, 0.0};
+    _current = {state, start};
     _next = {};
     _inTransition = false;
     _sourceFrozen = false;
@@ -188,7 +189,7 @@ void Animator::CrossFade(std::string_view stateName, float duration) {
       _current = _next;
     }
   }
-  _next = {state, 0.0};
+  _next = {state, start};
   _inTransition = true;
   _transitionTime = 0.0f;
   _transitionDuration = duration;

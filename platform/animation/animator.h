@@ -66,10 +66,11 @@ class Animator : public Component {
   // when the animator is next used (bones are bound then, so set it before or after them).
   void setController(std::shared_ptr<const AnimatorController> controller);
 
-  // Blends from the current pose to `stateName` (from its start) over `duration` seconds.
+  // Blends from the current pose to `stateName` over `duration` seconds, playing it from
+  // `startTime` seconds into its clip (an event at that time fires on the first step).
   // Until the blend ends the old state stays the current one. A blend into the state that a
   // running blend already targets is ignored; a zero duration switches at once.
-  void CrossFade(std::string_view stateName, float duration);
+  void CrossFade(std::string_view stateName, float duration, float startTime = 0.0f);
   void Play(std::string_view stateName) { CrossFade(stateName, 0.0f); }
 
   // Only layer 0 exists; other layers read as empty.

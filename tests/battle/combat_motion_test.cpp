@@ -29,7 +29,9 @@ std::shared_ptr<AnimatorController> FighterController() {
   for (const char* name : {"Shuffling", "FightingIdle", "Walk"})
     controller->AddState(name, std::make_shared<AnimationClip>(name, 1.0f, true));
   for (const char* name : {"Attack0", "Attack1", "Attack2"}) {
-    AnimatorState& attack = controller->AddState(name, std::make_shared<AnimationClip>(name, 1.0f, false));
+    auto clip = std::make_shared<AnimationClip>(name, 1.0f, false);
+    clip->AddEvent(0.4f, "OnAnimAttack");
+    AnimatorState& attack = controller->AddState(name, clip);
     attack.speedParameter = "attackSpeed";
     attack.AddBehaviour<Client::Smb::AttackAnimationNext>();
   }
@@ -138,6 +140,28 @@ TEST_F(CombatMotionTest, AFighterStartingInRangeWalksOneFrameAndNeverWalksBackFr
   aiCanAttack->value = false;
   engine.RunFrames(5);
   EXPECT_EQ(driver->ai.state(), Ai::State::Attack);
+}
+
+TEST_F(CombatMotionTest, TheHerosPermittedAttackOpensAtTheFirstBlowOverASnapBlendOthersFromTheStart) {
+  struct Case {
+    bool openAtBlow, canAttack;
+    float startTime;
+    bool blendingAfterThreeFrames;
+  } cases[] = {{false, true, 0.0f, true}, {true, true, 0.4f, false}, {true, false, 0.0f, true}};
+  for (const Case& c : cases) {
+    enemy->setPosition(glm::vec3(0, 0, 1.0f));
+    MakeFighter(c.canAttack);
+    driver->ai._openAtBlow = c.openAtBlow;
+    driver->ai.setEnabled(true);
+    engine.Step();  // one walk step, then in range
+    ASSERT_EQ(driver->ai.state(), Ai::State::Attack);
+    ASSERT_EQ(Target(), "Attack0");
+    // The animation step of that frame already played one step of the attack.
+    EXPECT_NEAR(animator->NextState(0).progress, c.startTime + kStep, 1e-4f) << c.openAtBlow << c.canAttack;
+    engine.RunFrames(2);
+    EXPECT_EQ(animator->IsInTransition(0), c.blendingAfterThreeFrames) << c.openAtBlow << c.canAttack;
+    fighter->SetActive(false);
+  }
 }
 
 TEST_F(CombatMotionTest, BindFailsWithoutTheAttackPermission) {

@@ -153,6 +153,28 @@ TEST_F(AnimatorTest, CrossFadeKeepsTheOldStateCurrentUntilItsFixedTimeHasPassed)
   EXPECT_NEAR(SpineYaw(animator), 90.0f, 0.01f);
 }
 
+TEST_F(AnimatorTest, ACrossFadeCanStartPartWayIntoTheClipAndFiresAnEventThereOnItsFirstStep) {
+  // The blow of "Attack" is at 0.5 s of its clip.
+  struct Case {
+    float duration, startTime;
+  } cases[] = {{0.05f, 0.5f}, {0.0f, 0.5f}, {0.25f, 0.46f}};
+  for (const Case& c : cases) {
+    Animator* animator = MakeModel();
+    engine.RunFrames(2);
+    animator->CrossFade("Attack", c.duration, c.startTime);
+    PlaybackState started = c.duration > 0.0f ? animator->NextState(0) : animator->CurrentState(0);
+    EXPECT_NEAR(started.progress, c.startTime, 1e-6f) << c.duration;
+    int64_t first = engine.clock().frameCount + 1;
+    engine.RunFrames(4);
+    int blowFrame = 0;
+    for (auto& heard : recorder->heard)
+      if (heard.message == "OnAnimAttack") blowFrame = static_cast<int>(heard.frame - first) + 1;
+    // From the blow itself it fires at once; 0.04 s before it, in the third step of 1/60 s.
+    EXPECT_EQ(blowFrame, c.startTime == 0.5f ? 1 : 3) << c.duration << " " << c.startTime;
+    animator->sceneObject()->SetActive(false);
+  }
+}
+
 TEST_F(AnimatorTest, ACrossFadeOfNoNumberOfSecondsSwitchesAtOnce) {
   Animator* animator = MakeModel();
   engine.RunFrames(2);

@@ -1,6 +1,6 @@
-// What a player sees of a fight on a portrait phone: from the moment the camera starts to move
-// in until the fight is decided, both fighters, their bars and names, and the tap hint are
-// inside the screen on every frame.
+// What a player sees of a fight on a portrait phone: from the first frame of the camera's move
+// in from the lobby until the fight is decided, both fighters, their bars and names, and the
+// tap hint are inside the screen on every frame.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -85,13 +85,13 @@ TEST(FightFraming, FightersBarsNamesAndHintStayOnAPortraitScreenFromTheCameraMov
     auto* hero = Vantel::SceneLinkRegistrator::GetLink<PlayerCharacter>();
     auto* enemy = Vantel::SceneLinkRegistrator::GetLink<EnemyCharacter>();
     ASSERT_TRUE(game.StepUntil([&] { return hero->isBattle(); }));
-    int frames = 0;
+    auto* brain = platform::Camera::main()->sceneObject()->GetComponent<platform::CameraBrain>();
+    int frames = 0, moveFrames = 0;
     std::string firstProblem;
     while (hero->isBattle() && frames < 60 * 60) {
       game.engine.Step();
       ++frames;
-      auto* brain = platform::Camera::main()->sceneObject()->GetComponent<platform::CameraBrain>();
-      if (brain && brain->isBlending()) continue;
+      if (brain->isBlending()) ++moveFrames;
       std::string problem = OutsideOfFighter("hero", hero->sceneObject()) + OutsideOfFighter("enemy", enemy->sceneObject());
       if (auto hint = Drawn(game.scene()->Find("TapToHit"))) problem += Outside("hint", *hint);
       if (!problem.empty() && firstProblem.empty())
@@ -99,6 +99,7 @@ TEST(FightFraming, FightersBarsNamesAndHintStayOnAPortraitScreenFromTheCameraMov
     }
     EXPECT_EQ(firstProblem, "") << "level " << level;
     EXPECT_GT(frames, 60) << "level " << level;
+    EXPECT_GT(moveFrames, 30) << "level " << level << ": the camera's move in was looked at";
   }
 }
 
