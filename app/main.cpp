@@ -22,6 +22,7 @@
 #include "platform/frame_pacer.h"
 #include "platform/log.h"
 #include "platform/quit_signals.h"
+#include "platform/render/art_kit.h"
 #include "platform/render/font.h"
 #include "platform/render/image_file.h"
 #include "platform/render/screen.h"
@@ -83,6 +84,8 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     platform::Log::SetFile((std::filesystem::path(engine.dataDir()) / "kitbash.log").string());
 
   content::RegisterScenes(engine);
+  // The art is painted while the window and its context start up.
+  if (windowed) platform::ArtKit::Get().PaintAhead();
   content::SetDebugPanelOpenAtStart(options.debugPanel);
   if (!options.superAttack.empty())
     content::BattleReferee::ChooseSuperAttack(Client::Characters::ParseSuperAttackType(options.superAttack));

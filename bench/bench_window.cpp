@@ -60,6 +60,7 @@ void BattleFrameDrawn(benchmark::State& state) {
   for (auto _ : state) drawn.push_back(game.TimedFrame());
   state.counters["cpu_ms_per_frame"] = (ProcessCpuMilliseconds() - cpuBefore) / static_cast<double>(drawn.size());
   state.counters["median_ms"] = Percentile(drawn, 0.5);
+  state.counters["submit_ms"] = game.submitMs / static_cast<double>(drawn.size());  // before waiting for the GPU
   state.counters["p95_ms"] = Percentile(drawn, 0.95);
   state.counters["draw_calls"] = game.renderer->stats().drawCalls;
   state.counters["triangles"] = game.renderer->stats().triangles;

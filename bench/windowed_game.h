@@ -14,6 +14,7 @@
 #include "content/game_content.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/render/art_kit.h"
 #include "platform/render/screen.h"
 #include "platform/renderer.h"
 #include "platform/window.h"
@@ -36,6 +37,8 @@ inline double Percentile(std::vector<double> values, double p) {
 struct WindowedGame {
   explicit WindowedGame(const std::string& scene, float renderScale = 1.0f) : engine(Config()) {
     platform::Log::SetPrintLevel(platform::LogLevel::Warning);
+    content::RegisterScenes(engine);
+    platform::ArtKit::Get().PaintAhead();  // as the game does while its window opens
     platform::WindowConfig windowConfig;
     windowConfig.offscreen = !platform::DisplayAvailable();
     windowConfig.vsync = false;
@@ -44,7 +47,6 @@ struct WindowedGame {
     if (!window) return;
     renderer = platform::CreateGlRenderer();
     renderer->SetRenderScale(renderScale);
-    content::RegisterScenes(engine);
     engine.scriptedInput()->SetAutoTap(4, {270, 480});
     size = window->drawableSize();
     platform::Screen::SetSize(size);
@@ -67,6 +69,7 @@ struct WindowedGame {
     engine.Step();
     auto start = Clock::now();
     renderer->RenderFrame(engine, size);
+    submitMs += Milliseconds(start);
     renderer->Finish();
     double drawn = Milliseconds(start);
     window->Present();
@@ -93,6 +96,7 @@ struct WindowedGame {
   std::unique_ptr<platform::Renderer> renderer;
   glm::ivec2 size{0};
   std::string error;
+  double submitMs = 0;  // of the timed frames, spent handing the frame to the driver
 };
 
 }  // namespace bench

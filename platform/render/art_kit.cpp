@@ -137,7 +137,13 @@ void ArtKit::Paint() const {
   _painted = true;
 }
 
+void ArtKit::PaintAhead() const {
+  if (_painting.valid() || _painted) return;
+  _painting = std::async(std::launch::async, [this] { Paint(); });
+}
+
 const Texture& ArtKit::texture() const {
+  if (_painting.valid()) _painting.get();
   if (!_painted) Paint();
   return *_texture;
 }

@@ -12,8 +12,9 @@
 // The game adds its own with AddSprites before the kit is first used.
 //
 // Looking sprites up is cheap and needs no pixels; the pixels are painted on the first call
-// of texture(), which only drawing back ends make.
+// of texture(), which only drawing back ends make, or ahead of it on another thread.
 #include <functional>
+#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -50,6 +51,9 @@ class ArtKit {
   const Sprite& white() const { return *_white; }
   const std::vector<Sprite>& sprites() const { return _sprites; }
 
+  // Starts painting the atlas on another thread (once), so a window can open meanwhile;
+  // texture() waits for it. Call it from the thread that draws.
+  void PaintAhead() const;
   // The atlas image, painted on first use.
   const Texture& texture() const;
   std::shared_ptr<const Texture> sharedTexture() const;
@@ -64,6 +68,7 @@ class ArtKit {
   const Sprite* _white = nullptr;
   std::shared_ptr<Texture> _texture;
   mutable bool _painted = false;
+  mutable std::future<void> _painting;
   // Unknown names already warned about: draw code asks for its sprite every frame.
   mutable std::set<std::string, std::less<>> _warned;
 };

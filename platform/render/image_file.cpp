@@ -11,6 +11,10 @@ bool WritePng(const std::string& path, const Image& image, std::string* error) {
     if (error) *error = "no pixels to write to " + path;
     return false;
   }
+  // Screenshots are written while a player (or a test) waits: light compression and one
+  // filter for every row instead of trying all five.
+  stbi_write_png_compression_level = 2;
+  stbi_write_force_png_filter = 4;
   if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.rgba.data(), image.width * 4)) {
     if (error) *error = "could not write " + path;
     return false;

@@ -38,4 +38,9 @@ class Texture {
   uint32_t _version = 1;
 };
 
+// The next smaller mip level of RGBA rows: half the size (rounded down, at least 1), each
+// pixel the mean of the 2 x 2 it covers (the last row or column repeated on odd sizes).
+// Made on the CPU because software drivers compile a whole blit pipeline to do it.
+std::vector<uint8_t> HalfSizeRgba(const std::vector<uint8_t>& rgba, int width, int height);
+
 }  // namespace platform

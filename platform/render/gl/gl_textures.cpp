@@ -13,6 +13,21 @@ TextureCache::~TextureCache() {
   for (auto& [id, entry] : _entries) glDeleteTextures(1, &entry.id);
 }
 
+namespace {
+constexpr int kMipLevels = 2;
+
+void UploadMips(const Texture& texture) {
+  std::vector<uint8_t> level = texture.pixels();
+  int width = texture.width(), height = texture.height();
+  for (int i = 1; i <= kMipLevels; ++i) {
+    level = HalfSizeRgba(level, width, height);
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+  }
+}
+}  // namespace
+
 GLuint TextureCache::Upload(const Texture& texture, Entry& entry) {
   if (!entry.id) glGenTextures(1, &entry.id);
   glBindTexture(GL_TEXTURE_2D, entry.id);
@@ -24,8 +39,8 @@ GLuint TextureCache::Upload(const Texture& texture, Entry& entry) {
   // padded enough for that); distance fields are sharp at any size without.
   bool mips = rgba && texture.linearFilter && texture.width() > 1;
   GLint magnify = texture.linearFilter ? GL_LINEAR : GL_NEAREST;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mips ? 2 : 0);
-  if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mips ? kMipLevels : 0);
+  if (mips) UploadMips(texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mips ? GL_LINEAR_MIPMAP_NEAREST : magnify);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

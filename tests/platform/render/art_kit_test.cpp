@@ -54,4 +54,20 @@ TEST(ArtKit, SpritesAddedAfterPackingAreRefusedAndTheLayoutStays) {
   EXPECT_EQ(p[0] + p[1] + p[2] + p[3], 4 * 255);
 }
 
+// Painted ahead on another thread, a kit's atlas is the same as one painted when asked for.
+TEST(ArtKit, PaintingAheadGivesTheSameAtlas) {
+  auto recipes = [] {
+    return std::vector<SpriteRecipe>{{"dot", {16, 16}, {}, [](Painter& p) {
+                                        p.Fill([&](glm::vec2 q) { return Shape::Circle(q, p.centre(), 6); }, glm::vec4(1, 0.5f, 0, 1));
+                                      }}};
+  };
+  ArtKit ahead(recipes()), asked(recipes());
+  ahead.PaintAhead();
+  ahead.PaintAhead();  // a second call starts nothing new
+  EXPECT_EQ(ahead.texture().pixels(), asked.texture().pixels());
+  EXPECT_EQ(ahead.texture().version(), asked.texture().version());
+  ahead.PaintAhead();  // already painted: nothing to do
+  EXPECT_EQ(ahead.texture().pixels(), asked.texture().pixels());
+}
+
 }  // namespace
