@@ -19,6 +19,7 @@
 #include "platform/settings.h"
 #include "platform/time.h"
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_screen.h"
 #include "services/level_loop_system.h"
@@ -54,6 +55,8 @@ SceneObject* ShiningSuperAttackButton(SceneObject* canvas) {
 }
 
 glm::vec2 WindowCentreOf(SceneObject* object) {
+  // Where it stands now: headless, nothing has laid the interface out since it last moved.
+  platform::ui::Canvas::UpdateAllLayouts();
   auto* rect = object->GetComponent<platform::ui::RectTransform>();
   glm::vec2 centre(0.0f);
   for (glm::vec2 corner : rect->GetInterfaceCorners()) centre += corner * 0.25f;

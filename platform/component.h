@@ -4,6 +4,7 @@
 // Update every frame, AfterUpdate after every frame's updates, OnDisable, OnDestroy.
 // A moment that throws is logged and the game goes on; a component whose Awake threw gets no
 // further moments but OnDestroy, and one whose OnEnable threw stays off until enabled again.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -67,6 +68,7 @@ class Component : public Object {
   bool _callbacksOn = false;  // OnEnable ran and OnDisable has not yet
   bool _destroyPending = false;
   bool _failed = false;  // its creation step threw: no further moments but OnDestroy
+  uint64_t _attachOrder = 0;  // the frame walks visit running components in attach order
 };
 
 // A component that closes what it shows on the back key (a popup, a panel). Of several, the

@@ -100,6 +100,17 @@ bool Engine::GoBack() {
   return false;
 }
 
+template <class Moment>
+void Engine::WalkRunning(const char* name, Moment moment) {
+  // Components started or stopped meanwhile move _walkNext with them: one placed before it
+  // waits for the next frame, one placed after it is visited in this one.
+  for (_walkNext = 0; _walkNext < _running.size();) {
+    Component* c = _running[_walkNext++];
+    GuardedMoment(*c, name, [&] { moment(c); });
+  }
+  _walkNext = 0;
+}
+
 void Engine::Step(float realDeltaTime) {
   ++_clock.frameCount;
   _clock.deltaTime = _config.fixedStep ? _clock.fixedDeltaTime : realDeltaTime;
@@ -113,14 +124,12 @@ void Engine::Step(float realDeltaTime) {
     Component* c = _startQueue[i].get();
     if (!c || !c->_callbacksOn || c->_started) continue;
     c->_started = true;
+    StartRunning(c);
     GuardedMoment(*c, "Start", [&] { c->Start(); });
   }
   _startQueue.erase(_startQueue.begin(), _startQueue.begin() + static_cast<long>(startCount));
 
-  for (size_t i = 0; i < _components.size(); ++i) {
-    Component* c = _components[i];
-    if (c->_callbacksOn && c->_started) GuardedMoment(*c, "Update", [&] { c->Update(); });
-  }
+  WalkRunning("Update", [](Component* c) { c->Update(); });
 
   _scheduler.TickRoutines();
   _scheduler.TickDelayedCalls();
@@ -128,10 +137,7 @@ void Engine::Step(float realDeltaTime) {
   for (size_t i = 0; i < _systems.size(); ++i)
     if (_systems[i].first == FramePhase::Animation) _systems[i].second->Step(FramePhase::Animation);
 
-  for (size_t i = 0; i < _components.size(); ++i) {
-    Component* c = _components[i];
-    if (c->_callbacksOn && c->_started) GuardedMoment(*c, "AfterUpdate", [&] { c->AfterUpdate(); });
-  }
+  WalkRunning("AfterUpdate", [](Component* c) { c->AfterUpdate(); });
 
   ProcessDestroys();
   ProcessSceneLoad();
@@ -351,6 +357,7 @@ void Engine::DestroyNow(SceneObject* object) {
 // ---------------------------------------------------------------- component moments
 
 void Engine::OnComponentAttached(Component* component) {
+  component->_attachOrder = _attachCount++;
   _components.push_back(component);
   if (_buildDepth > 0) {
     _pendingCreation.emplace_back(component);
@@ -428,15 +435,37 @@ void Engine::EnableComponent(Component* c) {
     c->_callbacksOn = false;
     return;
   }
-  if (!c->_started) _startQueue.emplace_back(c);
+  // OnEnable may have switched it off again.
+  if (!c->_callbacksOn) return;
+  if (c->_started)
+    StartRunning(c);
+  else
+    _startQueue.emplace_back(c);
 }
 
 void Engine::DisableComponent(Component* c) {
   if (!c->_callbacksOn) return;
   c->_callbacksOn = false;
+  if (c->_started) StopRunning(c);
   _scheduler.StopRoutinesOf(c);
   _scheduler.CancelCallsOf(c);
   GuardedMoment(*c, "OnDisable", [&] { c->OnDisable(); });
+}
+
+void Engine::StartRunning(Component* c) {
+  auto byOrder = [](const Component* a, const Component* b) { return a->_attachOrder < b->_attachOrder; };
+  auto at = std::lower_bound(_running.begin(), _running.end(), c, byOrder);
+  if (at != _running.end() && *at == c) return;
+  if (static_cast<size_t>(at - _running.begin()) < _walkNext) ++_walkNext;
+  _running.insert(at, c);
+}
+
+void Engine::StopRunning(Component* c) {
+  auto byOrder = [](const Component* a, const Component* b) { return a->_attachOrder < b->_attachOrder; };
+  auto at = std::lower_bound(_running.begin(), _running.end(), c, byOrder);
+  if (at == _running.end() || *at != c) return;
+  if (static_cast<size_t>(at - _running.begin()) < _walkNext) --_walkNext;
+  _running.erase(at);
 }
 
 }  // namespace platform

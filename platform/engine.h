@@ -163,6 +163,12 @@ class Engine {
   void RunCreationSteps(std::span<Component*> components);
   void EnableComponent(Component* component);
   void DisableComponent(Component* component);
+  // The frame walks visit only running components (enabled, active and started), kept in
+  // attach order as they start and stop, instead of every attached one.
+  void StartRunning(Component* component);
+  void StopRunning(Component* component);
+  template <class Moment>
+  void WalkRunning(const char* name, Moment moment);
   void DestroyNow(SceneObject* object);
   void ProcessDestroys();
   void ProcessSceneLoad();
@@ -187,6 +193,9 @@ class Engine {
   int _buildDepth = 0;
   std::vector<Ref<Component>> _pendingCreation;
   std::vector<Component*> _components;  // every attached component, in attach order
+  uint64_t _attachCount = 0;
+  std::vector<Component*> _running;  // started and on, in attach order
+  size_t _walkNext = 0;              // the next index of a walk of _running; 0 between walks
   std::vector<Ref<Component>> _startQueue;
   std::vector<Ref<SceneObject>> _destroyQueue;
   std::vector<Ref<Component>> _componentDestroyQueue;

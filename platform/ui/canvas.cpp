@@ -65,12 +65,19 @@ void Canvas::All(std::vector<Canvas*>& out) {
 }
 
 void Canvas::UpdateAllLayouts() {
-  // Every frame: layouts do not depend on each other, so no sorted copy is needed.
+  // Layouts do not depend on each other, so no sorted copy is needed.
   for (const Ref<Canvas>& c : Registry().canvases)
     if (c && c->isRunning()) c->UpdateLayout();
 }
 
+void Canvas::UpdateStaleLayouts() {
+  glm::vec2 screen = ScreenSize();
+  for (const Ref<Canvas>& c : Registry().canvases)
+    if (c && c->isRunning() && c->_laidOutFor != screen) c->UpdateLayout();
+}
+
 void Canvas::UpdateLayout() {
+  _laidOutFor = ScreenSize();
   if (_providing && _providedOrder != sortingOrder) {
     UiOverlays::Add(this, sortingOrder);
     _providedOrder = sortingOrder;

@@ -9,7 +9,8 @@
 // UpdateLayout places every active object below it and lists its graphics in drawing order:
 // depth first, parents before children, siblings in sibling order (later ones in front).
 // Each drawn frame the canvas lays itself out again and adds its graphics to the renderer's
-// interface layer; canvases draw in ascending `sortingOrder`.
+// interface layer; canvases draw in ascending `sortingOrder`. Frames that neither draw nor
+// hit-test a touch leave the layout as it was, but for new or resized canvases.
 #include <glm/vec2.hpp>
 
 #include <vector>
@@ -49,6 +50,8 @@ class Canvas : public Component, public UiOverlayProvider {
   // Fills `out` with the active canvases of the current engine, back to front.
   static void All(std::vector<Canvas*>& out);
   static void UpdateAllLayouts();
+  // Lays out the canvases never laid out, or not since the screen changed size.
+  static void UpdateStaleLayouts();
 
   void BuildUi(UiDrawList& list, glm::vec2 screenSize) override;
 
@@ -89,6 +92,7 @@ class Canvas : public Component, public UiOverlayProvider {
   size_t _rowDepth = 0;
   bool _providing = false;
   int _providedOrder = 0;
+  glm::vec2 _laidOutFor{0.0f};  // the screen size of the last layout
 };
 
 }  // namespace platform::ui

@@ -38,8 +38,14 @@ void EventSystem::Update() {
   // A scene may end up with two (each part of it making sure there is one): only the first
   // handles the pointer, or every click would land twice.
   if (current() != this) return;
-  Canvas::UpdateAllLayouts();
   const PointerState& pointer = Input::Pointer();
+  // Hit tests want this frame's layout. A frame without touches lays out only canvases new
+  // or resized since their last layout (drawing lays its canvases out itself).
+  if (!pointer.pressed && !_tracking) {
+    Canvas::UpdateStaleLayouts();
+    return;
+  }
+  Canvas::UpdateAllLayouts();
   glm::vec2 position = InterfacePointFromWindow(pointer.position);
 
   // Released and pressed again within one frame: finish the old press first.

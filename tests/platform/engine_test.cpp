@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine.h"
@@ -71,6 +72,43 @@ TEST_F(EngineTest, SceneLoadRunsCreationStepsInPriorityOrderThenStartBeforeUpdat
   EXPECT_EQ(trace, (std::vector<std::string>{"first.Start", "mid.Start", "zero.Start", "late.Start", "zero.Update",
                                              "late.Update", "first.Update", "mid.Update", "zero.AfterUpdate",
                                              "late.AfterUpdate", "first.AfterUpdate", "mid.AfterUpdate"}));
+}
+
+// Switches others on and off from its Update, as game code does mid-frame.
+class Switcher : public Component {
+ public:
+  std::vector<std::pair<Component*, bool>> switches;
+
+ protected:
+  void Update() override {
+    Trace("switcher.Update");
+    for (auto& [component, on] : std::exchange(switches, {})) component->setEnabled(on);
+  }
+};
+
+TEST_F(EngineTest, ComponentsSwitchedMidFrameRunFromTheirPlaceInAttachOrder) {
+  SceneObject* o = CreateObject("o");
+  Probe* before = AddProbe(o, "before");
+  Probe* self = AddProbe(o, "self");
+  auto* switcher = o->AddComponent<Switcher>();
+  Probe* after = AddProbe(o, "after");
+  Probe* later = AddProbe(o, "later");
+  engine.Step();
+  before->setEnabled(false);
+  later->setEnabled(false);
+  // Switched on again before the switcher: not until the next frame. After it: this frame.
+  // Switched off after it: not visited.
+  switcher->switches = {{before, true}, {later, true}, {after, false}};
+  trace.clear();
+  engine.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"self.Update", "switcher.Update", "before.OnEnable", "later.OnEnable",
+                                             "after.OnDisable", "later.Update", "before.AfterUpdate", "self.AfterUpdate",
+                                             "later.AfterUpdate"}));
+  trace.clear();
+  self->setEnabled(false);
+  engine.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"self.OnDisable", "before.Update", "switcher.Update", "later.Update",
+                                             "before.AfterUpdate", "later.AfterUpdate"}));
 }
 
 TEST_F(EngineTest, ComponentsOfInactiveObjectsAwakeWhenFirstActivated) {

@@ -1,6 +1,6 @@
 // What a player sees of a fight on a portrait phone: from the first frame of the camera's move
 // in from the lobby until the fight is decided, both fighters, their bars and names, and the
-// tap hint are inside the screen on every frame.
+// tap hint are inside the screen on every frame, and no damage number overprints the hint.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,6 +10,7 @@
 
 #include "battle/fighters/enemy_character.h"
 #include "battle/fighters/player_character.h"
+#include "battle/overlays/world_tween_label.h"
 #include "content/level_scene.h"
 #include "framework/scene_link_registrator.h"
 #include "platform/render/camera.h"
@@ -57,14 +58,36 @@ std::optional<ScreenBox> Drawn(platform::SceneObject* object) {
   return box;
 }
 
+std::string Spans(const std::string& what, const ScreenBox& box) {
+  glm::vec2 low = box.centre - box.size * 0.5f, high = box.centre + box.size * 0.5f;
+  std::ostringstream out;
+  out << what << " spans x " << low.x << ".." << high.x << ", y " << low.y << ".." << high.y << "; ";
+  return out.str();
+}
+
 // "" when the box is inside the screen, else what sticks out.
 std::string Outside(const std::string& what, const ScreenBox& box) {
   glm::vec2 screen = platform::Screen::size();
   glm::vec2 low = box.centre - box.size * 0.5f, high = box.centre + box.size * 0.5f;
   if (box.ahead && low.x >= 0.0f && low.y >= 0.0f && high.x <= screen.x && high.y <= screen.y) return "";
-  std::ostringstream out;
-  out << what << " spans x " << low.x << ".." << high.x << ", y " << low.y << ".." << high.y << "; ";
-  return out.str();
+  return Spans(what, box);
+}
+
+bool Overlap(const ScreenBox& a, const ScreenBox& b) {
+  glm::vec2 gap = glm::abs(a.centre - b.centre) - (a.size + b.size) * 0.5f;
+  return gap.x < 0.0f && gap.y < 0.0f;
+}
+
+// "" when no floating damage number overprints the hint, else where one does.
+std::string OverHint(platform::Scene& scene, const ScreenBox& hint) {
+  std::string out;
+  for (int i = 0; i < scene.rootCount(); ++i) {
+    platform::SceneObject* root = scene.root(i);
+    auto* number = root->GetComponent<Client::Ui::WorldTweenLabel>();
+    if (!number || !number->isRunning()) continue;
+    if (auto box = Drawn(root); box && Overlap(*box, hint)) out += Spans("number " + number->_label->text + " over the hint", *box);
+  }
+  return out;
 }
 
 std::string OutsideOfFighter(const std::string& who, platform::SceneObject* root) {
@@ -86,20 +109,24 @@ TEST(FightFraming, FightersBarsNamesAndHintStayOnAPortraitScreenFromTheCameraMov
     auto* enemy = Vantel::SceneLinkRegistrator::GetLink<EnemyCharacter>();
     ASSERT_TRUE(game.StepUntil([&] { return hero->isBattle(); }));
     auto* brain = platform::Camera::main()->sceneObject()->GetComponent<platform::CameraBrain>();
-    int frames = 0, moveFrames = 0;
+    int frames = 0, moveFrames = 0, hintFrames = 0;
     std::string firstProblem;
     while (hero->isBattle() && frames < 60 * 60) {
       game.engine.Step();
       ++frames;
       if (brain->isBlending()) ++moveFrames;
       std::string problem = OutsideOfFighter("hero", hero->sceneObject()) + OutsideOfFighter("enemy", enemy->sceneObject());
-      if (auto hint = Drawn(game.scene()->Find("TapToHit"))) problem += Outside("hint", *hint);
+      if (auto hint = Drawn(game.scene()->Find("CameraLookAtPoint/TapToHit"))) {
+        ++hintFrames;
+        problem += Outside("hint", *hint) + OverHint(*game.scene(), *hint);
+      }
       if (!problem.empty() && firstProblem.empty())
         firstProblem = "frame " + std::to_string(frames) + " of the fight: " + problem;
     }
     EXPECT_EQ(firstProblem, "") << "level " << level;
     EXPECT_GT(frames, 60) << "level " << level;
     EXPECT_GT(moveFrames, 30) << "level " << level << ": the camera's move in was looked at";
+    EXPECT_GT(hintFrames, 60) << "level " << level << ": the hint was looked at";
   }
 }
 
