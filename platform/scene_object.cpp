@@ -13,12 +13,14 @@
 
 namespace platform {
 
-SceneObject::SceneObject(std::string name) : Object(std::move(name)) {}
+// A new object may sit where a gone one was: placements kept by address no longer hold.
+SceneObject::SceneObject(std::string name) : Object(std::move(name)) { ++s_placementChanges; }
 
 SceneObject::~SceneObject() {
   // Children and components go first, so their weak handles die before ours.
   _children.clear();
   _components.clear();
+  ++s_placementChanges;
 }
 
 SceneObject* SceneObject::FindChild(std::string_view name) const {
@@ -75,6 +77,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
     std::unique_ptr<SceneObject> self = std::move(*it);
     list.erase(it);
     _parent = nullptr;
+    ++s_placementChanges;
     return self;
   }
   return nullptr;
@@ -82,6 +85,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
 
 void SceneObject::AdoptChild(std::unique_ptr<SceneObject> child) {
   child->_parent = this;
+  ++s_placementChanges;
   child->SetSceneRecursive(_scene);
   _children.push_back(std::move(child));
 }
@@ -108,7 +112,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
     setPosition(worldPosition);
     setRotation(worldRotation);
     glm::vec3 parentScale = _parent ? _parent->worldScale() : glm::vec3(1.0f);
-    _localScale = scaleBefore / parentScale;
+    setLocalScale(scaleBefore / parentScale);
   }
 
   bool parentActive = !_parent || _parent->_activeInTree;
@@ -177,13 +181,13 @@ glm::vec3 SceneObject::position() const {
 }
 
 void SceneObject::setPosition(const glm::vec3& worldPosition) {
-  _localPosition = _parent ? glm::vec3(_parent->worldToLocalMatrix() * glm::vec4(worldPosition, 1.0f)) : worldPosition;
+  setLocalPosition(_parent ? glm::vec3(_parent->worldToLocalMatrix() * glm::vec4(worldPosition, 1.0f)) : worldPosition);
 }
 
 glm::quat SceneObject::rotation() const { return _parent ? _parent->rotation() * _localRotation : _localRotation; }
 
 void SceneObject::setRotation(const glm::quat& worldRotation) {
-  _localRotation = _parent ? glm::normalize(glm::inverse(_parent->rotation()) * worldRotation) : worldRotation;
+  setLocalRotation(_parent ? glm::normalize(glm::inverse(_parent->rotation()) * worldRotation) : worldRotation);
 }
 
 glm::vec3 SceneObject::worldScale() const { return _parent ? _parent->worldScale() * _localScale : _localScale; }

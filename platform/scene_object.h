@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -50,9 +51,12 @@ class SceneObject : public Object {
   const glm::vec3& localPosition() const { return _localPosition; }
   const glm::quat& localRotation() const { return _localRotation; }
   const glm::vec3& localScale() const { return _localScale; }
-  void setLocalPosition(const glm::vec3& p) { _localPosition = p; }
-  void setLocalRotation(const glm::quat& r) { _localRotation = r; }
-  void setLocalScale(const glm::vec3& s) { _localScale = s; }
+  void setLocalPosition(const glm::vec3& p) { _localPosition = p; ++s_placementChanges; }
+  void setLocalRotation(const glm::quat& r) { _localRotation = r; ++s_placementChanges; }
+  void setLocalScale(const glm::vec3& s) { _localScale = s; ++s_placementChanges; }
+  // Rises with every change of any object's placement, parent or existence: placements
+  // worked out at one count still hold while it stays.
+  static uint64_t placementChanges() { return s_placementChanges; }
 
   glm::mat4 localToWorldMatrix() const;
   glm::mat4 worldToLocalMatrix() const;
@@ -146,6 +150,8 @@ class SceneObject : public Object {
   std::unique_ptr<SceneObject> DetachFromParent();
   void AdoptChild(std::unique_ptr<SceneObject> child);
   void SetSceneRecursive(Scene* scene);
+
+  static inline uint64_t s_placementChanges = 0;
 
   Scene* _scene = nullptr;
   SceneObject* _parent = nullptr;

@@ -1,5 +1,8 @@
 #include "platform/animation/bone_follower.h"
 
+#include <array>
+#include <cstdint>
+
 namespace platform {
 
 namespace {
@@ -10,21 +13,94 @@ struct Placement {
   glm::vec3 scale{1.0f};
 };
 
+// Placements below an ancestor worked out since the last change of any placement: the
+// pieces of a fighter share the bones of its rig, so each bone is composed once a frame, not
+// once per piece below it. Moving a follower's own object keeps them, unless that object is
+// a link of a kept chain (something follows a bone below a follower).
+class PlacementMemo {
+ public:
+  // Forgets everything when a placement changed since the memo was last in step.
+  void CatchUp() {
+    uint64_t changes = SceneObject::placementChanges();
+    if (changes == _inStepAt) return;
+    _inStepAt = changes;
+    ++_stamp;
+    _count = 0;
+  }
+  // After `moved` was placed: still in step unless `moved` is one of the kept links.
+  void Moved(const SceneObject* moved) {
+    if (!Holds(moved)) _inStepAt = SceneObject::placementChanges();
+  }
+  const Placement* Find(const SceneObject* object, const SceneObject* ancestor) const {
+    for (size_t i = Slot(object);; i = (i + 1) % kSize) {
+      const Entry& e = _entries[i];
+      if (e.stamp != _stamp) return nullptr;
+      if (e.object == object && e.ancestor == ancestor) return &e.placement;
+    }
+  }
+  void Keep(const SceneObject* object, const SceneObject* ancestor, const Placement& placement) {
+    if (_count >= kSize / 2) return;  // a full table only slows look-ups; compose as before
+    size_t i = Slot(object);
+    while (_entries[i].stamp == _stamp) i = (i + 1) % kSize;
+    _entries[i] = {object, ancestor, placement, _stamp};
+    ++_count;
+  }
+
+ private:
+  struct Entry {
+    const SceneObject* object = nullptr;
+    const SceneObject* ancestor = nullptr;
+    Placement placement;
+    uint64_t stamp = 0;
+  };
+  static constexpr size_t kSize = 512;
+  static size_t Slot(const SceneObject* object) {
+    return (reinterpret_cast<uintptr_t>(object) / alignof(SceneObject)) % kSize;
+  }
+  bool Holds(const SceneObject* object) const {
+    for (size_t i = Slot(object);; i = (i + 1) % kSize) {
+      const Entry& e = _entries[i];
+      if (e.stamp != _stamp) return false;
+      if (e.object == object) return true;
+    }
+  }
+
+  std::array<Entry, kSize> _entries{};
+  uint64_t _stamp = 1;
+  uint64_t _inStepAt = ~uint64_t{0};
+  size_t _count = 0;
+};
+
+PlacementMemo& Memo() {
+  static PlacementMemo memo;  // scene objects live on the game thread only
+  return memo;
+}
+
 // Placement of `object` in the space of `ancestor` (the world when null), or false when
 // `ancestor` is not above it.
 bool PlacementBelow(const SceneObject* object, const SceneObject* ancestor, Placement* out) {
-  Placement p;
-  for (const SceneObject* o = object; o != ancestor; o = o->parent()) {
-    if (!o) return false;
-    // Holders between a part and its model usually sit at the origin: nothing to compose.
-    if (o->localPosition() == glm::vec3(0.0f) && o->localRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
-        o->localScale() == glm::vec3(1.0f))
-      continue;
-    p.position = o->localPosition() + o->localRotation() * (o->localScale() * p.position);
-    p.rotation = o->localRotation() * p.rotation;
-    p.scale = o->localScale() * p.scale;
+  if (object == ancestor) {
+    *out = Placement{};
+    return true;
   }
-  *out = p;
+  if (!object) return false;
+  PlacementMemo& memo = Memo();
+  if (const Placement* kept = memo.Find(object, ancestor)) {
+    *out = *kept;
+    return true;
+  }
+  Placement above;
+  if (!PlacementBelow(object->parent(), ancestor, &above)) return false;
+  // Holders between a part and its model usually sit at the origin: nothing to compose.
+  if (object->localPosition() == glm::vec3(0.0f) && object->localRotation() == glm::quat(1.0f, 0.0f, 0.0f, 0.0f) &&
+      object->localScale() == glm::vec3(1.0f)) {
+    *out = above;
+  } else {
+    out->position = above.position + above.rotation * (above.scale * object->localPosition());
+    out->rotation = above.rotation * object->localRotation();
+    out->scale = above.scale * object->localScale();
+  }
+  memo.Keep(object, ancestor, *out);
   return true;
 }
 
@@ -41,6 +117,7 @@ void BoneFollower::Follow() {
   SceneObject* self = sceneObject();
   if (!target || !self) return;
   SceneObject* parent = self->parent();
+  Memo().CatchUp();
 
   Placement boneInAncestor, parentInAncestor;
   const SceneObject* ancestor = _ancestor.get();
@@ -58,6 +135,7 @@ void BoneFollower::Follow() {
   glm::quat toParent = glm::inverse(parentInAncestor.rotation);
   self->setLocalPosition((toParent * (position - parentInAncestor.position)) / parentInAncestor.scale);
   self->setLocalRotation(glm::normalize(toParent * rotation));
+  Memo().Moved(self);
 }
 
 }  // namespace platform
