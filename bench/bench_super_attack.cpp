@@ -3,6 +3,7 @@
 // release (counted with a replaced global operator new).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "allocation_counter.h"
@@ -30,7 +31,7 @@ void SuperAttackFrame(benchmark::State& state) {
 BENCHMARK(SuperAttackFrame)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
 // Allocations from the start of one super attack to its release, and those made outside
-// the frames of its hits. The goal: the copy of the asset and its routine, nothing per frame.
+// the frames of its hits. The goal: none in any frame, the first run of a kind included.
 void SuperAttackAllocations(benchmark::State& state) {
   bench::RunningBattle battle(bench::RunningBattle::Gauge::NeverFull);
   battle.hero->setSuperAttackType(static_cast<SuperAttackType>(state.range(0)));
@@ -40,6 +41,8 @@ void SuperAttackAllocations(benchmark::State& state) {
   long long allocations = 0;
   long long hitFrameAllocations = 0;
   long long frames = 0;
+  long long firstRun = -1;
+  long long mostInAFrame = 0;
   for (auto _ : state) {
     long long before = bench::AllocationCount();
     battle.hero->BeginSuperAttack();
@@ -48,9 +51,12 @@ void SuperAttackAllocations(benchmark::State& state) {
       int health = enemyHealth.current();
       long long frameStart = bench::AllocationCount();
       battle.engine.Step();
-      if (enemyHealth.current() != health) hitFrameAllocations += bench::AllocationCount() - frameStart;
+      long long made = bench::AllocationCount() - frameStart;
+      mostInAFrame = std::max(mostInAFrame, made);
+      if (enemyHealth.current() != health) hitFrameAllocations += made;
     }
     allocations += bench::AllocationCount() - before;
+    if (firstRun < 0) firstRun = bench::AllocationCount() - before;
     state.PauseTiming();
     while (battle.hero->isSuperAttack()) battle.engine.Step();
     state.ResumeTiming();
@@ -60,6 +66,9 @@ void SuperAttackAllocations(benchmark::State& state) {
   // Hit frames spawn the floating damage number and play the hit effect, as ordinary strikes do.
   state.counters["allocs_outside_hit_frames"] = static_cast<double>(allocations - hitFrameAllocations) / runs;
   state.counters["frames_per_super_attack"] = static_cast<double>(frames) / runs;
+  // The goal: none at all, the fight's first super attack of the kind included.
+  state.counters["allocs_first_super_attack"] = static_cast<double>(firstRun);
+  state.counters["most_allocs_in_a_frame"] = static_cast<double>(mostInAFrame);
   Name(state);
 }
 BENCHMARK(SuperAttackAllocations)->DenseRange(0, 8)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -21,6 +21,7 @@
 #include "framework/shared_object.h"
 #include "platform/animation/character_mover.h"
 #include "platform/engine.h"
+#include "platform/object_pool.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/material.h"
 #include "platform/render/world_bar.h"
@@ -160,6 +161,8 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   injector->AddReference("", hero.view);
   injector->AddReference("root", hero.root);
   injector->AddReference("rock-fx-prefab", &RockFxTemplate());
+  // Built with the level: the first smash of the fight then makes nothing.
+  platform::Engine::Current().Local<platform::ObjectPools>().For(RockFxTemplate()).Warm(1);
   hero.rootMotionBlocker = platform::CreateObject("RootMotionBlocker", hero.root);
   hero.rootMotionBlocker->setLocalPosition({0.0f, 0.0f, kBlockerAhead});
   hero.rootMotionBlocker->AddComponent<platform::CharacterMover>()->radius = kBlockerRadius;

@@ -5,13 +5,17 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "platform/block_pool.h"
+
 namespace platform {
 
 namespace {
 int g_nextInstanceId = 1;
 }
 
-Object::Object() : _instanceId(g_nextInstanceId++), _life(std::make_shared<Lifeline>()) {}
+// Lifelines come and go with every object: kept blocks, not the heap.
+Object::Object()
+    : _instanceId(g_nextInstanceId++), _life(std::allocate_shared<Lifeline>(BlockPool::Allocator<Lifeline>())) {}
 
 Object::Object(std::string name) : Object() { _name = std::move(name); }
 

@@ -5,8 +5,10 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
+#include <map>
 #include <vector>
 
+#include "platform/component.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 
@@ -18,12 +20,42 @@ class ObjectPool {
 
   // A parked object placed and switched on, or a new one spawned from the template.
   SceneObject* Take(const glm::vec3& position, const glm::quat& rotation);
+  // As Take, parked again `lifetime` seconds of game time later: an effect that plays and
+  // goes, in the frame a destroy timed the same would take it.
+  SceneObject* TakeFor(float lifetime, const glm::vec3& position, const glm::quat& rotation);
   // Switches the object off and keeps it for a later Take.
   void Park(SceneObject* object);
+  // Makes `count` parked objects now (at a load), so the first Takes build nothing.
+  void Warm(int count);
 
  private:
   const Template* _source;
   std::vector<Ref<SceneObject>> _parked;  // null once their scene is gone
+};
+
+// One pool per template, for the life of an engine (Engine::Local<ObjectPools>()).
+class ObjectPools {
+ public:
+  ObjectPool& For(const Template& source) { return _pools.try_emplace(&source, source).first->second; }
+
+ private:
+  std::map<const Template*, ObjectPool> _pools;
+};
+
+// Parks its object in its pool when its time is up (ObjectPool::TakeFor).
+class ParkLater : public Component {
+ public:
+  void Set(ObjectPool* pool, double dueTime) {
+    _pool = pool;
+    _dueTime = dueTime;
+  }
+
+ protected:
+  void AfterUpdate() override;
+
+ private:
+  ObjectPool* _pool = nullptr;
+  double _dueTime = 0.0;
 };
 
 }  // namespace platform

@@ -2,7 +2,15 @@
 
 #include <cmath>
 
+#include "platform/block_pool.h"
 #include "platform/engine.h"
+
+namespace platform {
+
+void* Routine::promise_type::operator new(std::size_t size) { return BlockPool::Take(size); }
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept { BlockPool::Give(frame, size); }
+
+}  // namespace platform
 
 namespace platform::Wait {
 

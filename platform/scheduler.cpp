@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/block_pool.h"
 #include "platform/component.h"
 #include "platform/guarded_call.h"
 #include "platform/log.h"
@@ -10,9 +11,33 @@ namespace platform {
 
 namespace {
 constexpr double kTimeEpsilon = 1e-6;
+
+std::shared_ptr<RoutineState> NewState() {
+  return std::allocate_shared<RoutineState>(BlockPool::Allocator<RoutineState>());
+}
+
+constexpr size_t kKeptRoutines = 16;
+constexpr size_t kKeptDepth = 4;  // nested routines a kept one holds without growing
 }  // namespace
 
+Scheduler::Scheduler(const Clock& clock) : _clock(clock) {
+  // Room for a fight's routines up front: starting one mid-fight allocates nothing.
+  _routines.reserve(kKeptRoutines * 2);
+  _spares.reserve(kKeptRoutines * 2);
+  for (size_t i = 0; i < kKeptRoutines; ++i) {
+    _spares.push_back(std::make_unique<RunningRoutine>());
+    _spares.back()->stack.reserve(kKeptDepth);
+  }
+}
+
 Scheduler::~Scheduler() { Clear(); }
+
+std::unique_ptr<Scheduler::RunningRoutine> Scheduler::TakeRunning() {
+  if (_spares.empty()) return std::make_unique<RunningRoutine>();
+  std::unique_ptr<RunningRoutine> running = std::move(_spares.back());
+  _spares.pop_back();
+  return running;
+}
 
 void Scheduler::Clear() {
   for (auto& running : _routines) DestroyRoutineFrames(*running);
@@ -23,7 +48,7 @@ void Scheduler::Clear() {
 // ---------------------------------------------------------------- routines
 
 RoutineHandle Scheduler::StartRoutine(Component* owner, Routine routine) {
-  auto state = std::make_shared<RoutineState>();
+  std::shared_ptr<RoutineState> state = NewState();
   if (!routine) {
     state->done = true;
     return RoutineHandle(state);
@@ -33,11 +58,12 @@ RoutineHandle Scheduler::StartRoutine(Component* owner, Routine routine) {
     state->done = true;
     return RoutineHandle(state);
   }
-  auto running = std::make_unique<RunningRoutine>();
+  std::unique_ptr<RunningRoutine> running = TakeRunning();
   running->owner.reset(owner);
   running->ownerKey = owner;
   running->stack.push_back(routine.Release());
   running->state = state;
+  running->stopped = false;
   RunningRoutine* raw = running.get();
   _routines.push_back(std::move(running));
   AdvanceRoutine(*raw);
@@ -123,6 +149,9 @@ void Scheduler::TickRoutines() {
   std::erase_if(_routines, [this](std::unique_ptr<RunningRoutine>& running) {
     if (!running->stopped) return false;
     DestroyRoutineFrames(*running);
+    running->owner.reset();
+    running->state.reset();
+    if (_spares.size() < kKeptRoutines * 2) _spares.push_back(std::move(running));
     return true;
   });
 }

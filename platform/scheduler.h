@@ -17,7 +17,7 @@ class Component;
 
 class Scheduler {
  public:
-  explicit Scheduler(const Clock& clock) : _clock(clock) {}
+  explicit Scheduler(const Clock& clock);
   ~Scheduler();
   Scheduler(const Scheduler&) = delete;
   Scheduler& operator=(const Scheduler&) = delete;
@@ -59,8 +59,11 @@ class Scheduler {
   bool RoutineReady(const Routine::promise_type& promise) const;
   void DestroyRoutineFrames(RunningRoutine& running);
 
+  std::unique_ptr<RunningRoutine> TakeRunning();
+
   const Clock& _clock;
   std::vector<std::unique_ptr<RunningRoutine>> _routines;
+  std::vector<std::unique_ptr<RunningRoutine>> _spares;  // ended ones, kept with their stacks
   std::vector<DelayedCall> _delayedCalls;
 };
 

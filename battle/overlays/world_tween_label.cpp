@@ -1,22 +1,10 @@
 #include "battle/overlays/world_tween_label.h"
 
-#include <map>
-
 #include "platform/engine.h"
 #include "platform/random.h"
 #include "platform/time.h"
 
 namespace Client::Ui {
-
-namespace {
-
-// One pool per label template, for the engine's life.
-struct LabelPools {
-  std::map<const platform::Template*, platform::ObjectPool> pools;
-  platform::ObjectPool& For(const platform::Template& source) { return pools.try_emplace(&source, source).first->second; }
-};
-
-}  // namespace
 
 void WorldTweenLabel::Awake() { _camera.reset(platform::Camera::main()); }
 
@@ -57,7 +45,7 @@ void WorldTweenLabel::ShowDamage(const platform::Template& labelTemplate, const 
   static constexpr float kLanes[] = {0.0f, 1.0f, -1.0f};
   float lane = kLanes[static_cast<unsigned>(order) % 3u] * kLaneWidth + x;
   glm::vec3 at = fighterPosition + across * lane + glm::vec3(0.0f, kStartHeight + z, 0.0f);
-  platform::ObjectPool& pool = platform::Engine::Current().Local<LabelPools>().For(labelTemplate);
+  platform::ObjectPool& pool = platform::Engine::Current().Local<platform::ObjectPools>().For(labelTemplate);
   platform::SceneObject* label = pool.Take(at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   if (auto* tween = label->GetComponent<WorldTweenLabel>()) {
     tween->_pool = &pool;

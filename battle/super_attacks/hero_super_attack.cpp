@@ -12,10 +12,28 @@ void HeroSuperAttack::GetHeroLinks(IInjector& injector, ITargetProvider*& target
   target = injector.GetInternalLink<ITargetProvider>();
 }
 
+void HeroSuperAttack::LiveMark::Link() {
+  _next = s_first;
+  if (_next) _next->_previous = this;
+  s_first = this;
+}
+
+HeroSuperAttack::LiveMark::~LiveMark() {
+  if (_previous) _previous->_next = _next;
+  if (_next) _next->_previous = _previous;
+  if (s_first == this) s_first = _next;
+}
+
+bool HeroSuperAttack::LiveMark::IsLive(const LiveMark* mark) {
+  for (const LiveMark* m = s_first; m; m = m->_next)
+    if (m == mark) return true;
+  return false;
+}
+
 std::function<void()> HeroSuperAttack::CompletionCallback() {
-  platform::Ref<SuperAttack> self(this);
-  return [self] {
-    if (SuperAttack* attack = self.get()) static_cast<HeroSuperAttack*>(attack)->OnComplete();
+  // The id tells this copy from a later one made where it stood.
+  return [self = this, id = instanceId()] {
+    if (LiveMark::IsLive(&self->_live) && self->instanceId() == id) self->OnComplete();
   };
 }
 

@@ -33,6 +33,25 @@ class HeroSuperAttack : public SuperAttack {
   IRoutineInvoker* _routineInvoker = nullptr;
   CharacterView* _view = nullptr;
   FxService* _fxService = nullptr;
+
+ private:
+  // Links every living copy, so a completion holds just a pointer and an id (no weak handle,
+  // which std::function would keep on the heap) and still knows whether its copy is there.
+  class LiveMark {
+   public:
+    LiveMark() { Link(); }
+    LiveMark(const LiveMark&) { Link(); }
+    LiveMark& operator=(const LiveMark&) { return *this; }
+    ~LiveMark();
+    static bool IsLive(const LiveMark* mark);
+
+   private:
+    void Link();
+    static inline LiveMark* s_first = nullptr;
+    LiveMark* _previous = nullptr;
+    LiveMark* _next = nullptr;
+  };
+  LiveMark _live;
 };
 
 }  // namespace Client::Characters::SuperAttacks

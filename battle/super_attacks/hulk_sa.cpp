@@ -5,6 +5,7 @@
 #include "battle/super_attacks/choreography.h"
 #include "framework/shared_object.h"
 #include "platform/engine.h"
+#include "platform/object_pool.h"
 
 namespace Client::Characters::SuperAttacks {
 
@@ -31,9 +32,9 @@ void Hulk_SA::OnAnimAttack() {
   if (platform::SceneObject* root = _transform.get()) {
     if (_fxService) _fxService->Play(Fx::kRedHitText, root->TransformPoint(kBurstPoint));
     if (_animAttackId == kRockStrike && _rockFxPrefab) {
-      platform::SceneObject* rocks =
-          platform::Spawn(*_rockFxPrefab, root->position() + root->forward() * kRockAhead, root->rotation());
-      platform::Destroy(rocks, kRockLifetime);
+      // Parked, not destroyed, when they have gone: the next smash reuses them.
+      platform::ObjectPool& rocks = platform::Engine::Current().Local<platform::ObjectPools>().For(*_rockFxPrefab);
+      rocks.TakeFor(kRockLifetime, root->position() + root->forward() * kRockAhead, root->rotation());
     }
   }
   ++_animAttackId;

@@ -1,10 +1,12 @@
 #pragma once
 // The base of the heroes' super attacks: a configuration asset of which the hero makes a
 // fresh copy for every run, wires it with its own injector and starts it.
+#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "model/super_attack_type.h"
+#include "platform/block_pool.h"
 #include "platform/object.h"
 
 class IInjector;
@@ -14,6 +16,10 @@ namespace Client::Characters::SuperAttacks {
 class SuperAttack : public platform::Object {
  public:
   std::string sound;  // played as the super attack starts
+
+  // A copy is made for every run: kept blocks, not the heap.
+  static void* operator new(std::size_t size) { return platform::BlockPool::Take(size); }
+  static void operator delete(void* copy, std::size_t size) noexcept { platform::BlockPool::Give(copy, size); }
 
   // The fresh copy a run works on; every hero's asset copies itself as its own class.
   virtual std::unique_ptr<SuperAttack> Clone() const { return std::make_unique<SuperAttack>(*this); }

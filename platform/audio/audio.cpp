@@ -37,15 +37,7 @@ Audio::Audio() = default;
 
 Audio& Audio::Get() { return Engine::Current().Local<Audio>(); }
 
-#ifdef KITBASH_WEB
-// The browser build has no sound device yet: the null back end stays.
-Audio::~Audio() = default;
-
-bool Audio::OpenDevice(std::string* error) {
-  if (error) *error = "no audio in the browser build";
-  return false;
-}
-#else
+#ifndef KITBASH_WEB  // the page's WebAudio output is in platform/web/audio_web.cpp
 Audio::~Audio() {
   if (!_device) return;
   SDL_CloseAudioDevice(_device);

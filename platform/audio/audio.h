@@ -1,7 +1,8 @@
 #pragma once
 // The game's sound service. Until a device is opened it is the null back end: every call
 // returns at once and nothing is kept, so headless runs and tests cost nothing. With a
-// device, SDL's audio thread pulls the mixer; every call here takes the device's lock.
+// device, SDL's audio thread (in the browser, the page's WebAudio output) pulls the mixer;
+// every call here takes the device's lock.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -43,10 +44,11 @@ class Audio {
   // Focus loss pauses every sound; focus back resumes them.
   void SetPaused(bool paused);
   size_t bytesHeld() const { return _mixer.bytesHeld(); }
+  // The device's pull (it holds the lock): mixes `bytes` of 16-bit samples into `stream`.
+  static void Callback(void* self, unsigned char* stream, int bytes);
 
  private:
   class Lock;
-  static void Callback(void* self, unsigned char* stream, int bytes);
 
   Mixer _mixer{kSampleRate};
   unsigned int _device = 0;

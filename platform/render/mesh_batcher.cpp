@@ -1,7 +1,6 @@
 #include "platform/render/mesh_batcher.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstring>
 #include <map>
 #include <utility>
@@ -23,7 +22,9 @@ uint64_t Hash(uint64_t h, const void* data, size_t size) {
 namespace MeshBatcher {
 
 uint32_t PackColor(const glm::vec4& color) {
-  auto channel = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  // Adding a half and truncating rounds like lround for these non-negative values, without
+  // a library call for every vertex of every fighter every frame.
+  auto channel = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
   return channel(color.r) | channel(color.g) << 8 | channel(color.b) << 16 | channel(color.a) << 24;
 }
 

@@ -87,6 +87,8 @@ float ParticleSystem::SizeOf(const Particle& p) const {
 }
 
 void ParticleSystem::OnEnable() {
+  // Room for the most it ever holds, once: an effect's first play mid-fight allocates nothing.
+  _particles.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
   RenderRegistry::Add(RenderRegistry::Current().particles, this);
   if (playOnEnable) Play();
 }

@@ -51,10 +51,21 @@ target_link_options(kitbash PRIVATE
   "SHELL:--shell-file ${CMAKE_SOURCE_DIR}/platform/web/shell.html"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${KITBASH_FONT}@${KITBASH_FONT}")
+# Batches: a dozen sources compiled as one build about three times faster on two cores (each
+# header is read and its templates made once a batch). Sources with file-local names that
+# clash with another's compile alone; scripts/web falls back to no batches when one fails.
+option(KITBASH_WEB_BATCHES "Compile the browser build's sources a dozen at a time" ON)
+set_target_properties(kitbash PROPERTIES UNITY_BUILD ${KITBASH_WEB_BATCHES} UNITY_BUILD_BATCH_SIZE 12)
+set_source_files_properties(
+  ${CMAKE_SOURCE_DIR}/content/touch_feedback.cpp
+  ${CMAKE_SOURCE_DIR}/content/heroes/heroes_scene.cpp
+  ${CMAKE_SOURCE_DIR}/platform/render/ui_draw_list.cpp
+  PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 set_property(TARGET kitbash APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_SOURCE_DIR}/platform/web/page_start.js ${CMAKE_SOURCE_DIR}/platform/web/shell.html)
 # Third-party code: its warnings are not ours to fix.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/web/stb_parts.cpp PROPERTIES COMPILE_OPTIONS -w)
 # The page's window presents nothing itself: the desktop's frame fence and focus stay unused;
-# its inline script reads its arguments as $0, $1.
+# inline scripts read their arguments as $0, $1.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/web/window_web.cpp PROPERTIES COMPILE_OPTIONS "-Wno-unused-private-field;-Wno-dollar-in-identifier-extension")
+set_source_files_properties(${CMAKE_SOURCE_DIR}/platform/web/audio_web.cpp PROPERTIES COMPILE_OPTIONS -Wno-dollar-in-identifier-extension)

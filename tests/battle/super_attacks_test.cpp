@@ -70,11 +70,12 @@ struct SuperAttackFight : test::BattleFixture {
   SceneObject* blocker() const {
     return SharedObject::Own(*hero).GetInternalLink<SceneObject>("root-motion-blocker");
   }
+  // Shown roots of that name (effects that have gone may be parked for reuse).
   int RootsNamed(std::string_view name, std::set<int>* ids = nullptr) const {
     int count = 0;
     Scene* scene = engine.activeScene();
     for (int i = 0; i < scene->rootCount(); ++i) {
-      if (scene->root(i)->name() != name) continue;
+      if (scene->root(i)->name() != name || !scene->root(i)->activeSelf()) continue;
       ++count;
       if (ids) ids->insert(scene->root(i)->instanceId());
     }

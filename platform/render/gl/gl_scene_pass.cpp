@@ -113,11 +113,15 @@ Program* ScenePass::UseProgram(int mode, bool textured) {
     variant.drawStamp = _drawStamp;
     const ViewUniforms& u = _viewUniforms;
     glUniformMatrix4fv(program.Uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(u.viewProj));
-    glUniform3fv(program.Uniform("uLightDir"), 1, glm::value_ptr(u.light.direction));
+    // Worked out once here rather than for every pixel.
+    glm::vec3 toLight = -u.light.direction;
+    glUniform3fv(program.Uniform("uToLight"), 1, glm::value_ptr(toLight));
     glm::vec3 lightColor = u.light.color * u.light.intensity;
     glUniform3fv(program.Uniform("uLightColor"), 1, glm::value_ptr(lightColor));
-    glUniform3fv(program.Uniform("uAmbientSky"), 1, glm::value_ptr(u.light.ambientSky));
-    glUniform3fv(program.Uniform("uAmbientGround"), 1, glm::value_ptr(u.light.ambientGround));
+    glm::vec3 ambientMid = (u.light.ambientSky + u.light.ambientGround) * 0.5f;
+    glm::vec3 ambientSlope = (u.light.ambientSky - u.light.ambientGround) * 0.5f;
+    glUniform3fv(program.Uniform("uAmbientMid"), 1, glm::value_ptr(ambientMid));
+    glUniform3fv(program.Uniform("uAmbientSlope"), 1, glm::value_ptr(ambientSlope));
     glUniform3fv(program.Uniform("uCameraPos"), 1, glm::value_ptr(u.cameraPosition));
     glUniform1f(program.Uniform("uInflate"), 0.0f);
   }

@@ -11,13 +11,14 @@ layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
 uniform mat4 uViewProj;
 uniform float uInflate;
-out vec3 vWorld;
+uniform vec3 uCameraPos;
+out vec3 vToEye;
 out vec3 vNormal;
 out vec4 vColor;
 out vec2 vUv;
 void main() {
   vec3 p = aPosition + aNormal * uInflate;
-  vWorld = p;
+  vToEye = uCameraPos - p;  // affine in p: interpolates exactly like the position
   vNormal = aNormal;
   vColor = aColor;
   vUv = aUv;
@@ -27,18 +28,17 @@ void main() {
 
 namespace {
 const char* const kMeshFragmentBody = R"(
-in vec3 vWorld;
+in vec3 vToEye;
 in vec3 vNormal;
 in vec4 vColor;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec4 uUvRect;
-uniform vec3 uLightDir;
+uniform vec3 uToLight;
 uniform vec3 uLightColor;
-uniform vec3 uAmbientSky;
-uniform vec3 uAmbientGround;
-uniform vec3 uCameraPos;
+uniform vec3 uAmbientMid;    // ambient = uAmbientMid + uAmbientSlope * n.y: sky above, ground below
+uniform vec3 uAmbientSlope;
 uniform vec4 uRimColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
@@ -53,11 +53,11 @@ void main() {
     return;
   }
   vec3 n = normalize(vNormal);
-  vec3 toEye = normalize(uCameraPos - vWorld);
-  float diffuse = max(dot(n, -uLightDir), 0.0);
-  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 toEye = normalize(vToEye);
+  float diffuse = max(dot(n, uToLight), 0.0);
+  vec3 ambient = uAmbientMid + uAmbientSlope * n.y;
   vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
-  vec3 halfway = normalize(toEye - uLightDir);
+  vec3 halfway = normalize(toEye + uToLight);
   float gloss = max(dot(n, halfway), 0.0);
   gloss *= gloss;
   gloss *= gloss;
@@ -106,22 +106,29 @@ void main() {
 }
 )";
 
-// vMode.x: 0 sprite, 1 greyscale sprite, 2 distance-field text; vMode.y: the text's outline edge.
-const char* const kUiFragment = R"(
+// vMode.x: 0 sprite, 1 greyscale sprite.
+const char* const kUiSpriteFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vMode;
+uniform sampler2D uImage;
+layout(location = 0) out vec4 fragColor;
+void main() {
+  vec4 c = texture(uImage, vUv) * vColor;
+  if (vMode.x > 0.5) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)) * 0.85);
+  fragColor = c;
+}
+)";
+
+// vMode.y: the outline's edge in the distance field.
+const char* const kUiTextFragment = R"(
 in vec2 vUv;
 in vec4 vColor;
 in vec4 vOutline;
 in vec2 vMode;
-uniform sampler2D uImage;
 uniform sampler2D uFont;
 layout(location = 0) out vec4 fragColor;
 void main() {
-  if (vMode.x < 1.5) {
-    vec4 c = texture(uImage, vUv) * vColor;
-    if (vMode.x > 0.5) c.rgb = vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114)) * 0.85);
-    fragColor = c;
-    return;
-  }
   float d = texture(uFont, vUv).r;
   float w = clamp(fwidth(d) * 0.75, 0.004, 0.25);
   float fill = smoothstep(0.5 - w, 0.5 + w, d) * vColor.a;

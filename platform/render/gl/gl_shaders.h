@@ -9,9 +9,11 @@ extern const char* const kMeshVertex;
 // The fragment shader of one mode (below), with or without the texture. Each mode is its own
 // program: a software rasteriser runs every branch of a shader that picks its mode at run time.
 std::string MeshFragment(int mode, bool textured);
-// Window-space interface: sprites, greyscale sprites and distance-field text.
+// Window-space interface: sprites and greyscale sprites, and distance-field text, each its
+// own program for the same reason as the mesh modes.
 extern const char* const kUiVertex;
-extern const char* const kUiFragment;
+extern const char* const kUiSpriteFragment;
+extern const char* const kUiTextFragment;
 
 // Modes of the mesh shader.
 constexpr int kModeLit = 0;

@@ -23,10 +23,13 @@ UiPass::~UiPass() {
 }
 
 bool UiPass::Init() {
-  if (!_program.Build("ui", shaders::kUiVertex, shaders::kUiFragment)) return false;
-  _program.Use();
-  glUniform1i(_program.Uniform("uImage"), 0);
-  glUniform1i(_program.Uniform("uFont"), 1);
+  if (!_sprites.Build("ui sprites", shaders::kUiVertex, shaders::kUiSpriteFragment) ||
+      !_text.Build("ui text", shaders::kUiVertex, shaders::kUiTextFragment))
+    return false;
+  _sprites.Use();
+  glUniform1i(_sprites.Uniform("uImage"), 0);
+  _text.Use();
+  glUniform1i(_text.Uniform("uFont"), 1);
   return true;
 }
 
@@ -51,23 +54,16 @@ UiPass::Buffer UiPass::MakeBuffer() {
   return b;
 }
 
-UiPass::Batch& UiPass::Current(const Texture* image, const Texture* font) {
+UiPass::Batch& UiPass::Current(const Texture* texture, bool text) {
   std::optional<UiRect> clip;
   if (!_clipStack.empty()) clip = _clipStack.back();
   if (!_batches.empty()) {
     Batch& last = _batches.back();
-    bool sameClip = last.clip == clip;
-    bool fits = (!image || !last.image || last.image == image) && (!font || !last.font || last.font == font);
-    if (!last.model && sameClip && fits) {
-      // A batch takes a texture it has not used yet, so sprites and text share draws.
-      if (image) last.image = image;
-      if (font) last.font = font;
-      return last;
-    }
+    if (!last.model && last.clip == clip && last.text == text && last.texture == texture) return last;
   }
   Batch batch;
-  batch.image = image;
-  batch.font = font;
+  batch.texture = texture;
+  batch.text = text;
   batch.clip = clip;
   batch.first = static_cast<int>(_vertices.size());
   _batches.push_back(batch);
@@ -75,8 +71,9 @@ UiPass::Batch& UiPass::Current(const Texture* image, const Texture* font) {
 }
 
 void UiPass::AddQuad(const UiCommand& c) {
+  if (c.color.a <= 0.0f) return;  // faded out or an invisible touch area: nothing to blend
   const Texture* image = c.texture ? c.texture : &ArtKit::Get().texture();
-  Batch& batch = Current(image, nullptr);
+  Batch& batch = Current(image, false);
   uint32_t color = MeshBatcher::PackColor(c.color);
   glm::vec2 mode(ModeOf(c.material), 0.5f);
   for (int i : {0, 1, 2, 0, 2, 3}) _vertices.push_back({c.corners[i], c.uvs[i], color, 0u, mode});
@@ -85,7 +82,7 @@ void UiPass::AddQuad(const UiCommand& c) {
 
 void UiPass::AddTriangles(const UiCommand& c) {
   const Texture* image = c.texture ? c.texture : &ArtKit::Get().texture();
-  Batch& batch = Current(image, nullptr);
+  Batch& batch = Current(image, false);
   glm::vec2 mode(ModeOf(c.material), 0.5f);
   for (const UiVertex& v : c.vertices) _vertices.push_back({v.position, v.uv, MeshBatcher::PackColor(v.color), 0u, mode});
   batch.count += static_cast<int>(c.vertices.size());
@@ -93,7 +90,8 @@ void UiPass::AddTriangles(const UiCommand& c) {
 
 void UiPass::AddText(const UiCommand& c) {
   Font* font = c.style.font ? c.style.font : Fonts::Default();
-  if (!font) return;
+  bool outlined = c.style.outlineWidth > 0.0f && c.style.outlineColor.a > 0.0f;
+  if (!font || (c.style.color.a <= 0.0f && !outlined)) return;
   TextLayoutOptions options;
   options.fontSize = c.style.fontSize;
   options.maxWidth = c.style.wrap ? c.rect.size.x : 0.0f;
@@ -106,7 +104,7 @@ void UiPass::AddText(const UiCommand& c) {
   float perPixel = 0.5f / Font::kSdfSpread;
   float edge = 0.5f;
   uint32_t outline = 0;
-  if (c.style.outlineWidth > 0.0f && c.style.outlineColor.a > 0.0f) {
+  if (outlined) {
     edge = std::max(0.5f - c.style.outlineWidth / scale * perPixel, 0.04f);
     outline = MeshBatcher::PackColor(c.style.outlineColor);
   }
@@ -114,7 +112,7 @@ void UiPass::AddText(const UiCommand& c) {
   std::vector<const GlyphBitmap*> bitmaps;
   bitmaps.reserve(layout.glyphs.size());
   for (const PlacedGlyph& g : layout.glyphs) bitmaps.push_back(&font->Bitmap(g.codepoint));
-  Batch& batch = Current(nullptr, &font->atlas());
+  Batch& batch = Current(&font->atlas(), true);
   uint32_t color = MeshBatcher::PackColor(c.style.color);
   glm::vec2 mode(kTextMode, edge);
   for (size_t i = 0; i < layout.glyphs.size(); ++i) {
@@ -177,6 +175,7 @@ void UiPass::Draw(const UiDrawList& list, glm::ivec2 fb, TextureCache& textures,
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
   if (!_vertices.empty())
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data());
+  const Program* current = nullptr;
   auto prepare = [&] {
     glViewport(0, 0, fb.x, fb.y);
     glDisable(GL_DEPTH_TEST);
@@ -184,8 +183,11 @@ void UiPass::Draw(const UiDrawList& list, glm::ivec2 fb, TextureCache& textures,
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _program.Use();
-    glUniform2f(_program.Uniform("uScreenSize"), static_cast<float>(fb.x), static_cast<float>(fb.y));
+    for (Program* program : {&_sprites, &_text}) {
+      program->Use();
+      glUniform2f(program->Uniform("uScreenSize"), static_cast<float>(fb.x), static_cast<float>(fb.y));
+    }
+    current = &_text;
     glBindVertexArray(buffer.vao);
   };
   prepare();
@@ -198,8 +200,10 @@ void UiPass::Draw(const UiDrawList& list, glm::ivec2 fb, TextureCache& textures,
     }
     if (batch.count == 0) continue;
     SetScissor(batch.clip, fb);
-    textures.Bind(batch.image, 0);
-    textures.Bind(batch.font, 1);
+    Program* program = batch.text ? &_text : &_sprites;
+    if (program != current) program->Use();
+    current = program;
+    textures.Bind(batch.texture, batch.text ? 1 : 0);
     glDrawArrays(GL_TRIANGLES, batch.first, batch.count);
     ++stats.drawCalls;
     stats.triangles += batch.count / 3;

@@ -1,6 +1,7 @@
 #pragma once
-// Draws an interface draw list: consecutive commands that share textures and clip become one
-// draw call; a model command is drawn in between by the scene pass.
+// Draws an interface draw list: consecutive commands of one kind (images or text) that share
+// their texture and clip become one draw call; a model command is drawn in between by the
+// scene pass.
 #include "platform/render/gl/gl_api.h"
 
 #include <functional>
@@ -38,8 +39,8 @@ class UiPass {
     glm::vec2 mode;
   };
   struct Batch {
-    const Texture* image = nullptr;
-    const Texture* font = nullptr;
+    const Texture* texture = nullptr;  // the image atlas, or the font's for text
+    bool text = false;
     std::optional<UiRect> clip;
     int first = 0;
     int count = 0;
@@ -47,7 +48,7 @@ class UiPass {
   };
 
   void Build(const UiDrawList& list);
-  Batch& Current(const Texture* image, const Texture* font);
+  Batch& Current(const Texture* texture, bool text);
   void AddQuad(const UiCommand& c);
   void AddTriangles(const UiCommand& c);
   void AddText(const UiCommand& c);
@@ -58,7 +59,8 @@ class UiPass {
   };
   Buffer MakeBuffer();
 
-  Program _program;
+  Program _sprites;
+  Program _text;
   // One buffer per Draw of a frame, so no draw waits for the one before.
   std::vector<Buffer> _buffers;
   size_t _nextBuffer = 0;

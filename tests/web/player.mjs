@@ -1,0 +1,180 @@
+// The browser build served on the loopback address and played on an emulated phone the way a
+// person plays it: looking at the canvas's colours, tapping and dragging with a finger.
+import http from 'node:http';
+import fs from 'node:fs';
+import path from 'node:path';
+import {launch} from './devtools.mjs';
+
+export const phone = {width: 405, height: 720, deviceScaleFactor: 2};
+export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// Colours a player tells the screens by.
+export const green = 'r < 100 && g > 160 && b < 120';  // the buttons that go on
+export const gold = 'r > 220 && g > 170 && b < 90';    // a chosen card, the super attack ready
+
+// A static server for the build folder's own files, on the loopback address only.
+export async function serve(buildDir) {
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
+                 '.data': 'application/octet-stream'};
+  const server = http.createServer((request, response) => {
+    const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
+    const file = path.join(buildDir, name);
+    if (!types[path.extname(name)] || !fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {'Content-Type': types[path.extname(name)]});
+    fs.createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
+}
+
+export class Player {
+  // Chromium with one tab emulating the phone; throws when Chromium cannot start.
+  static async open(chromium) {
+    const browser = await launch(chromium);
+    const page = await browser.newPage();
+    const player = new Player(browser, page);
+    await page.send('Runtime.enable');
+    await page.send('Page.enable');
+    page.on('Runtime.consoleAPICalled', ({args}) =>
+      player.log.push({at: Date.now(), text: args.map((a) => a.value ?? a.description ?? '').join(' ')}));
+    page.on('Runtime.exceptionThrown', ({exceptionDetails}) => player.log.push({at: Date.now(),
+      text: `page error: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`}));
+    await page.send('Emulation.setDeviceMetricsOverride', {...phone, mobile: true,
+      screenOrientation: {type: 'portraitPrimary', angle: 0}});
+    await page.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 1});
+    return player;
+  }
+
+  constructor(browser, page) {
+    this.browser = browser;
+    this.page = page;
+    this.log = [];  // console lines and script errors, with their arrival time
+  }
+
+  close() { return this.browser.close(); }
+
+  // Navigates and waits for the page's load event.
+  async goto(url) {
+    const loaded = this.page.once('Page.loadEventFired');
+    await this.page.send('Page.navigate', {url});
+    await loaded;
+  }
+
+  async reload() {
+    const loaded = this.page.once('Page.loadEventFired');
+    await this.page.send('Page.reload');
+    await loaded;
+  }
+
+  // The first log line from index `since` on that matches, within `seconds`; else null.
+  async waitForLog(pattern, since, seconds) {
+    for (const end = Date.now() + seconds * 1000; Date.now() < end; await sleep(50)) {
+      const line = this.log.slice(since).find((entry) => pattern.test(entry.text));
+      if (line) return line;
+    }
+    return null;
+  }
+
+  // The middle of the pixels of one colour on the canvas (or on its part below `top`, a share of
+  // its height), as a point in page pixels, when they cover at least `share` of it; else null.
+  findColour(test, share = 0.02, top = 0) {
+    return this.page.evaluate((source, least, from) => {
+      const canvas = document.getElementById('canvas');
+      const probe = document.createElement('canvas');
+      const skipped = Math.round(canvas.height * from);
+      probe.width = canvas.width >> 2;
+      probe.height = (canvas.height - skipped) >> 2;
+      const context = probe.getContext('2d', {willReadFrequently: true});
+      context.drawImage(canvas, 0, skipped, canvas.width, canvas.height - skipped, 0, 0, probe.width, probe.height);
+      const pixels = context.getImageData(0, 0, probe.width, probe.height).data;
+      const match = new Function('r', 'g', 'b', `return ${source};`);
+      let count = 0, sumX = 0, sumY = 0;
+      for (let i = 0; i < pixels.length; i += 4) {
+        if (!match(pixels[i], pixels[i + 1], pixels[i + 2])) continue;
+        const p = i / 4;
+        count++;
+        sumX += p % probe.width;
+        sumY += Math.floor(p / probe.width);
+      }
+      const total = probe.width * probe.height;
+      if (count < total * least) return null;
+      const rect = canvas.getBoundingClientRect();
+      return {x: rect.left + (sumX / count / probe.width) * rect.width,
+              y: rect.top + (from + (1 - from) * sumY / count / probe.height) * rect.height, share: count / total};
+    }, test, share, top);
+  }
+
+  // A point at a share of the canvas's width and height, in page pixels.
+  async onCanvas(u, v) {
+    const rect = await this.page.evaluate(() => {
+      const r = document.getElementById('canvas').getBoundingClientRect();
+      return {left: r.left, top: r.top, width: r.width, height: r.height};
+    });
+    return {x: rect.left + u * rect.width, y: rect.top + v * rect.height};
+  }
+
+  touch(type, touchPoints) {
+    return this.page.send('Input.dispatchTouchEvent', {type, touchPoints});
+  }
+
+  async tap({x, y}) {
+    await this.touch('touchStart', [{x, y}]);
+    await sleep(30);
+    await this.touch('touchEnd', []);
+  }
+
+  async drag(from, to) {
+    await this.touch('touchStart', [from]);
+    for (let i = 1; i <= 20; i++) {
+      await sleep(20);
+      const t = i / 20;
+      await this.touch('touchMove', [{x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t}]);
+    }
+    await this.touch('touchEnd', []);
+  }
+
+  // A new player is first asked to dress the hero: the tab the hand bounces on (the last one),
+  // then the first card of that tab dragged onto the hero. Returns the green FIGHT button.
+  async dressIfAsked(screenshotFile) {
+    if (!(await this.findColour(green))) {
+      await this.tap(await this.onCanvas(0.86, 0.474));
+      await sleep(800);
+      await this.drag(await this.onCanvas(0.154, 0.56), await this.onCanvas(0.5, 0.3));
+      await sleep(1500);
+      if (screenshotFile) await this.page.screenshot(screenshotFile);
+    }
+    return this.findColour(green);
+  }
+
+  // Presses FIGHT, then taps in the middle (and on the gold super button when it shines) until
+  // a result screen shows a green button again or `seconds` pass. `whileFighting(elapsedMs)`
+  // runs between taps. Returns the fight's length in ms and the taps made, or null when no
+  // result came.
+  async fight(fightButton, seconds, whileFighting = async () => {}) {
+    await this.tap(fightButton);
+    await sleep(1000);
+    const start = Date.now();
+    const taps = {all: 0, super: 0};
+    while (Date.now() - start < seconds * 1000) {
+      // The super button, bottom right, turns a full gold ring when it is ready.
+      const card = await this.findColour(gold, 0.018, 0.6);
+      if (card) {
+        await this.tap(card);
+        taps.all++;
+        taps.super++;
+      } else {
+        // A few quick taps between looks: reading the canvas back is slow on a software GPU.
+        for (let i = 0; i < 3; i++) {
+          await this.tap({x: phone.width / 2, y: phone.height / 2});
+          taps.all++;
+        }
+        await whileFighting(Date.now() - start);
+      }
+      if (await this.findColour(green)) return {ms: Date.now() - start, taps};
+    }
+    return null;
+  }
+}
