@@ -123,6 +123,9 @@ void ConfigureBody(FighterBody& body, platform::CharacterMover* mover, Character
   body._view.reset(view);
   body._hitLabelTemplate = &hitLabel;
   body._updateHealth = true;
+  // As many numbers as a flurry of super attack hits shows at once, made with the level.
+  constexpr int kHitLabelsAhead = 12;
+  platform::Engine::Current().Local<platform::ObjectPools>().For(hitLabel).Warm(kHitLabelsAhead);
 }
 
 SceneObject* Root(const char* name, const glm::vec3& position, const glm::quat& rotation) {
