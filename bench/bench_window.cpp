@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -109,8 +110,12 @@ BENCHMARK(FirstLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The whole binary: from exec to exit, --frames 1 of the Battle scene in an offscreen window
 // (the process's share of a first frame), and 1,000 s of autoplayed levels headless.
+// Each run starts from a fresh profile: a kept one carries the last run's progress on, and
+// later levels are a different game to time.
 double RunBinary(const std::string& arguments) {
-  std::string command = std::string(KITBASH_BINARY) + " " + arguments + " --data-dir /tmp/kitbash-bench > /dev/null 2>&1";
+  const char* dataDir = "/tmp/kitbash-bench";
+  std::filesystem::remove_all(dataDir);
+  std::string command = std::string(KITBASH_BINARY) + " " + arguments + " --data-dir " + dataDir + " > /dev/null 2>&1";
   auto start = Clock::now();
   int status = std::system(command.c_str());
   double ms = Milliseconds(start);

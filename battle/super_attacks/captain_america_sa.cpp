@@ -1,5 +1,7 @@
 #include "battle/super_attacks/captain_america_sa.h"
 
+#include <optional>
+
 #include "battle/fighters/anim_event_router.h"
 #include "battle/fighters/fx_names.h"
 #include "battle/fighters/fx_service.h"
@@ -7,6 +9,7 @@
 #include "framework/shared_object.h"
 #include "framework/tweener.h"
 #include "platform/engine.h"
+#include "platform/object_pool.h"
 
 namespace Client::Characters::SuperAttacks {
 
@@ -19,12 +22,23 @@ constexpr float kThrowReach = 1.5f;    // metres the shield flies
 constexpr float kFlight = 0.23f;       // seconds
 constexpr float kHurtHold = 0.9f;
 
-// A thrown shield that is still flying when the routine stops goes with it.
+// A free-standing copy of the hero's shield, from the copies parked by earlier throws. One
+// still flying when the routine stops goes with it.
 struct ThrownShield {
   platform::Ref<platform::SceneObject> object;
-  ~ThrownShield() {
-    if (platform::SceneObject* o = object.get()) platform::Destroy(o);
+  platform::ObjectPool* pool = nullptr;
+
+  void Throw(const platform::SceneObject& own) {
+    const platform::Template* source = own.spawnedFrom();
+    if (!source) return;
+    pool = &platform::Engine::Current().Local<platform::ObjectPools>().For(*source);
+    object.reset(pool->Take(own.position(), own.rotation()));
   }
+  void Land() {
+    if (platform::SceneObject* o = object.get()) pool->Park(o);
+    object.reset();
+  }
+  ~ThrownShield() { Land(); }
 };
 
 }  // namespace
@@ -56,14 +70,15 @@ platform::Routine CaptainAmerica_SA::CaptainAmerica_SuperAttack(CharacterView* s
   {
     // Without a router there is no strike event to wait for: the shield goes at once.
     AnimEventRouter* router = view ? view->sceneObject()->GetComponent<AnimEventRouter>() : nullptr;
-    std::unique_ptr<AnimEventRouter::AnimEventWaiter> waiter = router ? router->CreateEventWaiter() : nullptr;
+    std::optional<AnimEventRouter::AnimEventWaiter> waiter;  // in the routine's frame: no heap
+    if (router) waiter.emplace(*router);
     while (waiter && !waiter->triggered()) co_await platform::Wait::NextFrame();
   }
 
   ThrownShield shield;
   if (CharacterView* v = view.get()) {
     if (platform::SceneObject* own = v->FindOptionalObject(kShield)) {
-      shield.object.reset(platform::SpawnCopy(*own, own->position(), own->rotation()));
+      shield.Throw(*own);
       v->SetActiveOptionalObject(kShield, false);
     }
     if (platform::SceneObject* flying = shield.object.get()) {
@@ -73,7 +88,7 @@ platform::Routine CaptainAmerica_SA::CaptainAmerica_SuperAttack(CharacterView* s
   }
 
   if (FxService* f = fx.get()) f->Play(Fx::kYellowHit, TargetChest(capture.target()));
-  if (platform::SceneObject* flying = shield.object.get()) platform::Destroy(flying);
+  shield.Land();
   SetRootMotion(capture.targetAnimator(), true);
   FadeTo(capture.targetAnimator(), "CaptainA_SA_Hurt");
   Hit(capture.target(), damage);
