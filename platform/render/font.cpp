@@ -84,10 +84,11 @@ const GlyphBitmap& Font::Bitmap(uint32_t codepoint) {
   GlyphBitmap bitmap;
   int width = 0, height = 0, xoff = 0, yoff = 0;
   const float onEdge = 128.0f;
-  // A glyph larger than the atlas cannot be kept, and a huge one would not even be allocated.
+  // A glyph larger than the atlas cannot be kept, and a huge one would not even be allocated;
+  // a damaged glyph box turned inside out would make the field's size negative.
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
   stbtt_GetGlyphBitmapBox(&_info->font, MetricsOf(codepoint).glyph, Scale(kSdfSize), Scale(kSdfSize), &x0, &y0, &x1, &y1);
-  if (x1 - x0 + 2 * kSdfSpread > kAtlasSize || y1 - y0 + 2 * kSdfSpread > kAtlasSize)
+  if (x1 < x0 || y1 < y0 || x1 - x0 + 2 * kSdfSpread > kAtlasSize || y1 - y0 + 2 * kSdfSpread > kAtlasSize)
     return _bitmaps.emplace(codepoint, bitmap).first->second;
   unsigned char* sdf = stbtt_GetGlyphSDF(&_info->font, Scale(kSdfSize), MetricsOf(codepoint).glyph, kSdfSpread,
                                          static_cast<unsigned char>(onEdge), onEdge / kSdfSpread, &width, &height,

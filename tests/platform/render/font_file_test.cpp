@@ -149,4 +149,23 @@ TEST(FontFile, RandomlyDamagedFontsNeverTakeTheGameDown) {
   EXPECT_GT(loaded, 0) << "some damage is harmless and must still load";
 }
 
+// Glyph boxes turned inside out (left edge right of the right one) would give the distance
+// field a negative size; such glyphs draw as nothing.
+TEST(FontFile, GlyphBoxesInsideOutDrawAsNothing) {
+  Bytes bytes = GoodFont();
+  const uint32_t glyphs = U16(bytes, TableAt(bytes, "maxp") + 4);
+  for (uint32_t g = 0; g < glyphs; ++g) {
+    if (U32(bytes, TableAt(bytes, "loca") + 4 * g) == U32(bytes, TableAt(bytes, "loca") + 4 * (g + 1))) continue;
+    const size_t at = GlyphAt(bytes, g);
+    const uint32_t xMin = U16(bytes, at + 2), xMax = U16(bytes, at + 6);
+    Put16(bytes, at + 2, xMax);
+    Put16(bytes, at + 6, xMin);
+  }
+  std::string error;
+  auto font = Font::FromData("inside_out.ttf", bytes, &error);
+  ASSERT_NE(font, nullptr) << error;
+  DrawEverything(*font);
+  EXPECT_TRUE(font->Bitmap('A').empty);
+}
+
 }  // namespace
