@@ -48,6 +48,10 @@ target_link_options(kitbash PRIVATE
 # clash with another's compile alone; scripts/web falls back to no batches when one fails.
 option(KITBASH_WEB_BATCHES "Compile the browser build's sources a dozen at a time" ON)
 set_target_properties(kitbash PROPERTIES UNITY_BUILD ${KITBASH_WEB_BATCHES} UNITY_BUILD_BATCH_SIZE 12)
+if(KITBASH_WEB_BATCHES)
+  # One file's local name shadowing another's is no fault: the desktop build checks each file.
+  target_compile_options(kitbash PRIVATE -Wno-shadow)
+endif()
 set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/content/touch_feedback.cpp
   ${CMAKE_SOURCE_DIR}/content/heroes/heroes_scene.cpp
