@@ -2,7 +2,9 @@
 
 #include <array>
 #include <cstdio>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "battle/fighters/enemy_character.h"
 #include "battle/fighters/player_character.h"
@@ -40,18 +42,32 @@ int ShownRank() {
   return stored == 0 ? Client::Rating::kFirstRank : stored;
 }
 
-bool Shown(SceneObject* canvas, const char* name) { return FindShown(canvas, name) != nullptr; }
-
 // The first level's lesson shows its label on the dressing popup until the card is worn.
 bool LessonShown(SceneObject* bar) {
   SceneObject* label = bar->Find(kCraftYourHeroLabelName);
   return label && label->activeInTree();
 }
 
-// The super-attack button is worth pressing only while it shines: the gauge is full.
-SceneObject* ShiningSuperAttackButton(SceneObject* canvas) {
-  SceneObject* button = FindShown(canvas, kSuperAttackButton);
-  return button && FindShown(button, kSuperAttackLines) ? button : nullptr;
+// The names the bot looks for every frame: the fight's screens, the super-attack button,
+// then the buttons it presses, in the order it prefers them.
+enum Sought : size_t { kSeesGameScreen, kSeesWinLabel, kSeesFailScreen, kSeesSuperAttackButton, kSeesFirstButton };
+constexpr size_t kSoughtCount = kSeesFirstButton + std::size(AutoplayBot::kButtons);
+
+constexpr std::array<std::string_view, kSoughtCount> SoughtNames() {
+  std::array<std::string_view, kSoughtCount> names{LevelNames::kGameScreen, LevelNames::kWinLabel,
+                                                   LevelNames::kFailScreen, kSuperAttackButton};
+  for (size_t i = 0; i < std::size(AutoplayBot::kButtons); ++i) names[kSeesFirstButton + i] = AutoplayBot::kButtons[i];
+  return names;
+}
+constexpr std::array<std::string_view, kSoughtCount> kSoughtNames = SoughtNames();
+
+// FindShown for many names in one walk: the interface is deep, and a walk per name each
+// frame cost more than the bot's whole play.
+void FindAllShown(SceneObject* root, std::span<const std::string_view> names, std::span<SceneObject*> found) {
+  if (!root->activeInTree()) return;
+  for (size_t i = 0; i < names.size(); ++i)
+    if (!found[i] && root->name() == names[i]) found[i] = root;
+  for (int i = 0; i < root->childCount(); ++i) FindAllShown(root->child(i), names, found);
 }
 
 glm::vec2 WindowCentreOf(SceneObject* object) {
@@ -64,6 +80,19 @@ glm::vec2 WindowCentreOf(SceneObject* object) {
 }
 
 }  // namespace
+
+struct AutoplayBot::OnScreen {
+  SceneObject* canvas = nullptr;
+  std::array<SceneObject*, kSoughtCount> found{};
+  SceneObject* operator[](Sought sought) const { return found[sought]; }
+};
+
+AutoplayBot::OnScreen AutoplayBot::LookAtScreen() const {
+  OnScreen screen;
+  screen.canvas = platform::Engine::Current().activeScene()->Find(LevelNames::kCanvas);
+  if (screen.canvas) FindAllShown(screen.canvas, kSoughtNames, screen.found);
+  return screen;
+}
 
 SceneObject* FindShown(SceneObject* root, std::string_view name) {
   if (!root->activeInTree()) return nullptr;
@@ -97,8 +126,9 @@ void AutoplayBot::Update() {
   }
   WatchLobby();
   if (!_dressing.done()) return;
-  WatchFight();
-  PressButtons();
+  OnScreen screen = LookAtScreen();
+  WatchFight(screen);
+  PressButtons(screen);
 }
 
 void AutoplayBot::WatchNewLevel() {
@@ -215,11 +245,10 @@ platform::Routine AutoplayBot::DragAndWait(SceneObject* from, SceneObject* to) {
   co_await platform::Wait::Seconds(_reactionTime);
 }
 
-void AutoplayBot::WatchFight() {
-  SceneObject* canvas = platform::Engine::Current().activeScene()->Find(LevelNames::kCanvas);
-  if (!canvas || _outcome != Outcome::None) return;
+void AutoplayBot::WatchFight(const OnScreen& screen) {
+  if (!screen.canvas || _outcome != Outcome::None) return;
   platform::ScriptedInput* input = platform::Engine::Current().scriptedInput();
-  if (!_fighting && Shown(canvas, LevelNames::kGameScreen)) {
+  if (!_fighting && screen[kSeesGameScreen]) {
     _fighting = true;
     _fightStart = platform::Time::time();
     _taps = _strikes = _superAttacks = 0;
@@ -230,22 +259,20 @@ void AutoplayBot::WatchFight() {
   }
   if (!_fighting) return;
   CountFight();
-  bool won = Shown(canvas, LevelNames::kWinLabel);
-  if (!won && !Shown(canvas, LevelNames::kFailScreen)) return;
+  bool won = screen[kSeesWinLabel] != nullptr;
+  if (!won && !screen[kSeesFailScreen]) return;
   _outcome = won ? Outcome::Win : Outcome::Loss;
   _fightLength = static_cast<float>(platform::Time::time() - _fightStart);
   input->SetAutoTap(0.0f, {});
 }
 
-void AutoplayBot::PressButtons() {
-  SceneObject* canvas = platform::Engine::Current().activeScene()->Find(LevelNames::kCanvas);
-  if (!canvas || _releasePending) return;
+void AutoplayBot::PressButtons(const OnScreen& screen) {
+  if (!screen.canvas || _releasePending) return;
   SceneObject* shown = nullptr;
-  for (const char* name : kButtons) {
-    shown = FindShown(canvas, name);
-    if (shown) break;
-  }
-  if (!shown && _fighting) shown = ShiningSuperAttackButton(canvas);
+  for (size_t i = kSeesFirstButton; i < kSoughtCount && !shown; ++i) shown = screen.found[i];
+  // The super-attack button is worth pressing only while it shines: the gauge is full.
+  SceneObject* superAttack = screen[kSeesSuperAttackButton];
+  if (!shown && _fighting && superAttack && FindShown(superAttack, kSuperAttackLines)) shown = superAttack;
   auto* button = shown ? shown->GetComponent<platform::ui::Button>() : nullptr;
   if (!button || !button->interactable()) {
     _seenButton.reset();

@@ -57,8 +57,11 @@ class AutoplayBot : public platform::Component {
   platform::Routine WearTheStrongest(platform::Ref<platform::SceneObject> bar);
   platform::Routine ClickAndWait(platform::SceneObject* object);
   platform::Routine DragAndWait(platform::SceneObject* from, platform::SceneObject* to);
-  void WatchFight();
-  void PressButtons();
+  // What the bot looks for on screen this frame, found in one walk over the interface.
+  struct OnScreen;
+  OnScreen LookAtScreen() const;
+  void WatchFight(const OnScreen& screen);
+  void PressButtons(const OnScreen& screen);
   void Report();
   void StartTapping();
   void Click(glm::vec2 windowPoint);

@@ -7,6 +7,7 @@
 namespace Vantel {
 
 SceneLinkRegistrator::State::State() {
+  ++s_listChanges;
   dependencies.reserve(16);
   namedLinks.reserve(4);
 }
@@ -16,6 +17,7 @@ SceneLinkRegistrator::State& SceneLinkRegistrator::Registry() { return platform:
 
 void SceneLinkRegistrator::AddLink(platform::Object* value) {
   Registry().dependencies.push_back({value, platform::Ref<platform::Object>(value)});
+  ++s_listChanges;
 }
 
 void SceneLinkRegistrator::DelLink(platform::Object* value) {
@@ -23,6 +25,7 @@ void SceneLinkRegistrator::DelLink(platform::Object* value) {
   for (auto it = list.begin(); it != list.end(); ++it) {
     if (it->key != value) continue;
     list.erase(it);
+    ++s_listChanges;
     return;
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 // The process-wide registry of shared links, and the scene component that fills it.
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -21,8 +23,23 @@ class SceneLinkRegistrator : public platform::Component {
   // Registry operations.
   template <class T>
   static T* GetLink() {
-    for (auto& entry : Registry().dependencies)
-      if (auto* match = dynamic_cast<T*>(entry.ref.get())) return match;
+    // Asked every frame by whoever watches the fight: remember where the answer stood until
+    // the list changes, and that it still lives, instead of casting every entry again.
+    static Memo<T> memo;
+    State& registry = Registry();
+    auto& list = registry.dependencies;
+    if (memo.registry == &registry && memo.listChanges == s_listChanges) {
+      if (memo.index == kNone) return nullptr;
+      if (list[memo.index].ref.get()) return memo.link;
+    }
+    memo = {&registry, s_listChanges, kNone, nullptr};
+    for (size_t i = 0; i < list.size(); ++i) {
+      if (auto* match = dynamic_cast<T*>(list[i].ref.get())) {
+        memo.index = i;
+        memo.link = match;
+        return match;
+      }
+    }
     return nullptr;
   }
   static void AddLink(platform::Object* value);
@@ -54,6 +71,18 @@ class SceneLinkRegistrator : public platform::Component {
     std::unordered_map<std::string, Entry> namedLinks;
   };
   static State& Registry();
+
+  // Where GetLink<T> last found its answer (kNone: nowhere). Entries only die in place
+  // between changes of the list, so a miss stays a miss and a live hit stays the first.
+  static constexpr size_t kNone = ~size_t{0};
+  template <class T>
+  struct Memo {
+    const State* registry = nullptr;
+    uint64_t listChanges = 0;
+    size_t index = kNone;
+    T* link = nullptr;
+  };
+  static inline uint64_t s_listChanges = 0;  // bumped by every add, removal and new registry
   static platform::Object* FindNamed(const std::string& name);
 };
 

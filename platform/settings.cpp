@@ -10,6 +10,7 @@
 #include <ctime>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -156,12 +157,12 @@ std::string UtcStamp() {
 
 }  // namespace
 
-std::function<void(const std::filesystem::path&)>& WrittenHook() {
-  static std::function<void(const std::filesystem::path&)> hook;
+std::function<void(const std::string&)>& WrittenHook() {
+  static std::function<void(const std::string&)> hook;
   return hook;
 }
 
-SettingsStore::SettingsStore(std::filesystem::path file) : _file(std::move(file)) {}
+SettingsStore::SettingsStore(std::string file) : _file(std::move(file)) {}
 
 void SettingsStore::Load() {
   _values.clear();
@@ -175,7 +176,7 @@ void SettingsStore::Load() {
   if (!error.empty()) {
     // Not a first run: the player's progress is in there. Never replace it with defaults.
     _leaveFileAlone = true;
-    Log::Warning("Settings file " + _file.string() + " exists but cannot be read (" + error +
+    Log::Warning("Settings file " + _file + " exists but cannot be read (" + error +
                  "); playing with settings kept in memory only, the file is left as it is");
     return;
   }
@@ -211,33 +212,33 @@ void SettingsStore::ReadValues(const std::string& text) {
     // Dropped from the store, so the next save would lose it: keep a copy first.
     bool copied = KeepCopy();
     _reported.insert(key);
-    Log::Warning("Settings file " + _file.string() + ": dropping \"" + Log::Clip(key, kLoggedValueLength) +
+    Log::Warning("Settings file " + _file + ": dropping \"" + Log::Clip(key, kLoggedValueLength) +
                  "\", whose value " + Log::Clip(value.is_null() ? "(null or a number out of range)" : Dump(value),
                                                 kLoggedValueLength) +
                  " the store cannot hold" +
-                 (copied ? "; the file is kept as " + _copy.string()
+                 (copied ? "; the file is kept as " + _copy
                          : "; no copy could be kept, so the file is left as it is"));
   }
 }
 
 void SettingsStore::MoveAside() {
-  std::filesystem::path aside = NewCopyPath();
+  std::string aside = NewCopyPath();
   if (::rename(_file.c_str(), aside.c_str()) != 0) {
     std::string error = std::strerror(errno);
     _leaveFileAlone = true;
-    Log::Warning("Settings file " + _file.string() + " could not be read, nor moved aside (" + error +
+    Log::Warning("Settings file " + _file + " could not be read, nor moved aside (" + error +
                  "); starting from defaults and leaving the file as it is");
     return;
   }
   RemoveOldCopies();
-  Log::Warning("Settings file " + _file.string() + " could not be read; moved aside to " + aside.string() +
+  Log::Warning("Settings file " + _file + " could not be read; moved aside to " + aside +
                ", starting from defaults");
 }
 
 bool SettingsStore::KeepCopy() const {
   if (!_copy.empty()) return true;
   if (_leaveFileAlone) return false;
-  std::filesystem::path copy = NewCopyPath();
+  std::string copy = NewCopyPath();
   std::error_code error;
   if (!std::filesystem::copy_file(_file, copy, error)) {
     std::filesystem::remove(copy, error);
@@ -249,9 +250,9 @@ bool SettingsStore::KeepCopy() const {
   return true;
 }
 
-std::filesystem::path SettingsStore::NewCopyPath() const {
-  std::string base = _file.string() + ".corrupt-" + UtcStamp();
-  std::filesystem::path path = base;
+std::string SettingsStore::NewCopyPath() const {
+  std::string base = _file + ".corrupt-" + UtcStamp();
+  std::string path = base;
   for (int n = 2; std::filesystem::exists(path); ++n) {
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "-%02d", n);
@@ -262,9 +263,10 @@ std::filesystem::path SettingsStore::NewCopyPath() const {
 
 void SettingsStore::RemoveOldCopies() const {
   std::error_code error;
-  std::string prefix = _file.filename().string() + ".corrupt-";
+  std::filesystem::path file = _file;
+  std::string prefix = file.filename().string() + ".corrupt-";
   std::vector<std::filesystem::path> copies;
-  for (auto& entry : std::filesystem::directory_iterator(_file.parent_path().empty() ? "." : _file.parent_path(), error))
+  for (auto& entry : std::filesystem::directory_iterator(file.parent_path().empty() ? "." : file.parent_path(), error))
     if (entry.path().filename().string().rfind(prefix, 0) == 0) copies.push_back(entry.path());
   if (copies.size() <= static_cast<size_t>(kKeptCopies)) return;
   // The names sort by the time they were made.
@@ -275,10 +277,10 @@ void SettingsStore::RemoveOldCopies() const {
 void SettingsStore::ReportWrongKind(std::string_view key, const Value& value, const char* wanted) const {
   if (_reported.count(key)) return;
   _reported.insert(std::string(key));
-  std::string where = _file.empty() ? std::string("Settings") : "Settings file " + _file.string();
+  std::string where = _file.empty() ? std::string("Settings") : "Settings file " + _file;
   std::string note;
   if (!_file.empty())
-    note = KeepCopy() ? "; the file is kept as " + _copy.string()
+    note = KeepCopy() ? "; the file is kept as " + _copy
                       : "; no copy could be kept, so the file is left as it is";
   Log::Warning(where + ": \"" + Log::Clip(key, kLoggedValueLength) + "\" holds " +
                Log::Clip(TextOf(value), kLoggedValueLength) + ", not " + wanted + "; using the default" + note);
@@ -290,14 +292,13 @@ bool SettingsStore::Save() {
   for (auto& entry : _values) std::visit([&](auto& v) { root[entry.first] = v; }, entry.second);
   std::string text = Dump(root, 2) + "\n";
 
-  std::filesystem::path temp = _file;
-  temp += ".tmp";
+  std::string temp = _file + ".tmp";
   auto fail = [&](const char* step) {
     _lastWriteFailed = true;
     // A retry of the same values that fails again has nothing new to say.
     if (_failureReported) return false;
     _failureReported = true;
-    Log::Error(std::string("Could not save settings to ") + _file.string() + " (" + step + ": " +
+    Log::Error(std::string("Could not save settings to ") + _file + " (" + step + ": " +
                std::strerror(errno) + "); the game goes on and tries again at the next save");
     return false;
   };
@@ -322,7 +323,7 @@ bool SettingsStore::Save() {
     errno = saved;
     return fail("rename");
   }
-  SyncDirectory(_file.parent_path());
+  SyncDirectory(std::filesystem::path(_file).parent_path());
   _dirty = false;
   _lastWriteFailed = false;
   _failureReported = false;

@@ -5,7 +5,6 @@
 // The file is the player's progress, so the store never loses it silently: a file it cannot
 // parse is moved aside under its own timestamped name, a file it cannot read is never
 // overwritten, and a value of the wrong kind is dropped only after a copy of the file is kept.
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <set>
@@ -21,7 +20,7 @@ class SettingsStore {
   static constexpr int kKeptCopies = 5;
 
   SettingsStore() = default;  // in memory only: Save() writes nothing
-  explicit SettingsStore(std::filesystem::path file);
+  explicit SettingsStore(std::string file);
 
   // Reads the file. A file that does not parse is moved aside with one warning, and the store
   // starts empty; a file that exists but cannot be read is left alone (the store keeps its
@@ -44,7 +43,7 @@ class SettingsStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
-  const std::filesystem::path& file() const { return _file; }
+  const std::string& file() const { return _file; }
   bool lastWriteFailed() const { return _lastWriteFailed; }
 
  private:
@@ -55,25 +54,25 @@ class SettingsStore {
   void MoveAside();
   // Copies the file aside once per load; false (and the file left alone) when that fails.
   bool KeepCopy() const;
-  std::filesystem::path NewCopyPath() const;
+  std::string NewCopyPath() const;
   void RemoveOldCopies() const;
   void ReportWrongKind(std::string_view key, const Value& value, const char* wanted) const;
 
   std::map<std::string, Value, std::less<>> _values;
-  std::filesystem::path _file;
+  std::string _file;
   bool _dirty = false;
   bool _lastWriteFailed = false;
   bool _failureReported = false;  // for the values as they are
   // Problems are reported once; the copy of the file is made on the first one.
   mutable std::set<std::string, std::less<>> _reported;
-  mutable std::filesystem::path _copy;
+  mutable std::string _copy;
   // The file holds what we could not read and could not keep a copy of: never overwrite it.
   mutable bool _leaveFileAlone = false;
 };
 
 // Runs after every file a store writes, with its path: the browser build copies it to the
 // page's lasting storage. An empty function removes it.
-std::function<void(const std::filesystem::path&)>& WrittenHook();
+std::function<void(const std::string&)>& WrittenHook();
 
 // The running engine's store.
 namespace Settings {

@@ -1,9 +1,5 @@
 # The browser build: the game alone (no tests, benchmarks or debug panels), WebGL 2 through
 # emscripten's html5 API in place of SDL, the assets and the font in a preloaded data file.
-set(KITBASH_WARNINGS -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
-if(KITBASH_WERROR)
-  list(APPEND KITBASH_WARNINGS -Werror)
-endif()
 # This clang still keeps coroutines under std::experimental and warns on every one.
 # and warns on a same-named non-virtual helper, which the desktop compiler accepts.
 list(APPEND KITBASH_WARNINGS -Wno-deprecated-experimental-coroutine -Wno-overloaded-virtual)
@@ -24,12 +20,7 @@ foreach(header_dir glm nlohmann stb)
   file(CREATE_LINK /usr/include/${header_dir} ${KITBASH_WEB_INCLUDE}/${header_dir} SYMBOLIC)
 endforeach()
 
-set(KITBASH_LAYERS platform framework services model battle ui content)
-set(KITBASH_SOURCES)
-foreach(layer ${KITBASH_LAYERS})
-  file(GLOB_RECURSE layer_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${layer}/*.cpp)
-  list(APPEND KITBASH_SOURCES ${layer_sources})
-endforeach()
+kitbash_layer_sources(KITBASH_SOURCES)
 # The desktop window, sound device and debug GUI sit on libraries the page does not have.
 list(FILTER KITBASH_SOURCES EXCLUDE REGEX "/platform/(window|ui/immediate_gui)\\.cpp$")
 
@@ -39,6 +30,7 @@ target_include_directories(kitbash SYSTEM PRIVATE ${KITBASH_WEB_INCLUDE})
 target_compile_options(kitbash PRIVATE ${KITBASH_WARNINGS} -fexceptions)
 target_compile_definitions(kitbash PRIVATE KITBASH_WEB KITBASH_ASSETS_DIR="/assets" KITBASH_VERSION="${PROJECT_VERSION}"
   GLM_ENABLE_EXPERIMENTAL)
+kitbash_precompile(kitbash)
 set_target_properties(kitbash PROPERTIES OUTPUT_NAME index SUFFIX ".html")
 target_link_options(kitbash PRIVATE
   -fexceptions
@@ -56,6 +48,10 @@ target_link_options(kitbash PRIVATE
 # clash with another's compile alone; scripts/web falls back to no batches when one fails.
 option(KITBASH_WEB_BATCHES "Compile the browser build's sources a dozen at a time" ON)
 set_target_properties(kitbash PROPERTIES UNITY_BUILD ${KITBASH_WEB_BATCHES} UNITY_BUILD_BATCH_SIZE 12)
+if(KITBASH_WEB_BATCHES)
+  # One file's local name shadowing another's is no fault: the desktop build checks each file.
+  target_compile_options(kitbash PRIVATE -Wno-shadow)
+endif()
 set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/content/touch_feedback.cpp
   ${CMAKE_SOURCE_DIR}/content/heroes/heroes_scene.cpp

@@ -106,7 +106,7 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
 }
 
 // Local storage writes at once, so a file copied there survives a tab closed the next moment.
-void KeepInPage(const std::filesystem::path& file) {
+void KeepInPage(const std::string& file) {
   int kept = EM_ASM_INT(
       {
         try {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "platform/log.h"
@@ -90,6 +92,27 @@ TEST_F(InjectorTest, ExternalTypedLinksAreFirstRegisteredFirstFound) {
   EXPECT_EQ(injector->GetExternalLink<IThing>(), &second);
   SceneLinkRegistrator::DelLink(&first);  // absent: nothing happens
   SceneLinkRegistrator::DelLink(&second);
+}
+
+TEST_F(InjectorTest, AnAnswerGivesWayWhenItsObjectDiesStillListed) {
+  PlainThing survivor;
+  std::optional<PlainThing> doomed;
+  doomed.emplace();
+  PlainThing* doomedKey = &*doomed;
+  SceneLinkRegistrator::AddLink(doomedKey);
+  SceneLinkRegistrator::AddLink(&survivor);
+  EXPECT_EQ(SceneLinkRegistrator::GetLink<IThing>(), doomedKey);
+  EXPECT_EQ(SceneLinkRegistrator::GetLink<IThing>(), doomedKey) << "asked again";
+  EXPECT_EQ(SceneLinkRegistrator::GetLink<IOther>(), nullptr);
+  doomed.reset();
+  EXPECT_EQ(SceneLinkRegistrator::GetLink<IThing>(), &survivor);
+  PlainOther other;
+  SceneLinkRegistrator::AddLink(&other);
+  EXPECT_EQ(SceneLinkRegistrator::GetLink<IOther>(), &other) << "a miss is forgotten when a link arrives";
+  SceneLinkRegistrator::DelLink(doomedKey);
+  SceneLinkRegistrator::DelLink(&survivor);
+  SceneLinkRegistrator::DelLink(&other);
+  EXPECT_EQ(SceneLinkRegistrator::GetLink<IThing>(), nullptr);
 }
 
 TEST_F(InjectorTest, NamedLinksAreExactAndTyped) {

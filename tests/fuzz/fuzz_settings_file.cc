@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,13 +15,22 @@
 namespace {
 
 const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
+  // Never destroyed: the clean-up at exit still needs it.
+  static const std::filesystem::path* folder = [] {
     platform::Log::SetPrintLevel(platform::LogLevel::Error);
-    auto dir = std::filesystem::temp_directory_path() / ("kitbash-fuzz-settings-" + std::to_string(getpid()));
+    // Every input is written and flushed twice: a folder in memory, where there is one,
+    // keeps the flushes from setting the pace.
+    const std::filesystem::path memory = "/dev/shm";
+    auto base = std::filesystem::is_directory(memory) ? memory : std::filesystem::temp_directory_path();
+    auto dir = base / ("kitbash-fuzz-settings-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
-    return dir;
+    std::atexit([] {
+      std::error_code ignored;
+      std::filesystem::remove_all(Folder(), ignored);
+    });
+    return new std::filesystem::path(dir);
   }();
-  return folder;
+  return *folder;
 }
 
 struct Read {

@@ -114,6 +114,10 @@ TEST(Reliability, FailingDisksKeepThePreviousFileAndTheGameRunning) {
     EXPECT_EQ(code, k.saveFails ? 1 : 0) << k.what << "\n" << out;
     EXPECT_NE(out.find(": win after"), std::string::npos) << k.what << ": the game plays on\n" << out;
     EXPECT_NE(out.find(k.message), std::string::npos) << k.what << "\n" << out;
+    if (std::string(k.what) == "full disk") {
+      const char* reason = mounted ? "(write: No space left on device)" : "(write: File too large)";
+      EXPECT_NE(out.find(reason), std::string::npos) << out;
+    }
     EXPECT_EQ(out.find("moved aside to"), std::string::npos) << k.what << "\n" << out;
     EXPECT_LE(ErrorsInOneFrame(out), 1) << k.what << ": one error per failed flush\n" << out;
     EXPECT_EQ(out.find("quitting without the latest progress saved") != std::string::npos, k.saveFails) << out;

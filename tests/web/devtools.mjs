@@ -25,6 +25,8 @@ class Browser {
     this.waiting = new Map();  // command id -> {resolve, reject, method}
     this.listeners = [];       // {sessionId, method, handler}
     this.exited = false;
+    // A browser that never started or has quit breaks the pipe: its exit rejects what waits.
+    for (const pipe of [child.stdio[3], child.stdio[4]]) pipe.on('error', () => {});
     let buffer = '';
     child.stdio[4].on('data', (chunk) => {
       buffer += chunk.toString('utf8');
