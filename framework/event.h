@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/handler_identity.h"
+#include "platform/block_pool.h"
 
 namespace Vantel {
 
@@ -20,7 +21,7 @@ class Event {
   template <class C>
   void Add(C* object, void (C::*method)(Args...)) {
     _handlers.push_back({HandlerIdentity::Of(object, typeid(C), method),
-                         std::make_shared<const Call>([object, method](Args... args) { (object->*method)(args...); })});
+                         MakeCall([object, method](Args... args) { (object->*method)(args...); })});
   }
   template <class C>
   void Remove(C* object, void (C::*method)(Args...)) {
@@ -29,7 +30,7 @@ class Event {
 
   HandlerId Add(std::function<void(Args...)> callable) {
     HandlerIdentity id = HandlerIdentity::Fresh();
-    _handlers.push_back({id, std::make_shared<const Call>(std::move(callable))});
+    _handlers.push_back({id, MakeCall(std::move(callable))});
     return id;
   }
   // Removes the first handler with this identity; no effect when there is none. A handler
@@ -68,6 +69,11 @@ class Event {
 
  private:
   using Call = std::function<void(Args...)>;
+  // Handlers come and go during a fight (strike waiters): kept blocks, not the heap.
+  template <class F>
+  static std::shared_ptr<const Call> MakeCall(F&& f) {
+    return std::allocate_shared<const Call>(platform::BlockPool::Allocator<Call>(), std::forward<F>(f));
+  }
   struct Handler {
     HandlerIdentity id;
     std::shared_ptr<const Call> call;

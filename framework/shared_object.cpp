@@ -14,15 +14,15 @@ struct ExternalEventCache {
 // Lives as long as the engine, which is the process in the game; never cleared.
 IInjector::EventList& IInjector::ExternalEvents() { return platform::Engine::Current().Local<ExternalEventCache>().events; }
 
-void IInjector::ThrowNotFound(const std::string& type, const std::string& name) {
-  throw std::runtime_error("SharedObject.GetInternalLink(NotFoundLink, Type=" + type + ", Name=" + name + ")");
+void IInjector::ThrowNotFound(const std::string& type, std::string_view name) {
+  throw std::runtime_error("SharedObject.GetInternalLink(NotFoundLink, Type=" + type + ", Name=" + std::string(name) + ")");
 }
 
 void SharedObject::AddInterLink(platform::Object*) {
   throw std::logic_error("SharedObject.AddInterLink(NotImplemention)");
 }
 
-platform::Object* SharedObject::FindInternalLink(Matcher matches, const std::string& name) {
+platform::Object* SharedObject::FindInternalLink(Matcher matches, std::string_view name) {
   bool anyName = name.empty();
   // Engine references first, then plain values; array order decides among equals.
   for (auto& ref : _referenceVars) {

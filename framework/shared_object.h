@@ -39,7 +39,7 @@ class IInjector {
   // The first internal link that is a T (and has that name, unless the name is empty);
   // throws "SharedObject.GetInternalLink(NotFoundLink, Type=T, Name=name)" when none is.
   template <class T>
-  T* GetInternalLink(const std::string& name = "") {
+  T* GetInternalLink(std::string_view name = {}) {
     platform::Object* found = FindInternalLink([](platform::Object* o) { return dynamic_cast<T*>(o) != nullptr; }, name);
     if (!found) ThrowNotFound(platform::ShortTypeName<T>(), name);
     return dynamic_cast<T*>(found);
@@ -58,10 +58,10 @@ class IInjector {
  protected:
   using Matcher = bool (*)(platform::Object*);
   using EventList = std::vector<std::unique_ptr<Vantel::CustomEvent::IOrderableEvent>>;
-  virtual platform::Object* FindInternalLink(Matcher matches, const std::string& name) = 0;
+  virtual platform::Object* FindInternalLink(Matcher matches, std::string_view name) = 0;
   virtual EventList& InternalEvents() = 0;
   static EventList& ExternalEvents();
-  [[noreturn]] static void ThrowNotFound(const std::string& type, const std::string& name);
+  [[noreturn]] static void ThrowNotFound(const std::string& type, std::string_view name);
 
  private:
   template <class T>
@@ -101,7 +101,7 @@ class SharedObject : public platform::Component, public IInjector {
   }
 
  protected:
-  platform::Object* FindInternalLink(Matcher matches, const std::string& name) override;
+  platform::Object* FindInternalLink(Matcher matches, std::string_view name) override;
   EventList& InternalEvents() override { return _cachedEvents; }
 
  private:

@@ -15,22 +15,18 @@ namespace {
 constexpr float kPi = 3.1415927f;
 constexpr float kPathPointReached = 0.05f;
 
-// One duration-based motion: `begin` reads the start value at the first step, `apply`
-// writes the blend for eased factor e and plain time t. Ends without touching the object
-// once it is gone.
-struct TimedMotion {
-  std::function<void()> begin;
-  std::function<void(float e, float t)> apply;
-};
-
+// One duration-based motion: `read` gives the start value at the first step, `apply` writes
+// the blend from it for eased factor e and plain time t. Ends without touching the object
+// once it is gone. The start value and both callables live in the routine's frame: no heap.
+template <class Read, class Apply>
 platform::Routine RunTimed(platform::Ref<platform::SceneObject> object, float duration, Tweener::EaseMethod ease,
-                           TimedMotion motion, Tweener::Callback onComplete) {
+                           Read read, Apply apply, Tweener::Callback onComplete) {
   if (!object) co_return;
-  motion.begin();
+  const auto start = read();
   // NaN or infinity would never end and blend with NaN: such a duration counts as 0.
   if (!std::isfinite(duration) || duration <= 0.0f) {
     // No time to spread the motion over: the goal, without an arc.
-    motion.apply(1.0f, 0.0f);
+    apply(start, 1.0f, 0.0f);
     if (onComplete) onComplete();
     co_return;
   }
@@ -43,7 +39,7 @@ platform::Routine RunTimed(platform::Ref<platform::SceneObject> object, float du
     }
     time += platform::Time::deltaTime() / duration;
     float e = std::clamp(Tweener::EaseFunction(ease, time), 0.0f, 1.0f);
-    motion.apply(e, time);
+    apply(start, e, time);
     co_await platform::Wait::NextFrame();
   }
 }
@@ -65,63 +61,61 @@ float Tweener::EaseFunction(EaseMethod method, float value) {
 
 platform::Routine Tweener::ScaleTo(platform::SceneObject* transform, glm::vec3 scale, float duration,
                                    Callback onComplete) {
-  auto from = std::make_shared<glm::vec3>();
-  TimedMotion motion{[=] { *from = transform->localScale(); },
-                     [=](float e, float) { transform->setLocalScale(glm::mix(*from, scale, e)); }};
-  return RunTimed(transform, duration, EaseMethod::InOutQuad, std::move(motion), std::move(onComplete));
+  auto read = [=] { return transform->localScale(); };
+  auto apply = [=](const auto& from, float e, float) { transform->setLocalScale(glm::mix(from, scale, e)); };
+  return RunTimed(transform, duration, EaseMethod::InOutQuad, read, apply, std::move(onComplete));
 }
 
 platform::Routine Tweener::RotateTo(platform::SceneObject* transform, glm::quat targetRotation, float duration,
                                     Callback onComplete) {
-  auto startRotation = std::make_shared<glm::quat>();
-  TimedMotion motion{[=] { *startRotation = transform->rotation(); },
-                     [=](float e, float) {
-                       // Normalised linear blend, along the shorter way round.
-                       glm::quat goal = glm::dot(*startRotation, targetRotation) < 0.0f ? -targetRotation : targetRotation;
-                       transform->setRotation(glm::normalize(glm::lerp(*startRotation, goal, e)));
-                     }};
-  return RunTimed(transform, duration, EaseMethod::InOutQuad, std::move(motion), std::move(onComplete));
+  auto read = [=] { return transform->rotation(); };
+  auto apply = [=](const auto& startRotation, float e, float) {
+    // Normalised linear blend, along the shorter way round.
+    glm::quat goal = glm::dot(startRotation, targetRotation) < 0.0f ? -targetRotation : targetRotation;
+    transform->setRotation(glm::normalize(glm::lerp(startRotation, goal, e)));
+  };
+  return RunTimed(transform, duration, EaseMethod::InOutQuad, read, apply, std::move(onComplete));
 }
 
 platform::Routine Tweener::JumpToPointTween(platform::SceneObject* transform, glm::vec3 target, float height,
                                             float duration, Callback onComplete) {
-  auto startPosition = std::make_shared<glm::vec3>();
-  TimedMotion motion{[=] { *startPosition = transform->position(); },
-                     [=](float e, float t) { transform->setPosition(glm::mix(*startPosition, target, e) + Arc(t, height)); }};
-  return RunTimed(transform, duration, EaseMethod::InOutQuad, std::move(motion), std::move(onComplete));
+  auto read = [=] { return transform->position(); };
+  auto apply = [=](const auto& startPosition, float e, float t) {
+    transform->setPosition(glm::mix(startPosition, target, e) + Arc(t, height));
+  };
+  return RunTimed(transform, duration, EaseMethod::InOutQuad, read, apply, std::move(onComplete));
 }
 
 platform::Routine Tweener::JumpToTransformTween(platform::SceneObject* transform, platform::SceneObject* target,
                                                 glm::vec3 targetOffset, float height, float duration,
                                                 Callback onComplete) {
-  auto startPosition = std::make_shared<glm::vec3>();
   platform::Ref<platform::SceneObject> goal(target);
-  TimedMotion motion{[=] { *startPosition = transform->position(); },
-                     [=](float e, float t) {
-                       glm::vec3 g = goal ? goal->TransformPoint(targetOffset) : transform->position();
-                       transform->setPosition(glm::mix(*startPosition, g, e) + Arc(t, height));
-                     }};
-  return RunTimed(transform, duration, EaseMethod::InOutQuad, std::move(motion), std::move(onComplete));
+  auto read = [=] { return transform->position(); };
+  auto apply = [=](const auto& startPosition, float e, float t) {
+    glm::vec3 g = goal ? goal->TransformPoint(targetOffset) : transform->position();
+    transform->setPosition(glm::mix(startPosition, g, e) + Arc(t, height));
+  };
+  return RunTimed(transform, duration, EaseMethod::InOutQuad, read, apply, std::move(onComplete));
 }
 
 platform::Routine Tweener::MoveToTransformTween(platform::SceneObject* transform, platform::SceneObject* target,
                                                 glm::vec3 targetOffset, float duration, Callback onComplete) {
-  auto startPosition = std::make_shared<glm::vec3>();
   platform::Ref<platform::SceneObject> goal(target);
-  TimedMotion motion{[=] { *startPosition = transform->position(); },
-                     [=](float e, float) {
-                       glm::vec3 g = goal ? goal->TransformPoint(targetOffset) : transform->position();
-                       transform->setPosition(glm::mix(*startPosition, g, e));
-                     }};
-  return RunTimed(transform, duration, EaseMethod::InOutQuad, std::move(motion), std::move(onComplete));
+  auto read = [=] { return transform->position(); };
+  auto apply = [=](const auto& startPosition, float e, float) {
+    glm::vec3 g = goal ? goal->TransformPoint(targetOffset) : transform->position();
+    transform->setPosition(glm::mix(startPosition, g, e));
+  };
+  return RunTimed(transform, duration, EaseMethod::InOutQuad, read, apply, std::move(onComplete));
 }
 
 platform::Routine Tweener::MoveToPoint(platform::SceneObject* transform, glm::vec3 point, float duration,
                                        EaseMethod easeMethod, Callback onComplete) {
-  auto startPosition = std::make_shared<glm::vec3>();
-  TimedMotion motion{[=] { *startPosition = transform->position(); },
-                     [=](float e, float) { transform->setPosition(glm::mix(*startPosition, point, e)); }};
-  return RunTimed(transform, duration, easeMethod, std::move(motion), std::move(onComplete));
+  auto read = [=] { return transform->position(); };
+  auto apply = [=](const auto& startPosition, float e, float) {
+    transform->setPosition(glm::mix(startPosition, point, e));
+  };
+  return RunTimed(transform, duration, easeMethod, read, apply, std::move(onComplete));
 }
 
 platform::Routine Tweener::MoveWithPath(platform::SceneObject* transform, const std::vector<glm::vec3>& path,

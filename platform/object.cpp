@@ -22,7 +22,7 @@ Object::Object(std::string name) : Object() { _name = std::move(name); }
 Object::~Object() { _life->alive = false; }
 
 // A copy is a new object: same name, its own identity and lifeline.
-Object::Object(const Object& other) : Object(other._name) {}
+Object::Object(const Object& other) : Object() { _name = other._name; }
 
 Object& Object::operator=(const Object& other) {
   _name = other._name;

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/shared_text.h"
+
 namespace platform {
 
 class Object {
@@ -18,7 +20,7 @@ class Object {
   Object(const Object& other);
   Object& operator=(const Object& other);
 
-  const std::string& name() const { return _name; }
+  const std::string& name() const { return _name.str(); }
   void setName(std::string name) { _name = std::move(name); }
   int instanceId() const { return _instanceId; }
 
@@ -26,7 +28,7 @@ class Object {
   template <class T> friend class Ref;
   struct Lifeline { bool alive = true; };
 
-  std::string _name;
+  SharedText _name;  // copies share it: a long name costs no heap per copy
   int _instanceId;
   std::shared_ptr<Lifeline> _life;
 };

@@ -19,13 +19,17 @@ Text* AddLabel(SceneObject* parent, const std::string& name, const RectPlacement
   return label;
 }
 
-Image* AddImage(SceneObject* parent, const std::string& name, const RectPlacement& placement,
-                const char* sprite, glm::vec4 color, ImageType type) {
-  auto* image = CreateRect(name, parent, placement)->sceneObject()->AddComponent<Image>();
+Image* AddImageOn(SceneObject* object, const char* sprite, glm::vec4 color, ImageType type) {
+  auto* image = object->AddComponent<Image>();
   image->SetSprite(sprite);
   image->color = color;
   image->type = type;
   return image;
+}
+
+Image* AddImage(SceneObject* parent, const std::string& name, const RectPlacement& placement,
+                const char* sprite, glm::vec4 color, ImageType type) {
+  return AddImageOn(CreateRect(name, parent, placement)->sceneObject(), sprite, color, type);
 }
 
 SceneObject* AddBackdrop(SceneObject* parent, const std::string& name) {

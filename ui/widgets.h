@@ -21,6 +21,9 @@ platform::ui::Text* AddLabel(platform::SceneObject* parent, const std::string& n
 platform::ui::Image* AddImage(platform::SceneObject* parent, const std::string& name,
                               const platform::ui::RectPlacement& placement, const char* sprite, glm::vec4 color,
                               platform::ui::ImageType type = platform::ui::ImageType::Simple);
+// An image on an object whose rect is already placed.
+platform::ui::Image* AddImageOn(platform::SceneObject* object, const char* sprite, glm::vec4 color,
+                                platform::ui::ImageType type = platform::ui::ImageType::Sliced);
 // A dimmed full-screen panel that a screen stands on; the screen's object.
 platform::SceneObject* AddBackdrop(platform::SceneObject* parent, const std::string& name);
 // A big outlined title, centred `y` units above the middle.

@@ -3,12 +3,11 @@
 #include "battle/fighters/fighter_names.h"
 namespace Client::Characters {
 
-AnimEventRouter::AnimEventWaiter::AnimEventWaiter(AnimEventRouter& router) : _router(&router) {
-  router.onAnimAttack.Add(this, &AnimEventWaiter::OnEvent);
-}
+AnimEventRouter::AnimEventWaiter::AnimEventWaiter(AnimEventRouter& router)
+    : _router(&router), _handler(router.onAnimAttack.Add([this] { _triggered = true; })) {}
 
 AnimEventRouter::AnimEventWaiter::~AnimEventWaiter() {
-  if (AnimEventRouter* router = _router.get()) router->onAnimAttack.Remove(this, &AnimEventWaiter::OnEvent);
+  if (AnimEventRouter* router = _router.get()) router->onAnimAttack.Remove(_handler);
 }
 
 std::unique_ptr<AnimEventRouter::AnimEventWaiter> AnimEventRouter::CreateEventWaiter() {

@@ -24,9 +24,9 @@ class AnimEventRouter : public platform::Component, public platform::IRootMotion
     void setTriggered(bool value) { _triggered = value; }
 
    private:
-    void OnEvent() { _triggered = true; }
-
     platform::Ref<AnimEventRouter> _router;
+    // Added as a callable of one pointer, which std::function keeps without the heap.
+    Vantel::Event<>::HandlerId _handler;
     bool _triggered = false;
   };
 

@@ -145,7 +145,7 @@ void PlayerCharacter::SuperAttackEntry() {
   }
   _superAttack = asset->Clone();
   _superAttack->Awake2(SharedObject::Own(*this));
-  if (!_superAttack->sound.empty()) platform::Audio::Get().Play(_superAttack->sound);
+  if (!_superAttack->sound.empty()) platform::Audio::Get().Play(_superAttack->sound.str());
   _superAttack->Enter();
 }
 

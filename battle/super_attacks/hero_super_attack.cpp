@@ -12,28 +12,30 @@ void HeroSuperAttack::GetHeroLinks(IInjector& injector, ITargetProvider*& target
   target = injector.GetInternalLink<ITargetProvider>();
 }
 
-void HeroSuperAttack::LiveMark::Link() {
+void LiveMark::Link() {
   _next = s_first;
   if (_next) _next->_previous = this;
   s_first = this;
 }
 
-HeroSuperAttack::LiveMark::~LiveMark() {
+LiveMark::~LiveMark() {
   if (_previous) _previous->_next = _next;
   if (_next) _next->_previous = _previous;
   if (s_first == this) s_first = _next;
 }
 
-bool HeroSuperAttack::LiveMark::IsLive(const LiveMark* mark) {
-  for (const LiveMark* m = s_first; m; m = m->_next)
-    if (m == mark) return true;
-  return false;
+HeroSuperAttack* HeroSuperAttack::FindLive(int instanceId) {
+  for (LiveMark* m = s_first; m; m = m->_next) {
+    auto* copy = static_cast<HeroSuperAttack*>(m);
+    if (copy->instanceId() == instanceId) return copy;
+  }
+  return nullptr;
 }
 
 std::function<void()> HeroSuperAttack::CompletionCallback() {
-  // The id tells this copy from a later one made where it stood.
-  return [self = this, id = instanceId()] {
-    if (LiveMark::IsLive(&self->_live) && self->instanceId() == id) self->OnComplete();
+  // By id, not address: a later copy may be made where this one stood.
+  return [id = instanceId()] {
+    if (HeroSuperAttack* self = FindLive(id)) self->OnComplete();
   };
 }
 

@@ -17,7 +17,25 @@ class FxService;
 
 namespace Client::Characters::SuperAttacks {
 
-class HeroSuperAttack : public SuperAttack {
+// Links every living copy of a hero's super attack, so a completion holds just the copy's id
+// (no weak handle, which std::function would keep on the heap) and finds the copy again only
+// while it lives. A base, so each mark leads back to its own copy.
+class LiveMark {
+ protected:
+  LiveMark() { Link(); }
+  LiveMark(const LiveMark&) { Link(); }
+  LiveMark& operator=(const LiveMark&) { return *this; }
+  ~LiveMark();
+
+ private:
+  friend class HeroSuperAttack;
+  void Link();
+  static inline LiveMark* s_first = nullptr;
+  LiveMark* _previous = nullptr;
+  LiveMark* _next = nullptr;
+};
+
+class HeroSuperAttack : public SuperAttack, private LiveMark {
  public:
   int _damage = 5;  // of one hit
 
@@ -35,23 +53,8 @@ class HeroSuperAttack : public SuperAttack {
   FxService* _fxService = nullptr;
 
  private:
-  // Links every living copy, so a completion holds just a pointer and an id (no weak handle,
-  // which std::function would keep on the heap) and still knows whether its copy is there.
-  class LiveMark {
-   public:
-    LiveMark() { Link(); }
-    LiveMark(const LiveMark&) { Link(); }
-    LiveMark& operator=(const LiveMark&) { return *this; }
-    ~LiveMark();
-    static bool IsLive(const LiveMark* mark);
-
-   private:
-    void Link();
-    static inline LiveMark* s_first = nullptr;
-    LiveMark* _previous = nullptr;
-    LiveMark* _next = nullptr;
-  };
-  LiveMark _live;
+  // The living copy with this id, if there is one.
+  static HeroSuperAttack* FindLive(int instanceId);
 };
 
 }  // namespace Client::Characters::SuperAttacks

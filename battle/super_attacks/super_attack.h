@@ -8,6 +8,7 @@
 #include "model/super_attack_type.h"
 #include "platform/block_pool.h"
 #include "platform/object.h"
+#include "platform/shared_text.h"
 
 class IInjector;
 
@@ -15,7 +16,7 @@ namespace Client::Characters::SuperAttacks {
 
 class SuperAttack : public platform::Object {
  public:
-  std::string sound;  // played as the super attack starts
+  platform::SharedText sound;  // played as the super attack starts; shared by the copies
 
   // A copy is made for every run: kept blocks, not the heap.
   static void* operator new(std::size_t size) { return platform::BlockPool::Take(size); }

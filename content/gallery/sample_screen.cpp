@@ -6,7 +6,6 @@
 #include "content/gallery/gallery_interface.h"
 #include "content/gallery/gallery_scene.h"
 #include "content/gallery/sample_card.h"
-#include "content/interface_kit.h"
 #include "platform/engine.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/material.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/model_image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"
+#include "ui/widgets.h"
 
 namespace content {
 
@@ -25,6 +25,8 @@ namespace {
 
 using namespace platform;
 using namespace platform::ui;
+using Client::Ui::AddImageOn;
+using Client::Ui::AddLabel;
 
 constexpr glm::vec4 kZoneIdle{1.0f, 1.0f, 1.0f, 0.16f};
 constexpr glm::vec4 kZoneLit{1.0f, 0.85f, 0.25f, 0.6f};
@@ -32,7 +34,7 @@ constexpr glm::vec4 kZoneLit{1.0f, 0.85f, 0.25f, 0.6f};
 Image* AddButton(SceneObject* row, const std::string& caption, glm::vec4 color, SampleScreen* screen,
                  void (SampleScreen::*action)()) {
   SceneObject* object = CreateRect(caption, row, RectPlacement::At({0.5f, 0.5f}, {0, 0}, {300, 140}))->sceneObject();
-  Image* image = AddImage(object, "button", color);
+  Image* image = AddImageOn(object, "button", color);
   object->AddComponent<Button>()->onClick.AddListener(screen, action);
   Text* label = AddLabel(object, "Label", RectPlacement::Fill(), caption, 50);
   label->shadow = true;
@@ -63,14 +65,14 @@ SampleScreen* SampleScreen::Build() {
   title->outlineColor = {0.1f, 0.1f, 0.2f, 1};
 
   SceneObject* zone = CreateRect("ModelRect", root, RectPlacement::At({0.5f, 0.5f}, {0, 300}, {640, 560}))->sceneObject();
-  screen->_dropZone.reset(AddImage(zone, "panel", kZoneIdle));
+  screen->_dropZone.reset(AddImageOn(zone, "panel", kZoneIdle));
   AddLabel(zone, "Hint", RectPlacement::At({0.5f, 1}, {0, -24}, {600, 70}), "Drop the card here", 44)->shadow = true;
   screen->_dropLabel.reset(AddLabel(zone, "Drops", RectPlacement::At({0.5f, 0}, {0, 24}, {600, 70}), "", 44));
   screen->_dropLabel->shadow = true;
 
   RectPlacement panelPlacement{{0, 0}, {1, 0}, {0.5f, 0}, {0, 24}, {-48, 900}};
   SceneObject* panel = CreateRect("Panel", root, panelPlacement)->sceneObject();
-  AddImage(panel, "panel", {0.14f, 0.16f, 0.24f, 0.94f});
+  AddImageOn(panel, "panel", {0.14f, 0.16f, 0.24f, 0.94f});
 
   screen->_tapsLabel.reset(AddLabel(panel, "Taps", RectPlacement::At({0.5f, 1}, {0, -30}, {960, 90}), "", 64));
   screen->_tapsLabel->shadow = true;
@@ -82,14 +84,14 @@ SampleScreen* SampleScreen::Build() {
   screen->_resetImage.reset(AddButton(row, "Reset", {0.3f, 0.55f, 0.95f, 1}, screen, &SampleScreen::Reset));
 
   SceneObject* bar = CreateRect("Bar", panel, RectPlacement::At({0.5f, 1}, {0, -330}, {600, 44}))->sceneObject();
-  AddImage(bar, "bar", {0.08f, 0.08f, 0.1f, 1});
+  AddImageOn(bar, "bar", {0.08f, 0.08f, 0.1f, 1});
   SceneObject* barFill = CreateRect("Fill", bar, RectPlacement::Fill())->sceneObject();
-  screen->_spendBar.reset(AddImage(barFill, "bar", {0.95f, 0.8f, 0.2f, 1}, ImageType::Filled));
+  screen->_spendBar.reset(AddImageOn(barFill, "bar", {0.95f, 0.8f, 0.2f, 1}, ImageType::Filled));
   AddLabel(panel, "BarCaption", RectPlacement::At({0.5f, 1}, {0, -384}, {900, 56}),
            std::to_string(screen->_spendPrice) + " taps pay for a spend", 36);
 
   SceneObject* card = CreateRect("Card", panel, RectPlacement::At({0, 0}, {40, 40}, {300, 400}))->sceneObject();
-  AddImage(card, "panel", {0.9f, 0.92f, 1.0f, 1});
+  AddImageOn(card, "panel", {0.9f, 0.92f, 1.0f, 1});
   card->AddComponent<SampleCard>()->_screen.reset(screen);
   SceneObject* model = CreateRect("Model", card, RectPlacement::At({0.5f, 1}, {0, -14}, {272, 300}))->sceneObject();
   auto* modelImage = model->AddComponent<ModelImage>();
@@ -104,8 +106,8 @@ SampleScreen* SampleScreen::Build() {
   hint->color = {0.85f, 0.88f, 1.0f, 1};
 
   SceneObject* charge = CreateRect("Charge", panel, RectPlacement::At({1, 0}, {-50, 110}, {280, 280}))->sceneObject();
-  AddImage(charge, "circle", {0.08f, 0.08f, 0.12f, 1}, ImageType::Simple);
-  Image* fill = AddImage(CreateRect("Fill", charge, RectPlacement::Fill(12))->sceneObject(), "circle",
+  AddImageOn(charge, "circle", {0.08f, 0.08f, 0.12f, 1}, ImageType::Simple);
+  Image* fill = AddImageOn(CreateRect("Fill", charge, RectPlacement::Fill(12))->sceneObject(), "circle",
                          {0.3f, 0.8f, 1.0f, 1}, ImageType::Filled);
   fill->fillMethod = FillMethod::Radial360;
   fill->fillOrigin = FillOrigin::Top;
