@@ -33,8 +33,12 @@ void ParkLater::AfterUpdate() {
 void ObjectPool::Park(SceneObject* object) {
   if (!object || !object->activeSelf()) return;
   object->SetActive(false);
-  // Make room once: parking in a steady fight reuses the slots the objects left.
-  if (_parked.size() == _parked.capacity()) _parked.reserve(_parked.size() * 2 + 8);
+  // Make room once: parking in a steady fight reuses the slots the objects left. Objects whose
+  // scene is gone give their slots back first, or every level's warm-up would add to the list.
+  if (_parked.size() == _parked.capacity()) {
+    std::erase_if(_parked, [](const Ref<SceneObject>& parked) { return !parked; });
+    if (_parked.size() == _parked.capacity()) _parked.reserve(_parked.size() * 2 + 8);
+  }
   _parked.emplace_back(object);
 }
 

@@ -27,6 +27,8 @@ class ObjectPool {
   void Park(SceneObject* object);
   // Makes `count` parked objects now (at a load), so the first Takes build nothing.
   void Warm(int count);
+  // Slots held for parked objects, those of scenes that are gone included.
+  size_t slotCount() const { return _parked.size(); }
 
  private:
   const Template* _source;

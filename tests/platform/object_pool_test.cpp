@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine.h"
+#include "platform/object_pool.h"
+#include "test_support.h"
+
+using namespace platform;
+
+namespace {
+
+// Every level warms its pools again; the objects of the levels before went with their scenes
+// and must not keep their slots, or a long session grows without end.
+TEST(ObjectPool, WarmingInEveryNewSceneKeepsTheSlotsBounded) {
+  Engine engine(test::MemoryEngine());
+  Template spark("Spark", [](SceneObject&) {});
+  ObjectPool& pool = engine.Local<ObjectPools>().For(spark);
+  engine.RegisterScene("Level", [&](Scene&) { pool.Warm(12); });
+  for (int level = 0; level < 50; ++level) {
+    engine.LoadSceneNow("Level");
+    engine.Step();
+  }
+  EXPECT_LE(pool.slotCount(), 2u * 12u + 8u);
+
+  SceneObject* taken = pool.Take({}, {});
+  ASSERT_NE(taken, nullptr);
+  EXPECT_TRUE(taken->activeSelf());
+  EXPECT_EQ(taken->scene(), engine.activeScene()) << "a Take wakes an object of the level now loaded";
+}
+
+}  // namespace
