@@ -32,11 +32,8 @@ class PlacementMemo {
     if (!Holds(moved)) _inStepAt = SceneObject::placementChanges();
   }
   const Placement* Find(const SceneObject* object, const SceneObject* ancestor) const {
-    for (size_t i = Slot(object);; i = (i + 1) % kSize) {
-      const Entry& e = _entries[i];
-      if (e.stamp != _stamp) return nullptr;
-      if (e.object == object && e.ancestor == ancestor) return &e.placement;
-    }
+    const Entry* kept = Probe(object, [&](const Entry& e) { return e.ancestor == ancestor; });
+    return kept ? &kept->placement : nullptr;
   }
   void Keep(const SceneObject* object, const SceneObject* ancestor, const Placement& placement) {
     if (_count >= kSize / 2) return;  // a full table only slows look-ups; compose as before
@@ -57,12 +54,17 @@ class PlacementMemo {
   static size_t Slot(const SceneObject* object) {
     return (reinterpret_cast<uintptr_t>(object) / alignof(SceneObject)) % kSize;
   }
-  bool Holds(const SceneObject* object) const {
+  // The kept entry of `object` that `match` accepts; the probe ends at the first free slot.
+  template <class Match>
+  const Entry* Probe(const SceneObject* object, Match match) const {
     for (size_t i = Slot(object);; i = (i + 1) % kSize) {
       const Entry& e = _entries[i];
-      if (e.stamp != _stamp) return false;
-      if (e.object == object) return true;
+      if (e.stamp != _stamp) return nullptr;
+      if (e.object == object && match(e)) return &e;
     }
+  }
+  bool Holds(const SceneObject* object) const {
+    return Probe(object, [](const Entry&) { return true; }) != nullptr;
   }
 
   std::array<Entry, kSize> _entries{};
