@@ -100,7 +100,8 @@ Program* ScenePass::UseProgram(int mode, bool textured) {
   if (!variant.tried) {
     variant.tried = true;
     std::string name = "mesh mode " + std::to_string(mode) + (textured ? " textured" : "");
-    if (variant.program.Build(name.c_str(), shaders::kMeshVertex, shaders::MeshFragment(mode, textured).c_str())) {
+    if (variant.program.Build(name.c_str(), shaders::MeshVertex(mode, textured).c_str(),
+                              shaders::MeshFragment(mode, textured).c_str())) {
       variant.program.Use();
       glUniform1i(variant.program.Uniform("uTexture"), 0);
     }

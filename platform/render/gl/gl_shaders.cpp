@@ -4,7 +4,8 @@
 
 namespace platform::gl::shaders {
 
-const char* const kMeshVertex = R"(
+namespace {
+const char* const kMeshVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
@@ -12,33 +13,41 @@ layout(location = 3) in vec2 aUv;
 uniform mat4 uViewProj;
 uniform float uInflate;
 uniform vec3 uCameraPos;
-out vec3 vToEye;
-out vec3 vNormal;
+uniform vec4 uColor;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbientMid;    // ambient = uAmbientMid + uAmbientSlope * n.y: sky above, ground below
+uniform vec3 uAmbientSlope;
 out vec4 vColor;
+out vec3 vNormal;
+out vec3 vToEye;
 out vec2 vUv;
 void main() {
   vec3 p = aPosition + aNormal * uInflate;
-  vToEye = uCameraPos - p;  // affine in p: interpolates exactly like the position
+  vColor = uColor * aColor;
+  if (kMode == kModeLit || kMode == kModeOutline || kMode == kModeGreyscale) {
+    // Diffuse and ambient light per vertex: the pixels of the small triangles fighters are made
+    // of barely differ, and the large ones are flat. Highlights stay per pixel.
+    float diffuse = max(dot(aNormal, uToLight), 0.0);
+    vColor.rgb *= uAmbientMid + uAmbientSlope * aNormal.y + uLightColor * diffuse;
+    vToEye = uCameraPos - p;  // affine in p: interpolates exactly like the position
+  }
   vNormal = aNormal;
-  vColor = aColor;
   vUv = aUv;
   gl_Position = uViewProj * vec4(p, 1.0);
 }
 )";
 
-namespace {
 const char* const kMeshFragmentBody = R"(
-in vec3 vToEye;
-in vec3 vNormal;
 in vec4 vColor;
+in vec3 vNormal;
+in vec3 vToEye;
 in vec2 vUv;
 uniform vec4 uColor;
 uniform sampler2D uTexture;
 uniform vec4 uUvRect;
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
-uniform vec3 uAmbientMid;    // ambient = uAmbientMid + uAmbientSlope * n.y: sky above, ground below
-uniform vec3 uAmbientSlope;
 uniform vec4 uRimColor;
 layout(location = 0) out vec4 fragColor;
 void main() {
@@ -46,25 +55,21 @@ void main() {
     fragColor = uColor;
     return;
   }
-  vec4 base = uColor * vColor;
+  vec4 base = vColor;
   if (kTextured) base *= texture(uTexture, uUvRect.xy + vUv * uUvRect.zw);
   if (kMode == kModeUnlit) {
     fragColor = base;
     return;
   }
-  vec3 n = normalize(vNormal);
-  vec3 toEye = normalize(vToEye);
-  float diffuse = max(dot(n, uToLight), 0.0);
-  vec3 ambient = uAmbientMid + uAmbientSlope * n.y;
-  vec3 lit = base.rgb * (ambient + uLightColor * diffuse);
-  vec3 halfway = normalize(toEye + uToLight);
-  float gloss = max(dot(n, halfway), 0.0);
+  // One square root normalises both the normal and the halfway vector.
+  vec3 halfway = vToEye * inversesqrt(dot(vToEye, vToEye)) + uToLight;
+  float gloss = max(dot(vNormal, halfway), 0.0) * inversesqrt(dot(vNormal, vNormal) * dot(halfway, halfway));
   gloss *= gloss;
   gloss *= gloss;
   gloss *= gloss;  // a power of 8 without pow(): cheap on software renderers
-  lit += uLightColor * (gloss * gloss * gloss) * 0.12;
+  vec3 lit = base.rgb + uLightColor * (gloss * gloss * gloss) * 0.12;
   if (kMode == kModeOutline) {
-    float rim = pow(1.0 - max(dot(n, toEye), 0.0), 2.0);
+    float rim = pow(1.0 - max(dot(normalize(vNormal), normalize(vToEye)), 0.0), 2.0);
     lit = mix(lit, uRimColor.rgb, clamp(rim * 1.2, 0.0, 1.0) * uRimColor.a) + uRimColor.rgb * 0.12;
   }
   if (kMode == kModeGreyscale) {
@@ -74,16 +79,20 @@ void main() {
   fragColor = vec4(lit, base.a);
 }
 )";
-}  // namespace
 
-std::string MeshFragment(int mode, bool textured) {
+std::string ModeConstants(int mode, bool textured) {
   std::string constants = "const int kMode = " + std::to_string(mode) + ";\nconst bool kTextured = " +
                           (textured ? "true" : "false") + ";\n";
   for (auto [name, value] : {std::pair{"kModeLit", kModeLit}, {"kModeOutline", kModeOutline},
                              {"kModeGreyscale", kModeGreyscale}, {"kModeUnlit", kModeUnlit}, {"kModeFlat", kModeFlat}})
     constants += std::string("const int ") + name + " = " + std::to_string(value) + ";\n";
-  return constants + kMeshFragmentBody;
+  return constants;
 }
+}  // namespace
+
+std::string MeshVertex(int mode, bool textured) { return ModeConstants(mode, textured) + kMeshVertexBody; }
+
+std::string MeshFragment(int mode, bool textured) { return ModeConstants(mode, textured) + kMeshFragmentBody; }
 
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;

@@ -5,9 +5,10 @@
 namespace platform::gl::shaders {
 
 // World-space meshes: lit, outline rim, greyscale, unlit, and flat colour for outline shells.
-extern const char* const kMeshVertex;
-// The fragment shader of one mode (below), with or without the texture. Each mode is its own
-// program: a software rasteriser runs every branch of a shader that picks its mode at run time.
+// The vertex and fragment shaders of one mode (below), with or without the texture. Each mode
+// is its own program: a software rasteriser runs every branch of a shader that picks its mode
+// at run time.
+std::string MeshVertex(int mode, bool textured);
 std::string MeshFragment(int mode, bool textured);
 // Window-space interface: sprites and greyscale sprites, and distance-field text, each its
 // own program for the same reason as the mesh modes.
