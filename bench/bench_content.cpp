@@ -1,6 +1,7 @@
 // Cost of building a fighter's model (the rig and all 54 parts with their followers), with the
-// part meshes already built and from a fresh engine that must build them first; and the frame
-// cost that the worn parts' followers add to two animated fighters.
+// part meshes already built and from a fresh engine that must build them first; the frame
+// cost that the worn parts' followers add to two animated fighters; and the renderer's batching
+// of two dressed fighters.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -9,7 +10,10 @@
 #include "content/hero_rig.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/render/mesh_batcher.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/render_layer.h"
+#include "platform/render/render_registry.h"
 
 namespace {
 
@@ -92,6 +96,32 @@ void TwoFightersFrame(benchmark::State& state) {
   state.counters["heroRenderers"] = static_cast<double>(shown.size());
 }
 BENCHMARK(TwoFightersFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The renderer's CPU share of two dressed fighters every frame: grouping their parts by
+// material and moving the vertices to world space.
+void TwoFightersBatched(benchmark::State& state) {
+  Log::SetPrintLevel(LogLevel::Warning);
+  Engine engine(Headless());
+  SceneObject* hero = BuildFighter();
+  SceneObject* enemy = BuildFighter();
+  enemy->setLocalPosition({0, 0, 1.4f});
+  Dress(*hero, SuperAttackType::Hulk);
+  Dress(*enemy, SuperAttackType::Tor);
+  engine.RunFrames(3);
+  const std::vector<MeshRenderer*>& shown = RenderRegistry::Current().meshes;
+  std::vector<BatchVertex> vertices;
+  std::vector<uint32_t> indices;
+  for (auto _ : state) {
+    vertices.clear();
+    indices.clear();
+    for (const MeshBatch& batch : MeshBatcher::Group(shown, RenderLayer::kEverything))
+      MeshBatcher::Fill(batch, vertices, indices);
+    benchmark::DoNotOptimize(vertices.data());
+  }
+  state.counters["vertices"] = static_cast<double>(vertices.size());
+  state.counters["triangles"] = static_cast<double>(indices.size() / 3);
+}
+BENCHMARK(TwoFightersBatched)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

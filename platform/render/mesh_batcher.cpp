@@ -82,20 +82,41 @@ void Fill(const MeshBatch& batch, std::vector<BatchVertex>& vertices, std::vecto
   for (const MeshBatch::Member& m : batch.members) {
     const Mesh& mesh = *m.renderer->mesh;
     auto base = static_cast<uint32_t>(vertices.size());
+    // The placement's columns, applied with the very sums of glm's matrix products, which the
+    // compiler would not inline into this loop over every vertex of every fighter.
+    const glm::vec3 x(m.world[0]), y(m.world[1]), z(m.world[2]), origin(m.world[3]);
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m.world)));
+    const glm::vec3 nx = normalMatrix[0], ny = normalMatrix[1], nz = normalMatrix[2];
     const glm::vec4 tint = m.renderer->tint;
+    // Sculpted shapes colour runs of vertices alike: pack a colour once per run.
+    glm::vec4 lastColor(-1.0f);
+    uint32_t packed = 0;
+    vertices.resize(base + mesh.vertices.size());
+    BatchVertex* out = vertices.data() + base;
     for (const MeshVertex& v : mesh.vertices) {
-      glm::vec3 n = normalMatrix * v.normal;
+      if (v.color != lastColor) {
+        lastColor = v.color;
+        packed = PackColor(v.color * tint);
+      }
+      glm::vec3 n = (nx * v.normal.x + ny * v.normal.y) + nz * v.normal.z;
       float length = glm::length(n);
-      vertices.push_back({glm::vec3(m.world * glm::vec4(v.position, 1.0f)), length > 1e-12f ? n / length : n,
-                          PackColor(v.color * tint), v.uv});
+      out->position = (x * v.position.x + y * v.position.y) + (z * v.position.z + origin);
+      out->normal = length > 1e-12f ? n / length : n;
+      out->color = packed;
+      out->uv = v.uv;
+      ++out;
     }
     // A mirroring placement turns triangles inside out: swap two corners back.
     bool mirrored = glm::determinant(glm::mat3(m.world)) < 0.0f;
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
-      indices.push_back(base + mesh.indices[i]);
-      indices.push_back(base + mesh.indices[mirrored ? i + 2 : i + 1]);
-      indices.push_back(base + mesh.indices[mirrored ? i + 1 : i + 2]);
+    size_t triangles = mesh.indices.size() / 3;
+    size_t first = indices.size();
+    indices.resize(first + triangles * 3);
+    uint32_t* to = indices.data() + first;
+    const uint32_t* from = mesh.indices.data();
+    for (size_t i = 0; i < triangles; ++i, from += 3, to += 3) {
+      to[0] = base + from[0];
+      to[1] = base + from[mirrored ? 2 : 1];
+      to[2] = base + from[mirrored ? 1 : 2];
     }
   }
 }
