@@ -49,8 +49,10 @@ void BuildStage() {
 SceneObject* BuildRoom() {
   SceneObject* room = Place("BattleRoom", {0, 0, 0});
   auto lit = platform::Material::Lit();
-  StaticMesh(Place("Mat", {0, 0.01f, 0}, room), platform::Meshes::Plane({6.5f, 7.5f}, {0.78f, 0.70f, 0.55f, 1}), lit);
+  // The ring before the mat it lies on: drawn in that order, the mat's pixels under it fail the
+  // depth test instead of being lit and then covered.
   StaticMesh(Place("Ring", {0, 0.015f, 0}, room), platform::Meshes::Cylinder(1.3f, 0.01f, {0.68f, 0.58f, 0.42f, 1}, 48), lit);
+  StaticMesh(Place("Mat", {0, 0.01f, 0}, room), platform::Meshes::Plane({6.5f, 7.5f}, {0.78f, 0.70f, 0.55f, 1}), lit);
   for (int i = 0; i < 4; ++i) {
     float x = (i % 2 == 0 ? -1.0f : 1.0f) * 3.0f;
     float z = (i < 2 ? -1.0f : 1.0f) * 3.5f;
