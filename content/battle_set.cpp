@@ -37,22 +37,60 @@ platform::MeshRenderer* StaticMesh(SceneObject* object, platform::MeshPtr mesh, 
   return renderer;
 }
 
-void BuildStage() {
+// Hides the ground under the room while the room is shown: drawn last, that ground would
+// only fail the depth test, and a software rasteriser spends as much on those pixels as on lit
+// ones.
+class CoveredGround : public platform::Component {
+ public:
+  platform::Ref<SceneObject> ground;
+
+ protected:
+  void OnEnable() override {
+    if (SceneObject* g = ground.get()) g->SetActive(false);
+  }
+  void OnDisable() override {
+    if (SceneObject* g = ground.get()) g->SetActive(true);
+  }
+};
+
+constexpr glm::vec2 kMatSize{6.5f, 7.5f};
+constexpr float kGroundSize = 40.0f;
+constexpr float kCoveredInset = 0.5f;  // the mat overlaps the hidden ground by this much
+
+// The ground as three by three planes, the middle one under the mat: cells share their
+// corners, so no seam shows between them.
+SceneObject* BuildStage() {
   SceneObject* sun = Place("Sun", {0, 10, 0});
   sun->setRotation(platform::LookRotation(glm::vec3(0.45f, -0.8f, 0.35f)));
   sun->AddComponent<platform::DirectionalLight>();
-  auto ground = platform::Material::Lit();
-  StaticMesh(Place("Ground", {0, 0, 0}), platform::Meshes::Plane({40, 40}, {0.42f, 0.6f, 0.38f, 1}), ground);
+  auto material = platform::Material::Lit();
+  const glm::vec4 green{0.42f, 0.6f, 0.38f, 1};
+  SceneObject* ground = Place("Ground", {0, 0, 0});
+  glm::vec2 hole = kMatSize * 0.5f - kCoveredInset;
+  const float xs[4] = {-kGroundSize * 0.5f, -hole.x, hole.x, kGroundSize * 0.5f};
+  const float zs[4] = {-kGroundSize * 0.5f, -hole.y, hole.y, kGroundSize * 0.5f};
+  SceneObject* covered = nullptr;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      glm::vec3 centre((xs[i] + xs[i + 1]) * 0.5f, 0.0f, (zs[j] + zs[j + 1]) * 0.5f);
+      glm::vec2 size(xs[i + 1] - xs[i], zs[j + 1] - zs[j]);
+      bool middle = i == 1 && j == 1;
+      SceneObject* cell = Place(middle ? "CoveredGround" : "GroundCell", centre, ground);
+      StaticMesh(cell, platform::Meshes::Plane(size, green), material);
+      if (middle) covered = cell;
+    }
+  return covered;
 }
 
 // The arena shown while the fight runs: a mat under the fighters and posts round it.
-SceneObject* BuildRoom() {
+SceneObject* BuildRoom(SceneObject* coveredGround) {
   SceneObject* room = Place("BattleRoom", {0, 0, 0});
+  room->AddComponent<CoveredGround>()->ground.reset(coveredGround);
   auto lit = platform::Material::Lit();
   // The ring before the mat it lies on: drawn in that order, the mat's pixels under it fail the
   // depth test instead of being lit and then covered.
   StaticMesh(Place("Ring", {0, 0.015f, 0}, room), platform::Meshes::Cylinder(1.3f, 0.01f, {0.68f, 0.58f, 0.42f, 1}, 48), lit);
-  StaticMesh(Place("Mat", {0, 0.01f, 0}, room), platform::Meshes::Plane({6.5f, 7.5f}, {0.78f, 0.70f, 0.55f, 1}), lit);
+  StaticMesh(Place("Mat", {0, 0.01f, 0}, room), platform::Meshes::Plane(kMatSize, {0.78f, 0.70f, 0.55f, 1}), lit);
   for (int i = 0; i < 4; ++i) {
     float x = (i % 2 == 0 ? -1.0f : 1.0f) * 3.0f;
     float z = (i < 2 ? -1.0f : 1.0f) * 3.5f;
@@ -101,8 +139,7 @@ void BuildCameras(BattleSet& set) {
 
 BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackFiring firing) {
   BattleSet set;
-  BuildStage();
-  set.room = BuildRoom();
+  set.room = BuildRoom(BuildStage());
   set.hero = BuildHero({0, 0, -kStartGap}, platform::LookRotation(glm::vec3(0, 0, 1)));
   set.enemy = BuildEnemy({0, 0, kStartGap}, platform::LookRotation(glm::vec3(0, 0, -1)));
   Face(set.hero, set.enemy);
