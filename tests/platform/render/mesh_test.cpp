@@ -138,6 +138,47 @@ TEST_F(BatcherTest, LayersOutsideTheMaskAndEmptyRenderersAreLeftOut) {
   EXPECT_EQ(MeshBatcher::Group(renderers, RenderLayer::kEverything)[0].members.size(), 2u);
 }
 
+TEST_F(BatcherTest, FilledVerticesMatchTheMatrixProductsAndMirroredPartsStayFacingOut) {
+  // A sphere has its own colour per vertex here, so runs of equal colours start and stop.
+  std::shared_ptr<Mesh> ball = Meshes::Sphere(0.5f);
+  for (size_t i = 0; i < ball->vertices.size(); ++i)
+    ball->vertices[i].color = glm::vec4(i % 3 == 0 ? 0.2f : 0.8f, i % 5 == 0 ? 0.1f : 0.5f, 1, 1);
+  ball->MarkChanged();
+  MeshRenderer* plain = Add(ball, nullptr, {1, 2, 3});
+  MeshRenderer* mirrored = Add(ball, nullptr, {-2, 0, 1});
+  mirrored->sceneObject()->setLocalScale({-1.5f, 2.0f, 1.0f});
+  mirrored->sceneObject()->setRotation(glm::angleAxis(0.7f, glm::normalize(glm::vec3(1, 2, 0))));
+  mirrored->tint = {0.5f, 1, 1, 0.75f};
+  std::vector<BatchVertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<MeshBatch> batches = MeshBatcher::Group(renderers, RenderLayer::kEverything);
+  ASSERT_EQ(batches.size(), 1u);
+  MeshBatcher::Fill(batches[0], vertices, indices);
+  ASSERT_EQ(vertices.size(), 2 * ball->vertices.size());
+  ASSERT_EQ(indices.size(), 2 * ball->indices.size());
+  for (const MeshRenderer* r : {plain, mirrored}) {
+    size_t first = r == plain ? 0 : ball->vertices.size();
+    glm::mat4 world = r->sceneObject()->localToWorldMatrix();
+    glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(world)));
+    for (size_t i = 0; i < ball->vertices.size(); ++i) {
+      const MeshVertex& v = ball->vertices[i];
+      const BatchVertex& out = vertices[first + i];
+      EXPECT_EQ(out.position, glm::vec3(world * glm::vec4(v.position, 1.0f))) << i;
+      glm::vec3 n = normals * v.normal;
+      EXPECT_EQ(out.normal, n / glm::length(n)) << i;
+      EXPECT_EQ(out.color, MeshBatcher::PackColor(v.color * r->tint)) << i;
+    }
+  }
+  // Every triangle still faces along its normals, the mirrored copy's included.
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const BatchVertex& a = vertices[indices[i]];
+    const BatchVertex& b = vertices[indices[i + 1]];
+    const BatchVertex& c = vertices[indices[i + 2]];
+    glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
+    EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "triangle " << i / 3;
+  }
+}
+
 TEST_F(BatcherTest, PartsFollowTheirBonesThroughTheHierarchy) {
   // Rigid skinning: a part mesh parented to a bone moves with it, with nothing else to do.
   SceneObject* rig = engine.CreateObject("Rig");
