@@ -49,12 +49,14 @@ glm::vec2 ToPixels(SDL_Window* window, int x, int y) {
 }
 
 // Mesa's software rasteriser starts a thread per core of the machine, not of the cores this
-// process may run on: pinned to two of many, the extra threads only take turns.
+// process may run on: pinned to two of many, the extra threads only take turns. One thread
+// more than the cores finished a battle frame on two cores about a millisecond sooner than one
+// per core: while a thread is held up, the spare one keeps its core busy.
 void FitSoftwareRasteriserToCores() {
   cpu_set_t cores;
   CPU_ZERO(&cores);
   if (sched_getaffinity(0, sizeof cores, &cores) != 0) return;
-  setenv("LP_NUM_THREADS", std::to_string(std::max(CPU_COUNT(&cores), 1)).c_str(), 0);
+  setenv("LP_NUM_THREADS", std::to_string(std::max(CPU_COUNT(&cores), 1) + 1).c_str(), 0);
 }
 
 }  // namespace
