@@ -11,7 +11,7 @@
 #include "content/pop_in.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bone_follower.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/log.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -47,7 +47,7 @@ struct PartAssets {
   static void BuildRocks(SceneObject& root);
 };
 
-PartAssets& Shared() { return platform::Engine::Current().Local<PartAssets>(); }
+PartAssets& Shared() { return platform::Local<PartAssets>(); }
 
 void PartAssets::BuildRocks(SceneObject& root) {
   // A crescent of rocks jutting up one after the other, opening towards the struck side.

@@ -70,17 +70,12 @@ Engine::~Engine() {
   _activeScene.reset();
   _persistentScene.reset();
   while (!_locals.empty()) {
-    std::unique_ptr<LocalBase> last = std::move(_locals.back());
+    std::unique_ptr<local_detail::Base> last = std::move(_locals.back());
     _locals.pop_back();
-    std::replace(_localSlots.begin(), _localSlots.end(), last.get(), static_cast<LocalBase*>(nullptr));
+    std::replace(_localSlots.begin(), _localSlots.end(), last.get(), static_cast<local_detail::Base*>(nullptr));
     last.reset();
   }
   g_current = _previous;
-}
-
-size_t Engine::NewLocalSlot() {
-  static size_t next = 0;
-  return next++;
 }
 
 Engine& Engine::Current() {
@@ -89,6 +84,45 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
+
+// ---------------------------------------------------------------- short forms on the current engine
+
+SceneObject* CreateObject(std::string name, SceneObject* parent) {
+  return Engine::Current().CreateObject(std::move(name), parent);
+}
+SceneObject* Spawn(const Template& source, SceneObject* parent) { return Engine::Current().Spawn(source, parent); }
+SceneObject* Spawn(const Template& source, const glm::vec3& position, const glm::quat& rotation, SceneObject* parent) {
+  return Engine::Current().Spawn(source, position, rotation, parent);
+}
+SceneObject* SpawnCopy(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation) {
+  return Engine::Current().SpawnCopy(original, position, rotation);
+}
+void Destroy(SceneObject* object, float delay) { Engine::Current().Destroy(object, delay); }
+void KeepAcrossScenes(SceneObject* object) { Engine::Current().KeepAcrossScenes(object); }
+void LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
+const std::string& DataDir() { return Engine::Current().dataDir(); }
+SettingsStore& Settings::Store() { return Engine::Current().settings(); }
+
+BuildScope::BuildScope() { Engine::Current().BeginBuild(); }
+BuildScope::~BuildScope() { Engine::Current().EndBuild(); }
+
+size_t local_detail::NewSlot() {
+  static size_t next = 0;
+  return next++;
+}
+
+local_detail::Base* local_detail::Find(size_t slot) {
+  const std::vector<Base*>& slots = Engine::Current()._localSlots;
+  return slot < slots.size() ? slots[slot] : nullptr;
+}
+
+local_detail::Base& local_detail::Keep(size_t slot, std::unique_ptr<Base> value) {
+  Engine& engine = Engine::Current();
+  if (slot >= engine._localSlots.size()) engine._localSlots.resize(slot + 1, nullptr);
+  engine._localSlots[slot] = value.get();
+  engine._locals.push_back(std::move(value));
+  return *engine._locals.back();
+}
 
 // ---------------------------------------------------------------- the frame
 

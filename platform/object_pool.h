@@ -35,7 +35,7 @@ class ObjectPool {
   std::vector<Ref<SceneObject>> _parked;  // null once their scene is gone
 };
 
-// One pool per template, for the life of an engine (Engine::Local<ObjectPools>()).
+// One pool per template, for the life of an engine (Local<ObjectPools>()).
 class ObjectPools {
  public:
   ObjectPool& For(const Template& source) { return _pools.try_emplace(&source, source).first->second; }

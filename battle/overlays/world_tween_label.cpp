@@ -1,6 +1,6 @@
 #include "battle/overlays/world_tween_label.h"
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/random.h"
 #include "platform/time.h"
 
@@ -45,7 +45,7 @@ void WorldTweenLabel::ShowDamage(const platform::Template& labelTemplate, const 
   static constexpr float kLanes[] = {0.0f, 1.0f, -1.0f};
   float lane = kLanes[static_cast<unsigned>(order) % 3u] * kLaneWidth + x;
   glm::vec3 at = fighterPosition + across * lane + glm::vec3(0.0f, kStartHeight + z, 0.0f);
-  platform::ObjectPool& pool = platform::Engine::Current().Local<platform::ObjectPools>().For(labelTemplate);
+  platform::ObjectPool& pool = platform::Local<platform::ObjectPools>().For(labelTemplate);
   platform::SceneObject* label = pool.Take(at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   if (auto* tween = label->GetComponent<WorldTweenLabel>()) {
     tween->_pool = &pool;

@@ -8,7 +8,7 @@
 #include "battle/super_attacks/choreography.h"
 #include "framework/shared_object.h"
 #include "framework/tweener.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/object_pool.h"
 
 namespace Client::Characters::SuperAttacks {
@@ -31,7 +31,7 @@ struct ThrownShield {
   void Throw(const platform::SceneObject& own) {
     const platform::Template* source = own.spawnedFrom();
     if (!source) return;
-    pool = &platform::Engine::Current().Local<platform::ObjectPools>().For(*source);
+    pool = &platform::Local<platform::ObjectPools>().For(*source);
     object.reset(pool->Take(own.position(), own.rotation()));
   }
   void Land() {

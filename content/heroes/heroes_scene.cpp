@@ -10,7 +10,7 @@
 #include "content/hero_parts.h"
 #include "content/hero_rig.h"
 #include "content/heroes/heroes_director.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
 #include "platform/render/directional_light.h"

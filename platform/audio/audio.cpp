@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -35,7 +35,7 @@ class Audio::Lock {
 
 Audio::Audio() = default;
 
-Audio& Audio::Get() { return Engine::Current().Local<Audio>(); }
+Audio& Audio::Get() { return Local<Audio>(); }
 
 #ifndef KITBASH_WEB  // the page's WebAudio output is in platform/web/audio_web.cpp
 Audio::~Audio() {

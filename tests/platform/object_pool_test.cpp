@@ -13,7 +13,7 @@ namespace {
 TEST(ObjectPool, WarmingInEveryNewSceneKeepsTheSlotsBounded) {
   Engine engine(test::MemoryEngine());
   Template spark("Spark", [](SceneObject&) {});
-  ObjectPool& pool = engine.Local<ObjectPools>().For(spark);
+  ObjectPool& pool = platform::Local<ObjectPools>().For(spark);
   engine.RegisterScene("Level", [&](Scene&) { pool.Warm(12); });
   for (int level = 0; level < 50; ++level) {
     engine.LoadSceneNow("Level");
