@@ -1,3 +1,4 @@
+#include "platform/engine.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>

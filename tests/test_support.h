@@ -1,9 +1,13 @@
 #pragma once
 // Small helpers shared by the test suites.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
-#include "platform/engine.h"
+namespace platform {
+class Engine;
+struct EngineConfig;
+}  // namespace platform
 
 namespace test {
 
@@ -28,8 +32,8 @@ std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& text);
 
 // Steps `engine` until `done` holds or `maxFrames` have run; returns whether it held.
-template <class Done>
-bool StepUntil(platform::Engine& engine, Done done, int maxFrames) {
+template <class Engine, class Done>
+bool StepUntil(Engine& engine, Done done, int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {
     if (done()) return true;
     engine.Step();

@@ -5,6 +5,7 @@
 #include "model/player_model.h"
 #include "model/player_model_extension.h"
 #include "model_fixture.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "test_support.h"

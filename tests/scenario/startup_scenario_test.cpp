@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "content/game_content.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "services/init_service.h"
 #include "services/money.h"
