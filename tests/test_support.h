@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform {
 class Engine;
@@ -40,6 +41,13 @@ bool StepUntil(Engine& engine, Done done, int maxFrames) {
   }
   return done();
 }
+
+// Every match of the regular expression `pattern` (ECMAScript) in `text`, in order, each as the
+// whole match followed by its groups. Only test_support.cpp pays for compiling <regex>.
+using Match = std::vector<std::string>;
+std::vector<Match> FindAll(const std::string& text, const std::string& pattern);
+// Whether `pattern` matches the whole of `text`.
+bool MatchesWhole(const std::string& text, const std::string& pattern);
 
 // Runs the game binary with `args`; returns its exit code, with stdout+stderr in `output`.
 int RunGame(const std::string& args, std::string* output);
