@@ -1,4 +1,3 @@
-#include "platform/engine.h"
 #include "test_support.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +12,7 @@
 #include <sstream>
 
 #include "content/game_sprites.h"
+#include "platform/engine.h"
 
 namespace {
 
