@@ -127,12 +127,11 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     engine.scriptedInput()->SetAutoTap(*autotap, centre);
   }
 
-  // Sound only where someone can hear it: headless runs keep the null back end.
-  if (windowed && options.screenshot.empty()) {
-    std::string audioError;
-    if (!platform::Audio::Get().OpenDevice(&audioError)) platform::Log::Warning(audioError);
-  }
-  content::InstallSounds(platform::Audio::Get());
+  // Sound only where someone can hear it: headless runs keep the null back end. The device
+  // opens while the first frames are made: a sound server may take its time to answer.
+  platform::Audio& audio = platform::Audio::Get();
+  if (windowed && options.screenshot.empty()) audio.OpenDeviceAhead();
+  content::InstallSounds(audio);
 
   std::string replayError;
   if (!session.Start(engine, options, &replayError)) {
@@ -179,6 +178,10 @@ int Run(const app::Options& options, app::ReplaySession& session) {
         if (!WriteScreenshot(*renderer, window->drawableSize(), options.screenshot)) result = 1;
       }
       window->Present();
+    }
+    if (audio.opening()) {
+      std::string audioError;
+      if (!audio.FinishOpening(false, &audioError) && !audioError.empty()) platform::Log::Warning(audioError);
     }
     if (last) break;
     if (pacer) pacer->WaitForNextFrame();
