@@ -134,6 +134,7 @@ void ArtKit::Paint() const {
     painter.BleedEdges();
   }
   _texture->MarkChanged();
+  _texture->mipLevels();  // here, on the painting thread, rather than at the first draw
   _painted = true;
 }
 
