@@ -4,6 +4,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -98,9 +99,30 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     return 2;
   }
 
+  platform::EventInput* liveInput = nullptr;
+  if (windowed && !autotap && !session.replaying()) {
+    auto input = std::make_unique<platform::EventInput>();
+    liveInput = input.get();
+    engine.SetInput(std::move(input));
+  }
+  // The bot taps only during its fights; a plain --autotap taps from the first frame.
+  if (autotap && !options.autoplay) {
+    glm::vec2 centre(options.width * 0.5f, options.height * 0.5f);
+    engine.scriptedInput()->SetAutoTap(*autotap, centre);
+  }
+  std::string replayError;
+  if (!session.Start(engine, options, &replayError)) {
+    std::fprintf(stderr, "kitbash: %s\n", replayError.c_str());
+    return 2;
+  }
+
+  // A window is slow to open (its driver loads): the first scene is built meanwhile on
+  // another thread. Nothing else touches the engine until it is done.
+  if (windowed) platform::Window::PrepareDriver();
+  std::future<void> built =
+      std::async(windowed ? std::launch::async : std::launch::deferred, [&] { engine.LoadSceneNow(first); });
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<platform::Renderer> renderer;
-  platform::EventInput* liveInput = nullptr;
   if (windowed) {
     platform::WindowConfig windowConfig;
     windowConfig.title = content::kTitle;
@@ -110,22 +132,14 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     std::string error;
     window = platform::Window::Open(windowConfig, &error);
     if (!window) {
+      built.wait();
       std::fprintf(stderr, "kitbash: %s\n", error.c_str());
       return 1;
     }
     renderer = platform::CreateGlRenderer();
     renderer->SetRenderScale(options.renderScale);
-    if (!autotap && !session.replaying()) {
-      auto input = std::make_unique<platform::EventInput>();
-      liveInput = input.get();
-      engine.SetInput(std::move(input));
-    }
   }
-  // The bot taps only during its fights; a plain --autotap taps from the first frame.
-  if (autotap && !options.autoplay) {
-    glm::vec2 centre(options.width * 0.5f, options.height * 0.5f);
-    engine.scriptedInput()->SetAutoTap(*autotap, centre);
-  }
+  built.get();
 
   // Sound only where someone can hear it: headless runs keep the null back end. The device
   // opens while the first frames are made: a sound server may take its time to answer.
@@ -133,13 +147,6 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   if (windowed && options.screenshot.empty()) audio.OpenDeviceAhead();
   content::InstallSounds(audio);
 
-  std::string replayError;
-  if (!session.Start(engine, options, &replayError)) {
-    std::fprintf(stderr, "kitbash: %s\n", replayError.c_str());
-    return 2;
-  }
-
-  engine.LoadSceneNow(first);
   if (options.autoplay) {
     content::AutoplayBot* bot = content::AutoplayBot::Start(*options.autoplay, *autotap);
     if (!options.reportRows.empty() && !bot->WriteRows(options.reportRows)) {
