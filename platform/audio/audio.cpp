@@ -40,8 +40,7 @@ Audio& Audio::Get() { return Engine::Current().Local<Audio>(); }
 
 #ifndef KITBASH_WEB  // the page's WebAudio output is in platform/web/audio_web.cpp
 Audio::~Audio() {
-  std::string error;
-  if (_opening.valid()) FinishOpening(true, &error);
+  if (_opening.valid()) FinishOpening(true, nullptr);
   if (!_device) return;
   SDL_CloseAudioDevice(_device);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);

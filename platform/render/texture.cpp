@@ -17,6 +17,7 @@ Texture::Texture(int width, int height, TextureFormat format)
 const std::vector<std::vector<uint8_t>>& Texture::mipLevels() const {
   if (_mipVersion == _version) return _mipLevels;
   _mipLevels.clear();
+  _mipLevels.reserve(kMipLevels);  // `level` points into it
   const std::vector<uint8_t>* level = &_pixels;
   int width = _width, height = _height;
   for (int i = 0; i < kMipLevels; ++i) {
