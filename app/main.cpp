@@ -116,11 +116,16 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     return 2;
   }
 
-  // A window is slow to open (its driver loads): the first scene is built meanwhile on
-  // another thread. Nothing else touches the engine until it is done.
+  // A window is slow to open (its driver loads): the first scene is built and the sounds
+  // are rendered meanwhile on another thread. Nothing else touches the engine until then.
+  // Sound only where someone can hear it: headless runs keep the null back end.
+  bool sound = windowed && options.screenshot.empty();
+  std::vector<content::RenderedSound> sounds;
   if (windowed) platform::Window::PrepareDriver();
-  std::future<void> built =
-      std::async(windowed ? std::launch::async : std::launch::deferred, [&] { engine.LoadSceneNow(first); });
+  std::future<void> built = std::async(windowed ? std::launch::async : std::launch::deferred, [&] {
+    engine.LoadSceneNow(first);
+    if (sound) sounds = content::RenderSounds();
+  });
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<platform::Renderer> renderer;
   if (windowed) {
@@ -141,11 +146,10 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   }
   built.get();
 
-  // Sound only where someone can hear it: headless runs keep the null back end. The device
-  // opens while the first frames are made: a sound server may take its time to answer.
+  // The device opens while the first frames are made: a sound server may take its time.
   platform::Audio& audio = platform::Audio::Get();
-  if (windowed && options.screenshot.empty()) audio.OpenDeviceAhead();
-  content::InstallSounds(audio);
+  if (sound) audio.OpenDeviceAhead();
+  content::InstallSounds(audio, std::move(sounds));
 
   if (options.autoplay) {
     content::AutoplayBot* bot = content::AutoplayBot::Start(*options.autoplay, *autotap);
