@@ -83,6 +83,7 @@ bool Audio::FinishOpening(bool wait, std::string* error) {
   if (!wait && _opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
   Opened opened = _opening.get();
   if (!opened.device) {
+    _mixer = Mixer(kSampleRate);  // the sounds kept for it would never play
     if (error) *error = opened.error;
     return false;
   }

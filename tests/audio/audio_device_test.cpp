@@ -38,11 +38,12 @@ TEST(AudioDevice, OpenedAheadPlaysWhatWasAskedMeanwhile) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
   Audio audio;
   audio.OpenDeviceAhead();
+  audio.AddSound("tone", std::vector<int16_t>(100, 1));
   std::string error;
   EXPECT_FALSE(audio.FinishOpening(true, &error));
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(audio.active());
-  audio.Play("tone");  // the null back end again: nothing happens
+  EXPECT_EQ(audio.bytesHeld(), 0u);
 }
 
 }  // namespace
