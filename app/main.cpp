@@ -1,5 +1,7 @@
 // The game's entry point: reads the command line, opens a window or runs headless, and
 // runs the frame loop until the game quits or the frame budget is spent.
+#include <locale.h>
+
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -31,6 +33,27 @@
 #include "platform/window.h"
 
 namespace {
+
+// Keeps this thread on the plain "C" locale whatever the process's is meanwhile: an X11
+// window's start sets the process's locale for a moment (for its input methods), and numbers
+// formatted then by another thread would take the player's decimal comma.
+class PlainLocale {
+ public:
+  PlainLocale() : _locale(newlocale(LC_ALL_MASK, "C", locale_t{})) {
+    if (_locale) _previous = uselocale(_locale);
+  }
+  ~PlainLocale() {
+    if (!_locale) return;
+    uselocale(_previous);
+    freelocale(_locale);
+  }
+  PlainLocale(const PlainLocale&) = delete;
+  PlainLocale& operator=(const PlainLocale&) = delete;
+
+ private:
+  locale_t _locale;
+  locale_t _previous = locale_t{};
+};
 
 // Reads back what the renderer drew last and writes it as a PNG.
 bool WriteScreenshot(platform::Renderer& renderer, glm::ivec2 size, const std::string& path) {
@@ -123,6 +146,7 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   std::vector<content::RenderedSound> sounds;
   if (windowed) platform::Window::PrepareDriver();
   std::future<void> built = std::async(windowed ? std::launch::async : std::launch::deferred, [&] {
+    PlainLocale plain;
     engine.LoadSceneNow(first);
     if (sound) sounds = content::RenderSounds();
   });
