@@ -30,6 +30,7 @@
 #include "platform/render/image_file.h"
 #include "platform/render/screen.h"
 #include "platform/renderer.h"
+#include "platform/thread_priority.h"
 #include "platform/window.h"
 
 namespace {
@@ -147,6 +148,7 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   if (windowed) platform::Window::PrepareDriver();
   std::future<void> built = std::async(windowed ? std::launch::async : std::launch::deferred, [&] {
     PlainLocale plain;
+    if (windowed) platform::LowerThreadPriority();  // on its own thread only then
     engine.LoadSceneNow(first);
     if (sound) sounds = content::RenderSounds();
   });

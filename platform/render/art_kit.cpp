@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/log.h"
+#include "platform/thread_priority.h"
 
 namespace platform {
 
@@ -140,7 +141,10 @@ void ArtKit::Paint() const {
 
 void ArtKit::PaintAhead() const {
   if (_painting.valid() || _painted) return;
-  _painting = std::async(std::launch::async, [this] { Paint(); });
+  _painting = std::async(std::launch::async, [this] {
+    LowerThreadPriority();
+    Paint();
+  });
 }
 
 const Texture& ArtKit::texture() const {
