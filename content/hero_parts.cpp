@@ -121,7 +121,8 @@ SceneObject* AddOptional(SceneObject& model, const char* name, SceneObject* bone
   SceneObject* object = platform::CreateObject(name, &model);
   object->SetActive(false);
   object->AddComponent<platform::MeshRenderer>(std::move(mesh), std::move(material));
-  object->AddComponent<platform::BoneFollower>(bone, offset, turn);
+  // Super attacks start things from where the extras are, drawn or not.
+  object->AddComponent<platform::BoneFollower>(bone, offset, turn)->followUndrawn = true;
   return object;
 }
 
@@ -130,7 +131,7 @@ SceneObject* AddOptional(SceneObject& model, const platform::Template& source, S
                          const glm::quat& turn) {
   SceneObject* object = platform::Spawn(source, &model);
   object->SetActive(false);
-  object->AddComponent<platform::BoneFollower>(bone, offset, turn);
+  object->AddComponent<platform::BoneFollower>(bone, offset, turn)->followUndrawn = true;
   return object;
 }
 

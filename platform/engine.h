@@ -46,6 +46,9 @@ struct EngineConfig {
   uint64_t seed = 0;
   bool fixedStep = true;      // advance time by fixedDeltaTime each frame
   float fixedDeltaTime = 1.0f / 60.0f;
+  // False when no frame is ever drawn (headless runs): work that only shapes the picture
+  // may be left out, never anything the game's logic reads.
+  bool framesDrawn = true;
 };
 
 enum class FramePhase { Animation, Render };

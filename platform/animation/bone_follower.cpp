@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/engine.h"
+
 namespace platform {
 
 namespace {
@@ -138,6 +140,10 @@ void BoneFollower::Follow() {
   self->setLocalPosition((toParent * (position - parentInAncestor.position)) / parentInAncestor.scale);
   self->setLocalRotation(glm::normalize(toParent * rotation));
   Memo().Moved(self);
+}
+
+void BoneFollower::AfterUpdate() {
+  if (followUndrawn || Engine::Current().config().framesDrawn) Follow();
 }
 
 }  // namespace platform
