@@ -111,6 +111,48 @@ TEST_F(EngineTest, ComponentsSwitchedMidFrameRunFromTheirPlaceInAttachOrder) {
                                              "before.AfterUpdate", "later.AfterUpdate"}));
 }
 
+// Components with one of the two frame moments, or none.
+class UpdateOnly : public Component {
+ public:
+  std::string tag;
+
+ protected:
+  void Update() override { Trace(tag + ".Update"); }
+};
+class AfterUpdateOnly : public Component {
+ public:
+  std::string tag;
+
+ protected:
+  void AfterUpdate() override { Trace(tag + ".AfterUpdate"); }
+};
+class Quiet : public Component {};
+
+// Each walk visits the components that have its moment, in attach order, frame after frame
+// and after they are switched off and on again.
+TEST_F(EngineTest, EachFrameWalkVisitsTheComponentsWithItsMoment) {
+  SceneObject* o = CreateObject("o");
+  auto* a = o->AddComponent<UpdateOnly>();
+  a->tag = "a";
+  o->AddComponent<AfterUpdateOnly>()->tag = "b";
+  o->AddComponent<Quiet>();
+  o->AddComponent<UpdateOnly>()->tag = "c";
+  o->AddComponent<AfterUpdateOnly>()->tag = "d";
+  for (int frame = 0; frame < 4; ++frame) {
+    if (frame == 2) {
+      a->setEnabled(false);
+      a->setEnabled(true);
+    }
+    if (frame == 3) {
+      o->SetActive(false);
+      o->SetActive(true);
+    }
+    trace.clear();
+    engine.Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.Update", "c.Update", "b.AfterUpdate", "d.AfterUpdate"})) << frame;
+  }
+}
+
 TEST_F(EngineTest, ComponentsOfInactiveObjectsAwakeWhenFirstActivated) {
   SceneObject* holder;
   {
