@@ -36,6 +36,7 @@ glm::vec3 TargetChest(ISuperAttackTarget* target) {
 
 glm::vec3 BonePosition(platform::Animator* animator, platform::HumanBone bone) {
   if (!animator) return glm::vec3(0.0f);
+  animator->PoseBones();
   platform::SceneObject* object = animator->GetBone(bone);
   return object ? object->position() : animator->rootPosition();
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/animation/animator.h"
 #include "platform/engine.h"
 
 namespace platform {
@@ -121,6 +122,8 @@ void BoneFollower::Follow() {
   SceneObject* self = sceneObject();
   if (!target || !self) return;
   SceneObject* parent = self->parent();
+  if (!Engine::Current().config().framesDrawn)
+    if (auto* rig = target->FindComponentUpward<Animator>()) rig->PoseBones();
   Memo().CatchUp();
 
   Placement boneInAncestor, parentInAncestor;
