@@ -59,10 +59,11 @@ class Ref {
 
 // dynamic_cast<T*>, answered from memory after the first time per pair of types: type checks
 // through the hierarchy compare type names, and look-ups of components run thousands of times
-// a level. Only for T below From (a downcast); other casts go to dynamic_cast.
+// a level. A miss is always remembered; a hit below From is a plain downcast, one across to an
+// interface still asks dynamic_cast (its offset is the compiler's business).
 template <class T, class From>
 T* FastCast(From* object) {
-  if constexpr (std::is_base_of_v<From, T> && !std::is_same_v<From, T>) {
+  if constexpr (std::is_polymorphic_v<From> && !std::is_base_of_v<T, From>) {
     if (!object) return nullptr;
     struct Known {
       const std::type_info* type;
@@ -70,8 +71,14 @@ T* FastCast(From* object) {
     };
     static std::vector<Known> known;  // the game's types are few: a short list is quicker than a hash
     const std::type_info* type = &typeid(*object);
-    for (const Known& k : known)
-      if (k.type == type) return k.isT ? static_cast<T*>(object) : nullptr;
+    for (const Known& k : known) {
+      if (k.type != type) continue;
+      if (!k.isT) return nullptr;
+      if constexpr (std::is_base_of_v<From, T>)
+        return static_cast<T*>(object);
+      else
+        return dynamic_cast<T*>(object);
+    }
     T* cast = dynamic_cast<T*>(object);
     known.push_back({type, cast != nullptr});
     return cast;

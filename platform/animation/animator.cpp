@@ -442,7 +442,7 @@ void Animator::HandOutRootMotion(const RootDelta& delta) {
   glm::vec3 worldDelta = self->rotation() * (self->worldScale() * delta.position);
   for (int i = 0; i < self->componentCount(); ++i) {
     Component* c = self->component(i);
-    auto* listener = dynamic_cast<IRootMotionListener*>(c);
+    auto* listener = FastCast<IRootMotionListener>(c);
     if (!listener || !c->isRunning()) continue;
     GuardedMoment(*c, "OnRootMotion", [&] { listener->OnRootMotion(worldDelta, delta.rotation); });
   }

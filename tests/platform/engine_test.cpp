@@ -153,6 +153,33 @@ TEST_F(EngineTest, EachFrameWalkVisitsTheComponentsWithItsMoment) {
   }
 }
 
+// An interface that is not a component's first base: a look-up must land on its part.
+class Listener {
+ public:
+  virtual ~Listener() = default;
+  virtual int heard() const = 0;
+};
+class Hears : public Component, public Listener {
+ public:
+  int heard() const override { return 7; }
+};
+class Deaf : public Component {};
+
+TEST_F(EngineTest, LookUpsByInterfaceFindTheRightComponentEveryTime) {
+  SceneObject* o = CreateObject("o");
+  o->AddComponent<Deaf>();
+  auto* hears = o->AddComponent<Hears>();
+  SceneObject* none = CreateObject("none");
+  none->AddComponent<Deaf>();
+  for (int pass = 0; pass < 2; ++pass) {  // the second is answered from memory
+    Listener* found = o->GetComponent<Listener>();
+    ASSERT_EQ(found, static_cast<Listener*>(hears)) << pass;
+    EXPECT_EQ(found->heard(), 7);
+    EXPECT_EQ(none->GetComponent<Listener>(), nullptr) << pass;
+    EXPECT_EQ(o->GetComponent<Hears>(), hears) << pass;
+  }
+}
+
 TEST_F(EngineTest, ComponentsOfInactiveObjectsAwakeWhenFirstActivated) {
   SceneObject* holder;
   {
