@@ -251,5 +251,7 @@ inline SceneObject* SpawnCopy(const SceneObject& original, const glm::vec3& posi
 inline void Destroy(SceneObject* object, float delay = 0.0f) { Engine::Current().Destroy(object, delay); }
 inline void KeepAcrossScenes(SceneObject* object) { Engine::Current().KeepAcrossScenes(object); }
 inline void LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
+// False in headless runs: see EngineConfig::framesDrawn.
+inline bool FramesDrawn() { return Engine::Current().config().framesDrawn; }
 
 }  // namespace platform

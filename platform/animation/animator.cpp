@@ -308,7 +308,7 @@ void Animator::Step(float deltaTime) {
     delta.position = glm::mix(delta.position, incoming.position, weight);
     delta.rotation = glm::slerp(delta.rotation, incoming.rotation, weight);
   }
-  if (Engine::Current().config().framesDrawn)
+  if (FramesDrawn())
     ApplyPose();
   else
     _poseDue = true;

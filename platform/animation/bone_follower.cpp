@@ -122,7 +122,7 @@ void BoneFollower::Follow() {
   SceneObject* self = sceneObject();
   if (!target || !self) return;
   SceneObject* parent = self->parent();
-  if (!Engine::Current().config().framesDrawn)
+  if (!FramesDrawn())
     if (auto* rig = target->FindComponentUpward<Animator>()) rig->PoseBones();
   Memo().CatchUp();
 
@@ -146,7 +146,7 @@ void BoneFollower::Follow() {
 }
 
 void BoneFollower::AfterUpdate() {
-  if (followUndrawn || Engine::Current().config().framesDrawn) Follow();
+  if (followUndrawn || FramesDrawn()) Follow();
 }
 
 }  // namespace platform
