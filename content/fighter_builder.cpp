@@ -70,7 +70,8 @@ struct HitLabels {
 };
 HitLabels& Labels() { return platform::Engine::Current().Local<HitLabels>(); }
 
-// The rigged model, the view that dresses it (building the parts it wears) and the router of its events.
+// The rigged model, the view that dresses it (building the parts it wears) and the router of
+// its events.
 CharacterView* BuildModel(SceneObject& root) {
   SceneObject* model = platform::CreateObject("Model", &root);
   platform::Animator* animator = BuildHeroRig(*model);

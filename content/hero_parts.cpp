@@ -27,9 +27,6 @@ using Client::Characters::SuperAttackType;
 using platform::HumanBone;
 using platform::SceneObject;
 
-constexpr int kSetCount = Client::Characters::kSuperAttackTypeCount;
-constexpr int kTypeCount = CharacterPartConfig::kPartTypeCount;
-
 // Where the shield sits on the left forearm: on its outer side, its face turned outwards.
 const glm::vec3 kShieldOnForearm{-0.11f, -0.13f, 0.0f};
 const glm::quat kShieldTurn = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0f, 1.0f, 0.0f));

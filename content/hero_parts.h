@@ -1,8 +1,9 @@
 #pragma once
 // The fighters' look: below a rigged model, the parts of the hero sets at their view paths
 // ("Parts/Hulk/HandLeft"), each built the first time it is worn and inactive until a view
-// switches it on, each piece following its bone. Also the model's extra objects that super attacks switch by name, the
-// part cards' stand-alone models, and the object templates that super attacks copy.
+// switches it on, each piece following its bone. Also the model's extra objects that super
+// attacks switch by name, the part cards' stand-alone models, and the object templates that
+// super attacks copy.
 #include <string>
 #include <string_view>
 #include <vector>

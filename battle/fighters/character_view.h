@@ -1,7 +1,8 @@
 #pragma once
 // A fighter's look: one rigged model holding, as inactive children, the part meshes of the
-// hero sets (made when first worn, where the model says how). Shows the worn part of each slot, outlines a part under a dragged card, and finds
-// the model's extra objects (a shield, a beam) by name.
+// hero sets (made when first worn, where the model says how). Shows the worn part of each
+// slot, outlines a part under a dragged card, and finds the model's extra objects (a shield,
+// a beam) by name.
 #include <array>
 #include <string_view>
 #include <vector>

@@ -400,4 +400,3 @@ TEST_F(AnimatorTest, WhereNothingIsDrawnBonesArePosedWhenAskedAsTheyWouldHaveBee
 }
 
 }  // namespace
-

@@ -124,4 +124,3 @@ TEST(BoneFollowerUndrawnTest, OnlyFollowersTheGameReadsKeepFollowing) {
 }
 
 }  // namespace
-
