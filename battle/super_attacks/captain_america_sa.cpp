@@ -48,6 +48,13 @@ void CaptainAmerica_SA::Awake2(IInjector& injector) {
   _fxService = injector.GetExternalLink<FxService>();
 }
 
+void CaptainAmerica_SA::Warm(IInjector& injector) const {
+  CharacterView* view = injector.GetInternalLink<CharacterView>();
+  platform::SceneObject* own = view ? view->FindOptionalObject(kShield) : nullptr;
+  if (const platform::Template* source = own ? own->spawnedFrom() : nullptr)
+    platform::Engine::Current().Local<platform::ObjectPools>().For(*source).Warm(1);
+}
+
 void CaptainAmerica_SA::Enter() {
   _routineInvoker->StartRoutine(
       CaptainAmerica_SuperAttack(_view, _target->Get(), _fxService, _damage, CompletionCallback()));
