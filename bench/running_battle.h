@@ -31,16 +31,17 @@ struct RunningBattle {
     engine.scriptedInput()->SetAutoTap(4, {270, 480});
     hero = Vantel::SceneLinkRegistrator::GetLink<PlayerCharacter>();
     enemy = Vantel::SceneLinkRegistrator::GetLink<EnemyCharacter>();
+    // Counted from before the fight starts, as its warm-up leaves room for one more listener.
+    for (platform::Component* fighter : {static_cast<platform::Component*>(hero), static_cast<platform::Component*>(enemy)}) {
+      auto* model = fighter->sceneObject()->FindChild("Model");
+      model->GetComponent<AnimEventRouter>()->onAnimAttack.Add([this] { ++strikes; });
+    }
     engine.RunFrames(3);
     for (platform::Component* fighter : {static_cast<platform::Component*>(hero), static_cast<platform::Component*>(enemy)})
       SharedObject::Own(*fighter).GetInternalLink<Client::Health>()->Reset(1 << 30, 1 << 30);
     if (gauge == Gauge::NeverFull)
       SharedObject::Own(*hero).GetInternalLink<SharedObjectNs::BaseVariables::IntVariable>("super-attack-energy-max")->value =
           1 << 30;
-    for (platform::Component* fighter : {static_cast<platform::Component*>(hero), static_cast<platform::Component*>(enemy)}) {
-      auto* model = fighter->sceneObject()->FindChild("Model");
-      model->GetComponent<AnimEventRouter>()->onAnimAttack.Add([this] { ++strikes; });
-    }
     // Walked up, striking, the first labels gone again.
     engine.RunFrames(600);
   }

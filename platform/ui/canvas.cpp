@@ -96,6 +96,9 @@ void Canvas::UpdateLayout() {
   AddGraphics(*owner, root, scope);
   if (const RectMask* mask = owner->GetComponent<RectMask>(); mask && mask->enabled()) scope.clip = PushClip(root, -1);
   Visit(*owner, root, scope);
+  // Room for as many again: a screen's graphics that light up later (a button coming ready
+  // mid-fight) then find their place without the heap.
+  if (_entries.capacity() < _entries.size() * 2) _entries.reserve(_entries.size() * 2);
 }
 
 void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
