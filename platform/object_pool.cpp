@@ -54,7 +54,8 @@ void ObjectPool::Park(SceneObject* object) {
 }
 
 void ObjectPool::Warm(int count) {
-  int parked = static_cast<int>(std::count_if(_parked.begin(), _parked.end(), [](const Ref<SceneObject>& p) { return p; }));
+  auto live = [](const Ref<SceneObject>& parked) { return parked.get() != nullptr; };
+  int parked = static_cast<int>(std::count_if(_parked.begin(), _parked.end(), live));
   for (; parked < count; ++parked) Park(Make(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)));
 }
 

@@ -10,6 +10,7 @@
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/object_pool.h"
+#include "platform/ui/canvas.h"
 #include "platform/time.h"
 
 namespace Client::Characters {
@@ -91,6 +92,7 @@ void PlayerCharacter::WarmFight() {
   if (const SuperAttacks::SuperAttack* asset = _superAttackList->Find(_superAttackType))
     asset->Warm(SharedObject::Own(*this));
   platform::Engine::Current().Local<platform::ObjectPools>().Rehearse();
+  platform::ui::Canvas::LayOutWithRoom();
   // Last, once the rest has taken its blocks: a run's copy, routines and waiters find theirs.
   platform::BlockPool::KeepSpare(kSpareBlocks);
 }

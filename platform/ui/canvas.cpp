@@ -70,6 +70,14 @@ void Canvas::UpdateAllLayouts() {
     if (c && c->isRunning()) c->UpdateLayout();
 }
 
+void Canvas::LayOutWithRoom() {
+  for (const Ref<Canvas>& c : Registry().canvases) {
+    if (!c || !c->isRunning()) continue;
+    c->UpdateLayout();
+    c->_entries.reserve(c->_entries.size() * 2 + 8);
+  }
+}
+
 void Canvas::UpdateStaleLayouts() {
   glm::vec2 screen = ScreenSize();
   for (const Ref<Canvas>& c : Registry().canvases)
@@ -96,9 +104,6 @@ void Canvas::UpdateLayout() {
   AddGraphics(*owner, root, scope);
   if (const RectMask* mask = owner->GetComponent<RectMask>(); mask && mask->enabled()) scope.clip = PushClip(root, -1);
   Visit(*owner, root, scope);
-  // Room for as many again: a screen's graphics that light up later (a button coming ready
-  // mid-fight) then find their place without the heap.
-  if (_entries.capacity() < _entries.size() * 2) _entries.reserve(_entries.size() * 2);
 }
 
 void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
