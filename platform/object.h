@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything that can be named, registered and looked up, and the weak
 // handle that reads as null once its object is gone.
+#include <array>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -69,18 +70,21 @@ T* FastCast(From* object) {
       const std::type_info* type;
       bool isT;
     };
-    static std::vector<Known> known;  // the game's types are few: a short list is quicker than a hash
+    // The game's types are few: a short list is quicker than a hash. A fixed one, so a type
+    // first met mid-fight costs no heap; types past its end are cast every time.
+    static std::array<Known, 64> known;
+    static size_t count = 0;
     const std::type_info* type = &typeid(*object);
-    for (const Known& k : known) {
-      if (k.type != type) continue;
-      if (!k.isT) return nullptr;
+    for (size_t i = 0; i < count; ++i) {
+      if (known[i].type != type) continue;
+      if (!known[i].isT) return nullptr;
       if constexpr (std::is_base_of_v<From, T>)
         return static_cast<T*>(object);
       else
         return dynamic_cast<T*>(object);
     }
     T* cast = dynamic_cast<T*>(object);
-    known.push_back({type, cast != nullptr});
+    if (count < known.size()) known[count++] = {type, cast != nullptr};
     return cast;
   } else {
     return dynamic_cast<T*>(object);

@@ -71,6 +71,8 @@ ShownWhile::~ShownWhile() {
   if (platform::SceneObject* object = _object.get()) object->SetActive(false);
 }
 
+void ShowOnce(platform::SceneObject* object) { ShownWhile shown(object); }
+
 platform::Routine SingleAnimation(platform::Animator* hero, platform::SceneObject* rootMotionBlocker,
                                   ISuperAttackTarget* target, std::string_view heroState, std::string_view targetState,
                                   std::function<void()> onComplete) {

@@ -70,6 +70,14 @@ void Canvas::UpdateAllLayouts() {
     if (c && c->isRunning()) c->UpdateLayout();
 }
 
+void Canvas::LayOutWithRoom() {
+  for (const Ref<Canvas>& c : Registry().canvases) {
+    if (!c || !c->isRunning()) continue;
+    c->UpdateLayout();
+    c->_entries.reserve(c->_entries.size() * 2 + 8);
+  }
+}
+
 void Canvas::UpdateStaleLayouts() {
   glm::vec2 screen = ScreenSize();
   for (const Ref<Canvas>& c : Registry().canvases)
