@@ -102,6 +102,7 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   config.fixedStep = !windowed || options.fixedDt.has_value() || !options.screenshot.empty();
   if (session.replaying()) config.fixedStep = session.recordedFixedStep();
   if (options.fixedDt) config.fixedDeltaTime = *options.fixedDt;
+  config.framesDrawn = windowed;
   platform::Engine engine(config);
   platform::Screen::SetSize({options.width, options.height});
   platform::Log::SetFrameSource([&engine] { return static_cast<long long>(engine.clock().frameCount); });
