@@ -70,7 +70,8 @@ struct HitLabels {
 };
 HitLabels& Labels() { return platform::Local<HitLabels>(); }
 
-// The rigged model with every part, the view that dresses it and the router of its events.
+// The rigged model, the view that dresses it (building the parts it wears) and the router of
+// its events.
 CharacterView* BuildModel(SceneObject& root) {
   SceneObject* model = platform::CreateObject("Model", &root);
   platform::Animator* animator = BuildHeroRig(*model);
@@ -79,6 +80,7 @@ CharacterView* BuildModel(SceneObject& root) {
   view->_animator.reset(animator);
   view->_defaultMaterial = HeroPartMaterial();
   view->_outlineMaterial = HeroPartOutlineMaterial();
+  view->_buildPart = HeroPartAt;
   for (SceneObject* extra : extras) view->_optionalObjects.emplace_back(extra);
   model->AddComponent<AnimEventRouter>()->_receiveObject.reset(&root);
   root.AddComponent<platform::BlobShadow>()->radius = 0.5f;

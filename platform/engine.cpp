@@ -101,6 +101,7 @@ void Destroy(SceneObject* object, float delay) { Engine::Current().Destroy(objec
 void KeepAcrossScenes(SceneObject* object) { Engine::Current().KeepAcrossScenes(object); }
 void LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
 const std::string& DataDir() { return Engine::Current().dataDir(); }
+bool FramesDrawn() { return Engine::Current().config().framesDrawn; }
 SettingsStore& Settings::Store() { return Engine::Current().settings(); }
 
 BuildScope::BuildScope() { Engine::Current().BeginBuild(); }
@@ -136,14 +137,16 @@ bool Engine::GoBack() {
 }
 
 template <class Moment>
-void Engine::WalkRunning(const char* name, Moment moment) {
-  // Components started or stopped meanwhile move _walkNext with them: one placed before it
+void Engine::WalkRunning(RunList& list, const char* name, uint8_t emptyMoment, Moment moment) {
+  // Components started or stopped meanwhile move `next` with them: one placed before it
   // waits for the next frame, one placed after it is visited in this one.
-  for (_walkNext = 0; _walkNext < _running.size();) {
-    Component* c = _running[_walkNext++];
+  for (list.next = 0; list.next < list.items.size();) {
+    Component* c = list.items[list.next++];
     GuardedMoment(*c, name, [&] { moment(c); });
+    // The base moment ran: the component has none, and leaves this walk for good.
+    if (c->_emptyMoments & emptyMoment) list.Remove(c);
   }
-  _walkNext = 0;
+  list.next = 0;
 }
 
 void Engine::Step(float realDeltaTime) {
@@ -164,7 +167,7 @@ void Engine::Step(float realDeltaTime) {
   }
   _startQueue.erase(_startQueue.begin(), _startQueue.begin() + static_cast<long>(startCount));
 
-  WalkRunning("Update", [](Component* c) { c->Update(); });
+  WalkRunning(_updating, "Update", Component::kEmptyUpdate, [](Component* c) { c->Update(); });
 
   _scheduler.TickRoutines();
   _scheduler.TickDelayedCalls();
@@ -172,7 +175,7 @@ void Engine::Step(float realDeltaTime) {
   for (size_t i = 0; i < _systems.size(); ++i)
     if (_systems[i].first == FramePhase::Animation) _systems[i].second->Step(FramePhase::Animation);
 
-  WalkRunning("AfterUpdate", [](Component* c) { c->AfterUpdate(); });
+  WalkRunning(_afterUpdating, "AfterUpdate", Component::kEmptyAfterUpdate, [](Component* c) { c->AfterUpdate(); });
 
   ProcessDestroys();
   ProcessSceneLoad();
@@ -488,19 +491,31 @@ void Engine::DisableComponent(Component* c) {
 }
 
 void Engine::StartRunning(Component* c) {
-  auto byOrder = [](const Component* a, const Component* b) { return a->_attachOrder < b->_attachOrder; };
-  auto at = std::lower_bound(_running.begin(), _running.end(), c, byOrder);
-  if (at != _running.end() && *at == c) return;
-  if (static_cast<size_t>(at - _running.begin()) < _walkNext) ++_walkNext;
-  _running.insert(at, c);
+  if (!(c->_emptyMoments & Component::kEmptyUpdate)) _updating.Add(c);
+  if (!(c->_emptyMoments & Component::kEmptyAfterUpdate)) _afterUpdating.Add(c);
 }
 
 void Engine::StopRunning(Component* c) {
-  auto byOrder = [](const Component* a, const Component* b) { return a->_attachOrder < b->_attachOrder; };
-  auto at = std::lower_bound(_running.begin(), _running.end(), c, byOrder);
-  if (at == _running.end() || *at != c) return;
-  if (static_cast<size_t>(at - _running.begin()) < _walkNext) --_walkNext;
-  _running.erase(at);
+  _updating.Remove(c);
+  _afterUpdating.Remove(c);
+}
+
+namespace {
+bool ByAttachOrder(const Component* a, const Component* b) { return a->attachOrder() < b->attachOrder(); }
+}  // namespace
+
+void Engine::RunList::Add(Component* c) {
+  auto at = std::lower_bound(items.begin(), items.end(), c, ByAttachOrder);
+  if (at != items.end() && *at == c) return;
+  if (static_cast<size_t>(at - items.begin()) < next) ++next;
+  items.insert(at, c);
+}
+
+void Engine::RunList::Remove(Component* c) {
+  auto at = std::lower_bound(items.begin(), items.end(), c, ByAttachOrder);
+  if (at == items.end() || *at != c) return;
+  if (static_cast<size_t>(at - items.begin()) < next) --next;
+  items.erase(at);
 }
 
 }  // namespace platform

@@ -48,6 +48,9 @@ struct EngineConfig {
   uint64_t seed = 0;
   bool fixedStep = true;      // advance time by fixedDeltaTime each frame
   float fixedDeltaTime = 1.0f / 60.0f;
+  // False when no frame is ever drawn (headless runs): work that only shapes the picture
+  // may be left out, never anything the game's logic reads.
+  bool framesDrawn = true;
 };
 
 class Engine {
@@ -136,12 +139,19 @@ class Engine {
   void RunCreationSteps(std::span<Component*> components);
   void EnableComponent(Component* component);
   void DisableComponent(Component* component);
-  // The frame walks visit only running components (enabled, active and started), kept in
-  // attach order as they start and stop, instead of every attached one.
+  // The frame walks visit only running components (enabled, active and started) that have
+  // the walk's moment, kept in attach order as they start and stop, instead of every
+  // attached one.
+  struct RunList {
+    std::vector<Component*> items;  // in attach order
+    size_t next = 0;                // the next index of a walk; 0 between walks
+    void Add(Component* component);
+    void Remove(Component* component);
+  };
   void StartRunning(Component* component);
   void StopRunning(Component* component);
   template <class Moment>
-  void WalkRunning(const char* name, Moment moment);
+  void WalkRunning(RunList& list, const char* name, uint8_t emptyMoment, Moment moment);
   void DestroyNow(SceneObject* object);
   void ProcessDestroys();
   void ProcessSceneLoad();
@@ -167,8 +177,8 @@ class Engine {
   std::vector<Ref<Component>> _pendingCreation;
   std::vector<Component*> _components;  // every attached component, in attach order
   uint64_t _attachCount = 0;
-  std::vector<Component*> _running;  // started and on, in attach order
-  size_t _walkNext = 0;              // the next index of a walk of _running; 0 between walks
+  RunList _updating;       // running, with an Update
+  RunList _afterUpdating;  // running, with an AfterUpdate
   std::vector<Ref<Component>> _startQueue;
   std::vector<Ref<SceneObject>> _destroyQueue;
   std::vector<Ref<Component>> _componentDestroyQueue;

@@ -27,6 +27,8 @@ void KeepAcrossScenes(SceneObject* object);
 void LoadScene(const std::string& name);
 // Where settings and logs are kept; "" when settings stay in memory.
 const std::string& DataDir();
+// False in headless runs, where no frame is drawn: see EngineConfig::framesDrawn.
+bool FramesDrawn();
 
 // RAII build scope: components added inside get their creation steps when it closes.
 class BuildScope {

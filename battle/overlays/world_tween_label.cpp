@@ -23,6 +23,8 @@ void WorldTweenLabel::AfterUpdate() {
       platform::Destroy(sceneObject());
     return;
   }
+  // Turned to face the camera only for the picture.
+  if (!platform::FramesDrawn()) return;
   if (!_camera) _camera.reset(platform::Camera::main());
   platform::Camera* camera = _camera.get();
   if (!camera) return;

@@ -48,6 +48,16 @@ void CaptainAmerica_SA::Awake2(IInjector& injector) {
   _fxService = injector.GetExternalLink<FxService>();
 }
 
+void CaptainAmerica_SA::Warm(IInjector& injector) const {
+  CharacterView* view = injector.GetInternalLink<CharacterView>();
+  if (!view) return;
+  platform::SceneObject* own = view->FindOptionalObject(kShield);
+  if (const platform::Template* source = own ? own->spawnedFrom() : nullptr)
+    platform::Engine::Current().Local<platform::ObjectPools>().For(*source).Warm(1);
+  // A waiter come and gone leaves the router's list the room the throw's waiter needs.
+  if (auto* router = view->sceneObject()->GetComponent<AnimEventRouter>()) AnimEventRouter::AnimEventWaiter waiter(*router);
+}
+
 void CaptainAmerica_SA::Enter() {
   _routineInvoker->StartRoutine(
       CaptainAmerica_SuperAttack(_view, _target->Get(), _fxService, _damage, CompletionCallback()));

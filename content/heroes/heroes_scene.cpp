@@ -45,7 +45,7 @@ void AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
         (extra->name() == kLaserObject && set == SuperAttackType::SuperMan))
       extra->SetActive(true);
   for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
-    model->Find(HeroPartPath(set, static_cast<CharacterPartConfig::PartType>(t)))->SetActive(true);
+    HeroPart(*model, set, static_cast<CharacterPartConfig::PartType>(t))->SetActive(true);
   model->AddComponent<BlobShadow>()->radius = 0.5f;
   // Not all in step: each starts its idle at another moment.
   animator->Play(Client::Anim::kFightingIdle);
