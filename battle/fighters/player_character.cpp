@@ -6,7 +6,7 @@
 #include "model/player_model.h"
 #include "platform/audio/audio.h"
 #include "platform/block_pool.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/object_pool.h"
@@ -91,7 +91,7 @@ void PlayerCharacter::BeginBattle() {
 void PlayerCharacter::WarmFight() {
   if (const SuperAttacks::SuperAttack* asset = _superAttackList->Find(_superAttackType))
     asset->Warm(SharedObject::Own(*this));
-  platform::Engine::Current().Local<platform::ObjectPools>().Rehearse();
+  platform::Local<platform::ObjectPools>().Rehearse();
   platform::ui::Canvas::LayOutWithRoom();
   // Last, once the rest has taken its blocks: a run's copy, routines and waiters find theirs.
   platform::BlockPool::KeepSpare(kSpareBlocks);

@@ -53,7 +53,7 @@ void CaptainAmerica_SA::Warm(IInjector& injector) const {
   if (!view) return;
   platform::SceneObject* own = view->FindOptionalObject(kShield);
   if (const platform::Template* source = own ? own->spawnedFrom() : nullptr)
-    platform::Engine::Current().Local<platform::ObjectPools>().For(*source).Warm(1);
+    platform::Local<platform::ObjectPools>().For(*source).Warm(1);
   // A waiter come and gone leaves the router's list the room the throw's waiter needs.
   if (auto* router = view->sceneObject()->GetComponent<AnimEventRouter>()) AnimEventRouter::AnimEventWaiter waiter(*router);
 }

@@ -32,7 +32,7 @@ TEST(ObjectPool, WarmingInEveryNewSceneKeepsTheSlotsBounded) {
 TEST(ObjectPool, WarmingTopsUpRehearsingParksAgainAndATimedParkFiresOnce) {
   Engine engine(test::MemoryEngine());
   Template spark("Spark", [](SceneObject&) {});
-  ObjectPools& pools = engine.Local<ObjectPools>();
+  ObjectPools& pools = Local<ObjectPools>();
   ObjectPool& pool = pools.For(spark);
   engine.RegisterScene("Level", [&](Scene&) {});
   engine.LoadSceneNow("Level");
