@@ -1,9 +1,12 @@
 // The game's entry point: reads the command line, opens a window or runs headless, and
 // runs the frame loop until the game quits or the frame budget is spent.
+#include <locale.h>
+
 #include <cstdio>
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,9 +30,31 @@
 #include "platform/render/image_file.h"
 #include "platform/render/screen.h"
 #include "platform/renderer.h"
+#include "platform/thread_priority.h"
 #include "platform/window.h"
 
 namespace {
+
+// Keeps this thread on the plain "C" locale whatever the process's is meanwhile: an X11
+// window's start sets the process's locale for a moment (for its input methods), and numbers
+// formatted then by another thread would take the player's decimal comma.
+class PlainLocale {
+ public:
+  PlainLocale() : _locale(newlocale(LC_ALL_MASK, "C", locale_t{})) {
+    if (_locale) _previous = uselocale(_locale);
+  }
+  ~PlainLocale() {
+    if (!_locale) return;
+    uselocale(_previous);
+    freelocale(_locale);
+  }
+  PlainLocale(const PlainLocale&) = delete;
+  PlainLocale& operator=(const PlainLocale&) = delete;
+
+ private:
+  locale_t _locale;
+  locale_t _previous = locale_t{};
+};
 
 // Reads back what the renderer drew last and writes it as a PNG.
 bool WriteScreenshot(platform::Renderer& renderer, glm::ivec2 size, const std::string& path) {
@@ -77,6 +102,7 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   config.fixedStep = !windowed || options.fixedDt.has_value() || !options.screenshot.empty();
   if (session.replaying()) config.fixedStep = session.recordedFixedStep();
   if (options.fixedDt) config.fixedDeltaTime = *options.fixedDt;
+  config.framesDrawn = windowed;
   platform::Engine engine(config);
   platform::Screen::SetSize({options.width, options.height});
   platform::Log::SetFrameSource([&engine] { return static_cast<long long>(engine.clock().frameCount); });
@@ -98,9 +124,37 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     return 2;
   }
 
+  platform::EventInput* liveInput = nullptr;
+  if (windowed && !autotap && !session.replaying()) {
+    auto input = std::make_unique<platform::EventInput>();
+    liveInput = input.get();
+    engine.SetInput(std::move(input));
+  }
+  // The bot taps only during its fights; a plain --autotap taps from the first frame.
+  if (autotap && !options.autoplay) {
+    glm::vec2 centre(options.width * 0.5f, options.height * 0.5f);
+    engine.scriptedInput()->SetAutoTap(*autotap, centre);
+  }
+  std::string replayError;
+  if (!session.Start(engine, options, &replayError)) {
+    std::fprintf(stderr, "kitbash: %s\n", replayError.c_str());
+    return 2;
+  }
+
+  // A window is slow to open (its driver loads): the first scene is built and the sounds
+  // are rendered meanwhile on another thread. Nothing else touches the engine until then.
+  // Sound only where someone can hear it: headless runs keep the null back end.
+  bool sound = windowed && options.screenshot.empty();
+  std::vector<content::RenderedSound> sounds;
+  if (windowed) platform::Window::PrepareDriver();
+  std::future<void> built = std::async(windowed ? std::launch::async : std::launch::deferred, [&] {
+    PlainLocale plain;
+    if (windowed) platform::LowerThreadPriority();  // on its own thread only then
+    engine.LoadSceneNow(first);
+    if (sound) sounds = content::RenderSounds();
+  });
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<platform::Renderer> renderer;
-  platform::EventInput* liveInput = nullptr;
   if (windowed) {
     platform::WindowConfig windowConfig;
     windowConfig.title = content::kTitle;
@@ -110,37 +164,20 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     std::string error;
     window = platform::Window::Open(windowConfig, &error);
     if (!window) {
+      built.wait();
       std::fprintf(stderr, "kitbash: %s\n", error.c_str());
       return 1;
     }
     renderer = platform::CreateGlRenderer();
     renderer->SetRenderScale(options.renderScale);
-    if (!autotap && !session.replaying()) {
-      auto input = std::make_unique<platform::EventInput>();
-      liveInput = input.get();
-      engine.SetInput(std::move(input));
-    }
   }
-  // The bot taps only during its fights; a plain --autotap taps from the first frame.
-  if (autotap && !options.autoplay) {
-    glm::vec2 centre(options.width * 0.5f, options.height * 0.5f);
-    engine.scriptedInput()->SetAutoTap(*autotap, centre);
-  }
+  built.get();
 
-  // Sound only where someone can hear it: headless runs keep the null back end.
-  if (windowed && options.screenshot.empty()) {
-    std::string audioError;
-    if (!platform::Audio::Get().OpenDevice(&audioError)) platform::Log::Warning(audioError);
-  }
-  content::InstallSounds(platform::Audio::Get());
+  // The device opens while the first frames are made: a sound server may take its time.
+  platform::Audio& audio = platform::Audio::Get();
+  if (sound) audio.OpenDeviceAhead();
+  content::InstallSounds(audio, std::move(sounds));
 
-  std::string replayError;
-  if (!session.Start(engine, options, &replayError)) {
-    std::fprintf(stderr, "kitbash: %s\n", replayError.c_str());
-    return 2;
-  }
-
-  engine.LoadSceneNow(first);
   if (options.autoplay) {
     content::AutoplayBot* bot = content::AutoplayBot::Start(*options.autoplay, *autotap);
     if (!options.reportRows.empty() && !bot->WriteRows(options.reportRows)) {
@@ -179,6 +216,10 @@ int Run(const app::Options& options, app::ReplaySession& session) {
         if (!WriteScreenshot(*renderer, window->drawableSize(), options.screenshot)) result = 1;
       }
       window->Present();
+    }
+    if (audio.opening()) {
+      std::string audioError;
+      if (!audio.FinishOpening(false, &audioError) && !audioError.empty()) platform::Log::Warning(audioError);
     }
     if (last) break;
     if (pacer) pacer->WaitForNextFrame();

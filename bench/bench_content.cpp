@@ -27,17 +27,20 @@ EngineConfig Headless() {
   return config;
 }
 
-SceneObject* BuildFighter() {
+// A fighter as a level builds it: the rig, the extras and the six parts it wears, not yet shown.
+SceneObject* BuildFighter(SuperAttackType set = SuperAttackType::Hulk) {
   BuildScope scope;
   SceneObject* model = CreateObject("Fighter");
   content::BuildHeroRig(*model);
   content::BuildHeroParts(*model);
+  for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
+    content::HeroPart(*model, set, static_cast<CharacterPartConfig::PartType>(t));
   return model;
 }
 
 void Dress(SceneObject& model, SuperAttackType set) {
   for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
-    model.Find(content::HeroPartPath(set, static_cast<CharacterPartConfig::PartType>(t)))->SetActive(true);
+    content::HeroPart(model, set, static_cast<CharacterPartConfig::PartType>(t))->SetActive(true);
 }
 
 int CountObjects(const SceneObject& o) {
@@ -78,7 +81,7 @@ void TwoFightersFrame(benchmark::State& state) {
   Log::SetPrintLevel(LogLevel::Warning);
   Engine engine(Headless());
   SceneObject* hero = BuildFighter();
-  SceneObject* enemy = BuildFighter();
+  SceneObject* enemy = BuildFighter(SuperAttackType::Tor);
   enemy->setLocalPosition({0, 0, 1.4f});
   if (state.range(0)) {
     Dress(*hero, SuperAttackType::Hulk);

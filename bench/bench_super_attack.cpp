@@ -15,13 +15,13 @@ using namespace Client::Characters;
 
 constexpr int kMaxFrames = 60 * 10;
 
-void Name(benchmark::State& state) { state.SetLabel(std::string(ToString(static_cast<SuperAttackType>(state.range(0))))); }
+SuperAttackType TypeOf(const benchmark::State& state) { return static_cast<SuperAttackType>(state.range(0)); }
+void Name(benchmark::State& state) { state.SetLabel(std::string(ToString(TypeOf(state)))); }
 
 // A frame of the battle while the hero's super attack plays; a new one starts as soon as
 // the last has handed back to the battle.
 void SuperAttackFrame(benchmark::State& state) {
-  bench::RunningBattle battle(bench::RunningBattle::Gauge::NeverFull);
-  battle.hero->setSuperAttackType(static_cast<SuperAttackType>(state.range(0)));
+  bench::RunningBattle battle(bench::RunningBattle::Gauge::NeverFull, TypeOf(state));
   for (auto _ : state) {
     if (!battle.hero->isSuperAttack()) battle.hero->BeginSuperAttack();
     battle.engine.Step();
@@ -31,10 +31,10 @@ void SuperAttackFrame(benchmark::State& state) {
 BENCHMARK(SuperAttackFrame)->DenseRange(0, 8)->Unit(benchmark::kMicrosecond);
 
 // Allocations from the start of one super attack to its release, and those made outside
-// the frames of its hits. The goal: none in any frame, the first run of a kind included.
+// the frames of its hits. The goal: none in any frame, the fight's first and second runs
+// included (the kind is chosen before the fight, which warms what it needs).
 void SuperAttackAllocations(benchmark::State& state) {
-  bench::RunningBattle battle(bench::RunningBattle::Gauge::NeverFull);
-  battle.hero->setSuperAttackType(static_cast<SuperAttackType>(state.range(0)));
+  bench::RunningBattle battle(bench::RunningBattle::Gauge::NeverFull, TypeOf(state));
   // Taps mean nothing to a super attack; their hit tests would blur the count.
   battle.engine.scriptedInput()->SetAutoTap(0, {0, 0});
   Client::Health& enemyHealth = *SharedObject::Own(*battle.enemy).GetInternalLink<Client::Health>();
@@ -42,6 +42,7 @@ void SuperAttackAllocations(benchmark::State& state) {
   long long hitFrameAllocations = 0;
   long long frames = 0;
   long long firstRun = -1;
+  long long secondRun = -1;
   long long mostInAFrame = 0;
   for (auto _ : state) {
     long long before = bench::AllocationCount();
@@ -56,7 +57,10 @@ void SuperAttackAllocations(benchmark::State& state) {
       if (enemyHealth.current() != health) hitFrameAllocations += made;
     }
     allocations += bench::AllocationCount() - before;
-    if (firstRun < 0) firstRun = bench::AllocationCount() - before;
+    if (firstRun < 0)
+      firstRun = bench::AllocationCount() - before;
+    else if (secondRun < 0)
+      secondRun = bench::AllocationCount() - before;
     state.PauseTiming();
     while (battle.hero->isSuperAttack()) battle.engine.Step();
     state.ResumeTiming();
@@ -68,6 +72,7 @@ void SuperAttackAllocations(benchmark::State& state) {
   state.counters["frames_per_super_attack"] = static_cast<double>(frames) / runs;
   // The goal: none at all, the fight's first super attack of the kind included.
   state.counters["allocs_first_super_attack"] = static_cast<double>(firstRun);
+  state.counters["allocs_second_super_attack"] = static_cast<double>(secondRun);
   state.counters["most_allocs_in_a_frame"] = static_cast<double>(mostInAFrame);
   Name(state);
 }

@@ -65,8 +65,9 @@ constexpr std::array<std::string_view, kSoughtCount> kSoughtNames = SoughtNames(
 // frame cost more than the bot's whole play.
 void FindAllShown(SceneObject* root, std::span<const std::string_view> names, std::span<SceneObject*> found) {
   if (!root->activeInTree()) return;
+  std::string_view name = root->name();
   for (size_t i = 0; i < names.size(); ++i)
-    if (!found[i] && root->name() == names[i]) found[i] = root;
+    if (!found[i] && name == names[i]) found[i] = root;
   for (int i = 0; i < root->childCount(); ++i) FindAllShown(root->child(i), names, found);
 }
 

@@ -22,11 +22,11 @@ Client::Health* HealthOf(const platform::Component* fighter) {
 }  // namespace
 
 void BattleReferee::ChooseSuperAttack(std::optional<Client::Characters::SuperAttackType> type) {
-  platform::Engine::Current().Local<SuperAttackChoice>().type = type;
+  platform::Local<SuperAttackChoice>().type = type;
 }
 
 std::optional<Client::Characters::SuperAttackType> BattleReferee::chosenSuperAttack() {
-  return platform::Engine::Current().Local<SuperAttackChoice>().type;
+  return platform::Local<SuperAttackChoice>().type;
 }
 
 void BattleReferee::Update() {

@@ -6,7 +6,7 @@
 #include "battle/super_attacks/super_attack_auto_activator.h"
 #include "content/effects.h"
 #include "content/sounds.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_brain.h"
 #include "platform/render/directional_light.h"

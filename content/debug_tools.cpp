@@ -2,7 +2,7 @@
 
 #include "content/game_assets.h"
 #include "framework/shared_object.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/input.h"
 #include "services/game_debug_window.h"
 
@@ -38,7 +38,7 @@ struct DebugToolsOfProcess {
 void SetDebugPanelOpenAtStart(bool open) { gOpenAtStart = open; }
 
 platform::SceneObject* AddDebugTools() {
-  auto& made = platform::Engine::Current().Local<DebugToolsOfProcess>();
+  auto& made = platform::Local<DebugToolsOfProcess>();
   if (made.root) return made.root.get();
   platform::SceneObject* root = platform::CreateObject(kDebugToolsName);
   root->AddComponent<SharedObject>();

@@ -5,7 +5,7 @@
 #include "battle/fighters/fx_names.h"
 #include "content/fx_burst.h"
 #include "content/prop_meshes.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/world_label.h"

@@ -7,7 +7,7 @@
 #include "content/hero_rig.h"
 #include "content/stance.h"
 #include "content/super_attack_animations.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace content {
 
@@ -366,7 +366,7 @@ struct FighterControllerAsset {
 }  // namespace
 
 std::shared_ptr<const platform::AnimatorController> FighterAnimatorController() {
-  return platform::Engine::Current().Local<FighterControllerAsset>().asset;
+  return platform::Local<FighterControllerAsset>().asset;
 }
 
 }  // namespace content

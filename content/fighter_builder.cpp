@@ -20,7 +20,7 @@
 #include "framework/base_variables.h"
 #include "framework/shared_object.h"
 #include "platform/animation/character_mover.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/object_pool.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/material.h"
@@ -68,9 +68,10 @@ struct HitLabels {
   platform::Template hero{"HeroHitLabel", [](SceneObject& root) { BuildHitLabel(root, {1.0f, 0.36f, 0.3f, 1.0f}); }};
   platform::Template enemy{"HitLabel", [](SceneObject& root) { BuildHitLabel(root, {1.0f, 0.86f, 0.2f, 1.0f}); }};
 };
-HitLabels& Labels() { return platform::Engine::Current().Local<HitLabels>(); }
+HitLabels& Labels() { return platform::Local<HitLabels>(); }
 
-// The rigged model with every part, the view that dresses it and the router of its events.
+// The rigged model, the view that dresses it (building the parts it wears) and the router of
+// its events.
 CharacterView* BuildModel(SceneObject& root) {
   SceneObject* model = platform::CreateObject("Model", &root);
   platform::Animator* animator = BuildHeroRig(*model);
@@ -79,6 +80,7 @@ CharacterView* BuildModel(SceneObject& root) {
   view->_animator.reset(animator);
   view->_defaultMaterial = HeroPartMaterial();
   view->_outlineMaterial = HeroPartOutlineMaterial();
+  view->_buildPart = HeroPartAt;
   for (SceneObject* extra : extras) view->_optionalObjects.emplace_back(extra);
   model->AddComponent<AnimEventRouter>()->_receiveObject.reset(&root);
   root.AddComponent<platform::BlobShadow>()->radius = 0.5f;
@@ -125,7 +127,7 @@ void ConfigureBody(FighterBody& body, platform::CharacterMover* mover, Character
   body._updateHealth = true;
   // As many numbers as a flurry of super attack hits shows at once, made with the level.
   constexpr int kHitLabelsAhead = 12;
-  platform::Engine::Current().Local<platform::ObjectPools>().For(hitLabel).Warm(kHitLabelsAhead);
+  platform::Local<platform::ObjectPools>().For(hitLabel).Warm(kHitLabelsAhead);
 }
 
 SceneObject* Root(const char* name, const glm::vec3& position, const glm::quat& rotation) {
@@ -165,7 +167,7 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   injector->AddReference("root", hero.root);
   injector->AddReference("rock-fx-prefab", &RockFxTemplate());
   // Built with the level: the first smash of the fight then makes nothing.
-  platform::Engine::Current().Local<platform::ObjectPools>().For(RockFxTemplate()).Warm(1);
+  platform::Local<platform::ObjectPools>().For(RockFxTemplate()).Warm(1);
   hero.rootMotionBlocker = platform::CreateObject("RootMotionBlocker", hero.root);
   hero.rootMotionBlocker->setLocalPosition({0.0f, 0.0f, kBlockerAhead});
   hero.rootMotionBlocker->AddComponent<platform::CharacterMover>()->radius = kBlockerRadius;

@@ -16,6 +16,9 @@ float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
 
 }  // namespace
 
+// Sized with the effect rather than at its first burst in a fight; layers come with the build.
+void FxBurst::Awake() { _layerPlays.assign(layers.size(), 0); }
+
 void FxBurst::AfterUpdate() {
   if (!_lead) _lead.reset(sceneObject()->GetComponent<platform::ParticleSystem>());
   if (_lead && _lead->playCount() != _seenPlays) {
@@ -33,8 +36,7 @@ void FxBurst::Begin() {
   _time = 0.0f;
   ++_bursts;
   // A player that starts every system of the effect has started the layers already.
-  _layerPlays.resize(layers.size(), 0);
-  for (size_t i = 0; i < layers.size(); ++i) {
+  for (size_t i = 0; i < _layerPlays.size(); ++i) {
     ParticleSystem* layer = layers[i].get();
     if (!layer) continue;
     if (layer->playCount() == _layerPlays[i]) layer->Play();

@@ -32,6 +32,7 @@ class FxBurst : public platform::Component {
   int burstCount() const { return _bursts; }
 
  protected:
+  void Awake() override;
   void AfterUpdate() override;
   void OnDisable() override;
 

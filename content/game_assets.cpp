@@ -2,7 +2,7 @@
 
 #include "content/catalogue_loader.h"
 #include "platform/analytics.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/log.h"
 #include "platform/resources.h"
 #include "services/level_loop_system.h"
@@ -55,6 +55,6 @@ std::vector<platform::Object*> GameAssets::SaveObjects() {
   return objects;
 }
 
-GameAssets& Assets() { return platform::Engine::Current().Local<GameAssets>(); }
+GameAssets& Assets() { return platform::Local<GameAssets>(); }
 
 }  // namespace content

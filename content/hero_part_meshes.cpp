@@ -10,7 +10,7 @@
 #include "content/hero_rig.h"
 #include "content/sculpt.h"
 #include "platform/render/colour.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/render/mesh_builder.h"
 
 namespace content {
@@ -536,7 +536,7 @@ struct HeroPartMeshes {
   std::array<std::array<bool, CharacterPartConfig::kPartTypeCount>, Client::Characters::kSuperAttackTypeCount> built{};
 };
 
-HeroPartMeshes& Cache() { return platform::Engine::Current().Local<HeroPartMeshes>(); }
+HeroPartMeshes& Cache() { return platform::Local<HeroPartMeshes>(); }
 
 }  // namespace
 

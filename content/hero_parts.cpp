@@ -4,6 +4,8 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "content/hero_part_meshes.h"
 #include "content/hero_rig.h"
@@ -11,7 +13,7 @@
 #include "content/pop_in.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/bone_follower.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/log.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
@@ -24,9 +26,6 @@ using Client::CharacterPartConfig;
 using Client::Characters::SuperAttackType;
 using platform::HumanBone;
 using platform::SceneObject;
-
-constexpr int kSetCount = Client::Characters::kSuperAttackTypeCount;
-constexpr int kTypeCount = CharacterPartConfig::kPartTypeCount;
 
 // Where the shield sits on the left forearm: on its outer side, its face turned outwards.
 const glm::vec3 kShieldOnForearm{-0.11f, -0.13f, 0.0f};
@@ -47,7 +46,7 @@ struct PartAssets {
   static void BuildRocks(SceneObject& root);
 };
 
-PartAssets& Shared() { return platform::Engine::Current().Local<PartAssets>(); }
+PartAssets& Shared() { return platform::Local<PartAssets>(); }
 
 void PartAssets::BuildRocks(SceneObject& root) {
   // A crescent of rocks jutting up one after the other, opening towards the struck side.
@@ -107,8 +106,19 @@ platform::MeshRenderer* AddPieceMesh(SceneObject* piece, const platform::MeshPtr
   return renderer;
 }
 
-void BuildPart(SceneObject& partObject, SuperAttackType set, CharacterPartConfig::PartType type,
-               const std::array<SceneObject*, platform::kHumanBoneCount>& bones) {
+using Bones = std::array<SceneObject*, platform::kHumanBoneCount>;
+
+Bones FindBones(SceneObject& model) {
+  Bones bones{};
+  for (int b = 0; b < platform::kHumanBoneCount; ++b) {
+    bones[static_cast<size_t>(b)] = FindBone(model, static_cast<HumanBone>(b));
+    if (!bones[static_cast<size_t>(b)])
+      platform::Log::Warning(std::string("BuildHeroParts(missing bone=") + platform::DefaultBoneName(static_cast<HumanBone>(b)) + ")");
+  }
+  return bones;
+}
+
+void BuildPart(SceneObject& partObject, SuperAttackType set, CharacterPartConfig::PartType type, const Bones& bones) {
   for (const HeroPiece& piece : HeroPartPieces(set, type)) {
     SceneObject* object = platform::CreateObject(PieceName(piece.bone), &partObject);
     AddPieceMesh(object, piece.mesh, platform::RenderLayer::Default);
@@ -116,12 +126,28 @@ void BuildPart(SceneObject& partObject, SuperAttackType set, CharacterPartConfig
   }
 }
 
+SceneObject* ChildOrNew(SceneObject& parent, std::string_view name) {
+  SceneObject* child = parent.FindChild(name);
+  return child ? child : platform::CreateObject(std::string(name), &parent);
+}
+
+// "<Set>/<Type>", the tail of a part's view path and of its card's id.
+std::optional<std::pair<SuperAttackType, CharacterPartConfig::PartType>> ParseSetAndType(std::string_view text) {
+  size_t slash = text.find('/');
+  if (slash == std::string_view::npos) return std::nullopt;
+  auto set = Client::Characters::ParseSuperAttackType(text.substr(0, slash));
+  auto type = Client::ParsePartType(text.substr(slash + 1));
+  if (!set || !type) return std::nullopt;
+  return std::pair{*set, *type};
+}
+
 SceneObject* AddOptional(SceneObject& model, const char* name, SceneObject* bone, const glm::vec3& offset,
                          const glm::quat& turn, platform::MeshPtr mesh, platform::MaterialPtr material) {
   SceneObject* object = platform::CreateObject(name, &model);
   object->SetActive(false);
   object->AddComponent<platform::MeshRenderer>(std::move(mesh), std::move(material));
-  object->AddComponent<platform::BoneFollower>(bone, offset, turn);
+  // Super attacks start things from where the extras are, drawn or not.
+  object->AddComponent<platform::BoneFollower>(bone, offset, turn)->followUndrawn = true;
   return object;
 }
 
@@ -130,7 +156,7 @@ SceneObject* AddOptional(SceneObject& model, const platform::Template& source, S
                          const glm::quat& turn) {
   SceneObject* object = platform::Spawn(source, &model);
   object->SetActive(false);
-  object->AddComponent<platform::BoneFollower>(bone, offset, turn);
+  object->AddComponent<platform::BoneFollower>(bone, offset, turn)->followUndrawn = true;
   return object;
 }
 
@@ -150,29 +176,29 @@ std::string HeroPartPath(SuperAttackType set, CharacterPartConfig::PartType type
 
 std::vector<SceneObject*> BuildHeroParts(SceneObject& model) {
   platform::BuildScope scope;
-  std::array<SceneObject*, platform::kHumanBoneCount> bones{};
-  for (int b = 0; b < platform::kHumanBoneCount; ++b) {
-    bones[static_cast<size_t>(b)] = FindBone(model, static_cast<HumanBone>(b));
-    if (!bones[static_cast<size_t>(b)])
-      platform::Log::Warning(std::string("BuildHeroParts(missing bone=") + platform::DefaultBoneName(static_cast<HumanBone>(b)) + ")");
-  }
-
-  SceneObject* parts = platform::CreateObject(kPartsRoot, &model);
-  for (int s = 0; s < kSetCount; ++s) {
-    auto set = static_cast<SuperAttackType>(s);
-    SceneObject* setObject = platform::CreateObject(std::string(Client::Characters::ToString(set)), parts);
-    for (int t = 0; t < kTypeCount; ++t) {
-      auto type = static_cast<CharacterPartConfig::PartType>(t);
-      SceneObject* partObject = platform::CreateObject(std::string(Client::ToString(type)), setObject);
-      partObject->SetActive(false);
-      BuildPart(*partObject, set, type, bones);
-    }
-  }
-
+  Bones bones = FindBones(model);
+  platform::CreateObject(kPartsRoot, &model);
   return {AddOptional(model, Shared().shield, bones[static_cast<size_t>(HumanBone::LeftLowerArm)], kShieldOnForearm,
                       kShieldTurn),
           AddOptional(model, kLaserObject, bones[static_cast<size_t>(HumanBone::Head)], kLaserOnHead,
                       glm::quat(1.0f, 0.0f, 0.0f, 0.0f), LaserMesh(), Shared().laser)};
+}
+
+SceneObject* HeroPart(SceneObject& model, SuperAttackType set, CharacterPartConfig::PartType type) {
+  SceneObject* setObject = ChildOrNew(*ChildOrNew(model, kPartsRoot), Client::Characters::ToString(set));
+  if (SceneObject* built = setObject->FindChild(Client::ToString(type))) return built;
+  platform::BuildScope scope;
+  SceneObject* partObject = platform::CreateObject(std::string(Client::ToString(type)), setObject);
+  partObject->SetActive(false);
+  BuildPart(*partObject, set, type, FindBones(model));
+  return partObject;
+}
+
+SceneObject* HeroPartAt(SceneObject& model, std::string_view path) {
+  std::string prefix = std::string(kPartsRoot) + '/';
+  if (!path.starts_with(prefix)) return nullptr;
+  auto part = ParseSetAndType(path.substr(prefix.size()));
+  return part ? HeroPart(model, part->first, part->second) : nullptr;
 }
 
 void BuildCardModel(SuperAttackType set, CharacterPartConfig::PartType type, SceneObject& root, int layer) {
@@ -202,18 +228,13 @@ const platform::Template* CardModelTemplate(std::string_view uiModel) {
   // "Cards/<Set>/<Type>"
   constexpr std::string_view kPrefix = "Cards/";
   if (!uiModel.starts_with(kPrefix)) return nullptr;
-  std::string_view rest = uiModel.substr(kPrefix.size());
-  size_t slash = rest.find('/');
-  if (slash == std::string_view::npos) return nullptr;
-  auto set = Client::Characters::ParseSuperAttackType(rest.substr(0, slash));
-  auto type = Client::ParsePartType(rest.substr(slash + 1));
-  if (!set || !type) return nullptr;
+  auto part = ParseSetAndType(uiModel.substr(kPrefix.size()));
+  if (!part) return nullptr;
+  auto [set, type] = *part;
   auto [it, added] = cards.emplace(
       std::string(uiModel),
-      platform::Template(std::string(Client::Characters::ToString(*set)) + "_" + std::string(Client::ToString(*type)) + "Card",
-                         [set = *set, type = *type](SceneObject& root) {
-        BuildCardModel(set, type, root);
-      }));
+      platform::Template(std::string(Client::Characters::ToString(set)) + "_" + std::string(Client::ToString(type)) + "Card",
+                         [set, type](SceneObject& root) { BuildCardModel(set, type, root); }));
   return &it->second;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The fighters' look: below a rigged model, every part of every hero set at its view path
-// ("Parts/Hulk/HandLeft"), all inactive until a view switches the worn ones on, each piece
-// following its bone. Also the model's extra objects that super attacks switch by name, the
-// part cards' stand-alone models, and the object templates that super attacks copy.
+// The fighters' look: below a rigged model, the parts of the hero sets at their view paths
+// ("Parts/Hulk/HandLeft"), each built the first time it is worn and inactive until a view
+// switches it on, each piece following its bone. Also the model's extra objects that super
+// attacks switch by name, the part cards' stand-alone models, and the object templates that
+// super attacks copy.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,11 +34,17 @@ const platform::MaterialPtr& HeroPartOutlineMaterial();
 // The view path of a part: "Parts/<Set>/<Type>".
 std::string HeroPartPath(Client::Characters::SuperAttackType set, Client::CharacterPartConfig::PartType type);
 
-// Adds, below a model that already carries the rig (content::BuildHeroRig), the object tree
-// Parts/<Set>/<Type> for all nine sets and six part types, every part object inactive, and
-// the extra objects (shield, laser), inactive too. Returns the extra objects, in that order,
-// for the view's optional objects.
+// Adds, below a model that already carries the rig (content::BuildHeroRig), the holder of
+// the parts (kPartsRoot) and the extra objects (shield, laser), inactive. Returns the extra
+// objects, in that order, for the view's optional objects. The parts themselves are built
+// when first asked for: a fighter wears six of the 54.
 std::vector<platform::SceneObject*> BuildHeroParts(platform::SceneObject& model);
+// The part object at its view path below `model` (built, inactive, on the first ask), each
+// piece following its bone of the model's rig.
+platform::SceneObject* HeroPart(platform::SceneObject& model, Client::Characters::SuperAttackType set,
+                                Client::CharacterPartConfig::PartType type);
+// The same for a view path ("Parts/Hulk/Head"); null for a path that names no part.
+platform::SceneObject* HeroPartAt(platform::SceneObject& model, std::string_view path);
 
 // Builds one part standing alone below `root`, centred on it and facing +z, on `layer`:
 // the model of the part's card.

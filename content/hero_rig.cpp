@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "content/fighter_animations.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace content {
 

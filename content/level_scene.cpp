@@ -15,7 +15,7 @@
 #include "content/super_attack_buttons.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"

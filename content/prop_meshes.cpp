@@ -4,8 +4,9 @@
 
 #include "content/sculpt.h"
 #include "platform/render/colour.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/render/mesh_builder.h"
+#include "platform/scene_object.h"
 
 namespace content {
 
@@ -20,7 +21,7 @@ struct PropMeshes {
   std::vector<platform::MeshPtr> rocks;
 };
 
-PropMeshes& Cache() { return platform::Engine::Current().Local<PropMeshes>(); }
+PropMeshes& Cache() { return platform::Local<PropMeshes>(); }
 
 }  // namespace
 

@@ -129,15 +129,22 @@ std::vector<Song> Songs() {
   return {lobby, fight};
 }
 
-void InstallSounds(platform::Audio& audio) {
+std::vector<RenderedSound> RenderSounds() {
+  std::vector<RenderedSound> rendered;
+  uint32_t seed = 1;
+  for (const SoundRecipe& recipe : EffectRecipes())
+    rendered.push_back({recipe.name, platform::RenderSound(recipe, platform::Audio::kSampleRate, seed++)});
+  for (const Song& song : Songs()) rendered.push_back({song.name, platform::RenderSong(song, platform::Audio::kSampleRate)});
+  return rendered;
+}
+
+void InstallSounds(platform::Audio& audio, std::vector<RenderedSound> rendered) {
   platform::ui::Button::SetClickSound(Sound::kClick);
   audio.SetMuted(platform::Settings::GetInt(kMutedKey, 0) != 0);
   if (!audio.active()) return;
   audio.SetVolume(platform::AudioBus::Music, 0.6f);  // under the hits, with room for a busy moment
-  uint32_t seed = 1;
-  for (const SoundRecipe& recipe : EffectRecipes())
-    audio.AddSound(recipe.name, platform::RenderSound(recipe, platform::Audio::kSampleRate, seed++));
-  for (const Song& song : Songs()) audio.AddSound(song.name, platform::RenderSong(song, platform::Audio::kSampleRate));
+  if (rendered.empty()) rendered = RenderSounds();
+  for (RenderedSound& sound : rendered) audio.AddSound(std::move(sound.name), std::move(sound.samples));
 }
 
 void SoundOnEnable::OnEnable() {

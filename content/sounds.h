@@ -1,6 +1,7 @@
 #pragma once
 // The game's sounds and music, made from code: effect recipes and two song loops, rendered
 // into the audio service once at start-up when a device is open.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,17 @@ inline constexpr const char* kMutedKey = Client::StoredKeys::kMuted;
 std::vector<platform::SoundRecipe> EffectRecipes();
 std::vector<platform::Song> Songs();
 
-// Renders every sound into `audio` (when it is active) and applies the stored mute.
-void InstallSounds(platform::Audio& audio);
+// Every sound rendered to samples, by name. Plain work on no shared state: a window's run
+// does it on another thread while the window opens.
+struct RenderedSound {
+  std::string name;
+  std::vector<int16_t> samples;
+};
+std::vector<RenderedSound> RenderSounds();
+
+// Gives every sound to `audio` (when it is active): `rendered` when made ahead, else renders
+// them here. Applies the stored mute.
+void InstallSounds(platform::Audio& audio, std::vector<RenderedSound> rendered = {});
 
 // One per scene: starts the scene's music, toggles mute on M (stored at once) and pauses the
 // sound while the game is out of focus.

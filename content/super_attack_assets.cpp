@@ -10,7 +10,7 @@
 #include "battle/super_attacks/tanos_sa.h"
 #include "battle/super_attacks/tor_sa.h"
 #include "content/sounds.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace content {
 
@@ -41,7 +41,7 @@ struct SuperAttackAssetList {
 }  // namespace
 
 const std::vector<std::shared_ptr<const SuperAttack>>& SuperAttackAssets() {
-  return platform::Engine::Current().Local<SuperAttackAssetList>().list;
+  return platform::Local<SuperAttackAssetList>().list;
 }
 
 }  // namespace content

@@ -1,6 +1,5 @@
 #include "content/super_attack_buttons.h"
 
-#include "platform/engine.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"

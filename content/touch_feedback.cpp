@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/input.h"
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
@@ -70,7 +70,7 @@ struct TouchFeedbackOfProcess {
 }  // namespace
 
 platform::SceneObject* AddTouchFeedback() {
-  auto& made = platform::Engine::Current().Local<TouchFeedbackOfProcess>();
+  auto& made = platform::Local<TouchFeedbackOfProcess>();
   if (made.root) return made.root.get();
   platform::ui::Canvas* canvas = platform::ui::CreateCanvas(kTouchFeedbackName);
   canvas->sortingOrder = kCanvasOrder;

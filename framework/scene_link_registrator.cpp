@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace Vantel {
 
@@ -13,7 +13,7 @@ SceneLinkRegistrator::State::State() {
 }
 
 // Lives as long as the engine, which is the process in the game.
-SceneLinkRegistrator::State& SceneLinkRegistrator::Registry() { return platform::Engine::Current().Local<State>(); }
+SceneLinkRegistrator::State& SceneLinkRegistrator::Registry() { return platform::Local<State>(); }
 
 void SceneLinkRegistrator::AddLink(platform::Object* value) {
   Registry().dependencies.push_back({value, platform::Ref<platform::Object>(value)});

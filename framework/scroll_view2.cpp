@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "framework/tweener.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/time.h"
 #include "platform/ui/image.h"
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace {
 struct ExternalEventCache {
@@ -12,7 +12,7 @@ struct ExternalEventCache {
 }  // namespace
 
 // Lives as long as the engine, which is the process in the game; never cleared.
-IInjector::EventList& IInjector::ExternalEvents() { return platform::Engine::Current().Local<ExternalEventCache>().events; }
+IInjector::EventList& IInjector::ExternalEvents() { return platform::Local<ExternalEventCache>().events; }
 
 void IInjector::ThrowNotFound(const std::string& type, std::string_view name) {
   throw std::runtime_error("SharedObject.GetInternalLink(NotFoundLink, Type=" + type + ", Name=" + std::string(name) + ")");

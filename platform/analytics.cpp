@@ -4,8 +4,9 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/log.h"
+#include "platform/time.h"
 
 namespace platform {
 
@@ -33,21 +34,21 @@ void AnalyticsClient::Initialize() {
   }
   _initialized = true;
   if (_filePath == "<data-dir>") {
-    const std::string& dir = Engine::Current().dataDir();
+    const std::string& dir = DataDir();
     _filePath = dir.empty() ? "" : (std::filesystem::path(dir) / "analytics.jsonl").string();
   }
-  Engine::Current().Local<CurrentClient>().client.reset(this);
+  Local<CurrentClient>().client.reset(this);
 }
 
-AnalyticsClient* AnalyticsClient::Current() { return Engine::Current().Local<CurrentClient>().client.get(); }
+AnalyticsClient* AnalyticsClient::Current() { return Local<CurrentClient>().client.get(); }
 
 void AnalyticsClient::OnDestroy() {
-  auto& current = Engine::Current().Local<CurrentClient>().client;
+  auto& current = Local<CurrentClient>().client;
   if (current.get() == this) current.reset();
 }
 
 void AnalyticsClient::ProgressionEvent(ProgressionStatus status, const std::string& progression) {
-  double time = Engine::Current().clock().time;
+  double time = Time::time();
   _events.push_back({time, status, progression});
   // Before Initialize the file path is not resolved yet: such events stay in memory.
   if (!_initialized || _filePath.empty()) return;

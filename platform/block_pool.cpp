@@ -44,15 +44,24 @@ class Blocks {
     Free* block = _free[sizeClass];
     if (!block) return ::operator new(BlockSize(sizeClass));
     _free[sizeClass] = block->next;
+    --_freeCount[sizeClass];
     return block;
   }
-  void Push(int sizeClass, void* block) { _free[sizeClass] = new (block) Free{_free[sizeClass]}; }
+  void Push(int sizeClass, void* block) {
+    _free[sizeClass] = new (block) Free{_free[sizeClass]};
+    ++_freeCount[sizeClass];
+  }
+  void KeepSpare(int count) {
+    for (int c = 0; c < kSizes; ++c)
+      while (_freeCount[c] < count) Push(c, ::operator new(BlockSize(c)));
+  }
 
  private:
   struct Free {
     Free* next;
   };
   std::array<Free*, kSizes> _free{};
+  std::array<int, kSizes> _freeCount{};
 };
 
 Blocks& ThreadBlocks() {
@@ -61,6 +70,10 @@ Blocks& ThreadBlocks() {
 }
 
 }  // namespace
+
+void KeepSpare(int count) {
+  if (!t_blocksGone) ThreadBlocks().KeepSpare(count);
+}
 
 void* Take(std::size_t size) {
   int sizeClass = SizeClass(size);

@@ -9,6 +9,9 @@ namespace platform::BlockPool {
 
 void* Take(std::size_t size);
 void Give(void* block, std::size_t size) noexcept;
+// Makes blocks until this thread keeps at least `count` free of every size: done as a fight
+// starts, after the level's own objects have taken theirs, so the fight finds them.
+void KeepSpare(int count);
 
 // For std::allocate_shared and containers.
 template <class T>

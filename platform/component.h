@@ -23,6 +23,7 @@ class Component : public Object {
   Component& operator=(const Component&) = delete;
 
   SceneObject* sceneObject() const { return _owner; }
+  uint64_t attachOrder() const { return _attachOrder; }
 
   // Lower runs first within one scene load or instantiation. Default 0.
   virtual int creationPriority() const { return 0; }
@@ -48,8 +49,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void AfterUpdate() {}
+  // The empty Update and AfterUpdate note that a component has none, so the frame walks
+  // stop calling them: an override never calls these.
+  virtual void Update() { _emptyMoments |= kEmptyUpdate; }
+  virtual void AfterUpdate() { _emptyMoments |= kEmptyAfterUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnFocusChanged(bool /*hasFocus*/) {}
@@ -69,6 +72,9 @@ class Component : public Object {
   bool _destroyPending = false;
   bool _failed = false;  // its creation step threw: no further moments but OnDestroy
   uint64_t _attachOrder = 0;  // the frame walks visit running components in attach order
+  static constexpr uint8_t kEmptyUpdate = 1;
+  static constexpr uint8_t kEmptyAfterUpdate = 2;
+  uint8_t _emptyMoments = 0;
 };
 
 // A component that closes what it shows on the back key (a popup, a panel). Of several, the

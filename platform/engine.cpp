@@ -70,17 +70,12 @@ Engine::~Engine() {
   _activeScene.reset();
   _persistentScene.reset();
   while (!_locals.empty()) {
-    std::unique_ptr<LocalBase> last = std::move(_locals.back());
+    std::unique_ptr<local_detail::Base> last = std::move(_locals.back());
     _locals.pop_back();
-    std::replace(_localSlots.begin(), _localSlots.end(), last.get(), static_cast<LocalBase*>(nullptr));
+    std::replace(_localSlots.begin(), _localSlots.end(), last.get(), static_cast<local_detail::Base*>(nullptr));
     last.reset();
   }
   g_current = _previous;
-}
-
-size_t Engine::NewLocalSlot() {
-  static size_t next = 0;
-  return next++;
 }
 
 Engine& Engine::Current() {
@@ -89,6 +84,46 @@ Engine& Engine::Current() {
 }
 
 bool Engine::HasCurrent() { return g_current != nullptr; }
+
+// ---------------------------------------------------------------- short forms on the current engine
+
+SceneObject* CreateObject(std::string name, SceneObject* parent) {
+  return Engine::Current().CreateObject(std::move(name), parent);
+}
+SceneObject* Spawn(const Template& source, SceneObject* parent) { return Engine::Current().Spawn(source, parent); }
+SceneObject* Spawn(const Template& source, const glm::vec3& position, const glm::quat& rotation, SceneObject* parent) {
+  return Engine::Current().Spawn(source, position, rotation, parent);
+}
+SceneObject* SpawnCopy(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation) {
+  return Engine::Current().SpawnCopy(original, position, rotation);
+}
+void Destroy(SceneObject* object, float delay) { Engine::Current().Destroy(object, delay); }
+void KeepAcrossScenes(SceneObject* object) { Engine::Current().KeepAcrossScenes(object); }
+void LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
+const std::string& DataDir() { return Engine::Current().dataDir(); }
+bool FramesDrawn() { return Engine::Current().config().framesDrawn; }
+SettingsStore& Settings::Store() { return Engine::Current().settings(); }
+
+BuildScope::BuildScope() { Engine::Current().BeginBuild(); }
+BuildScope::~BuildScope() { Engine::Current().EndBuild(); }
+
+size_t local_detail::NewSlot() {
+  static size_t next = 0;
+  return next++;
+}
+
+local_detail::Base* local_detail::Find(size_t slot) {
+  const std::vector<Base*>& slots = Engine::Current()._localSlots;
+  return slot < slots.size() ? slots[slot] : nullptr;
+}
+
+local_detail::Base& local_detail::Keep(size_t slot, std::unique_ptr<Base> value) {
+  Engine& engine = Engine::Current();
+  if (slot >= engine._localSlots.size()) engine._localSlots.resize(slot + 1, nullptr);
+  engine._localSlots[slot] = value.get();
+  engine._locals.push_back(std::move(value));
+  return *engine._locals.back();
+}
 
 // ---------------------------------------------------------------- the frame
 
@@ -102,14 +137,16 @@ bool Engine::GoBack() {
 }
 
 template <class Moment>
-void Engine::WalkRunning(const char* name, Moment moment) {
-  // Components started or stopped meanwhile move _walkNext with them: one placed before it
+void Engine::WalkRunning(RunList& list, const char* name, uint8_t emptyMoment, Moment moment) {
+  // Components started or stopped meanwhile move `next` with them: one placed before it
   // waits for the next frame, one placed after it is visited in this one.
-  for (_walkNext = 0; _walkNext < _running.size();) {
-    Component* c = _running[_walkNext++];
+  for (list.next = 0; list.next < list.items.size();) {
+    Component* c = list.items[list.next++];
     GuardedMoment(*c, name, [&] { moment(c); });
+    // The base moment ran: the component has none, and leaves this walk for good.
+    if (c->_emptyMoments & emptyMoment) list.Remove(c);
   }
-  _walkNext = 0;
+  list.next = 0;
 }
 
 void Engine::Step(float realDeltaTime) {
@@ -130,7 +167,7 @@ void Engine::Step(float realDeltaTime) {
   }
   _startQueue.erase(_startQueue.begin(), _startQueue.begin() + static_cast<long>(startCount));
 
-  WalkRunning("Update", [](Component* c) { c->Update(); });
+  WalkRunning(_updating, "Update", Component::kEmptyUpdate, [](Component* c) { c->Update(); });
 
   _scheduler.TickRoutines();
   _scheduler.TickDelayedCalls();
@@ -138,7 +175,7 @@ void Engine::Step(float realDeltaTime) {
   for (size_t i = 0; i < _systems.size(); ++i)
     if (_systems[i].first == FramePhase::Animation) _systems[i].second->Step(FramePhase::Animation);
 
-  WalkRunning("AfterUpdate", [](Component* c) { c->AfterUpdate(); });
+  WalkRunning(_afterUpdating, "AfterUpdate", Component::kEmptyAfterUpdate, [](Component* c) { c->AfterUpdate(); });
 
   ProcessDestroys();
   ProcessSceneLoad();
@@ -454,19 +491,31 @@ void Engine::DisableComponent(Component* c) {
 }
 
 void Engine::StartRunning(Component* c) {
-  auto byOrder = [](const Component* a, const Component* b) { return a->_attachOrder < b->_attachOrder; };
-  auto at = std::lower_bound(_running.begin(), _running.end(), c, byOrder);
-  if (at != _running.end() && *at == c) return;
-  if (static_cast<size_t>(at - _running.begin()) < _walkNext) ++_walkNext;
-  _running.insert(at, c);
+  if (!(c->_emptyMoments & Component::kEmptyUpdate)) _updating.Add(c);
+  if (!(c->_emptyMoments & Component::kEmptyAfterUpdate)) _afterUpdating.Add(c);
 }
 
 void Engine::StopRunning(Component* c) {
-  auto byOrder = [](const Component* a, const Component* b) { return a->_attachOrder < b->_attachOrder; };
-  auto at = std::lower_bound(_running.begin(), _running.end(), c, byOrder);
-  if (at == _running.end() || *at != c) return;
-  if (static_cast<size_t>(at - _running.begin()) < _walkNext) --_walkNext;
-  _running.erase(at);
+  _updating.Remove(c);
+  _afterUpdating.Remove(c);
+}
+
+namespace {
+bool ByAttachOrder(const Component* a, const Component* b) { return a->attachOrder() < b->attachOrder(); }
+}  // namespace
+
+void Engine::RunList::Add(Component* c) {
+  auto at = std::lower_bound(items.begin(), items.end(), c, ByAttachOrder);
+  if (at != items.end() && *at == c) return;
+  if (static_cast<size_t>(at - items.begin()) < next) ++next;
+  items.insert(at, c);
+}
+
+void Engine::RunList::Remove(Component* c) {
+  auto at = std::lower_bound(items.begin(), items.end(), c, ByAttachOrder);
+  if (at == items.end() || *at != c) return;
+  if (static_cast<size_t>(at - items.begin()) < next) --next;
+  items.erase(at);
 }
 
 }  // namespace platform

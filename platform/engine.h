@@ -27,6 +27,8 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/engine_calls.h"
+#include "platform/frame_system.h"
 #include "platform/input.h"
 #include "platform/random.h"
 #include "platform/routine.h"
@@ -46,15 +48,9 @@ struct EngineConfig {
   uint64_t seed = 0;
   bool fixedStep = true;      // advance time by fixedDeltaTime each frame
   float fixedDeltaTime = 1.0f / 60.0f;
-};
-
-enum class FramePhase { Animation, Render };
-
-// A back-end service stepped once per frame in its phase.
-class FrameSystem {
- public:
-  virtual ~FrameSystem() = default;
-  virtual void Step(FramePhase phase) = 0;
+  // False when no frame is ever drawn (headless runs): work that only shapes the picture
+  // may be left out, never anything the game's logic reads.
+  bool framesDrawn = true;
 };
 
 class Engine {
@@ -125,31 +121,11 @@ class Engine {
   void AddSystem(FramePhase phase, FrameSystem* system);
   void RemoveSystem(FrameSystem* system);
 
-  // Process-wide state of a type, created on first use and destroyed with the engine.
-  template <class T>
-  T& Local() {
-    // Each type has its slot for the process: no type look-up, which compares type names.
-    static const size_t slot = NewLocalSlot();
-    if (slot < _localSlots.size() && _localSlots[slot]) return static_cast<LocalHolder<T>*>(_localSlots[slot])->value;
-    auto holder = std::make_unique<LocalHolder<T>>();
-    T& value = holder->value;
-    if (slot >= _localSlots.size()) _localSlots.resize(slot + 1, nullptr);
-    _localSlots[slot] = holder.get();
-    _locals.push_back(std::move(holder));
-    return value;
-  }
-
  private:
   friend class SceneObject;
   friend class Component;
-
-  struct LocalBase {
-    virtual ~LocalBase() = default;
-  };
-  template <class T>
-  struct LocalHolder : LocalBase {
-    T value;
-  };
+  friend local_detail::Base* local_detail::Find(size_t slot);
+  friend local_detail::Base& local_detail::Keep(size_t slot, std::unique_ptr<local_detail::Base> value);
 
   struct TimedDestroy {
     Ref<SceneObject> object;
@@ -163,12 +139,19 @@ class Engine {
   void RunCreationSteps(std::span<Component*> components);
   void EnableComponent(Component* component);
   void DisableComponent(Component* component);
-  // The frame walks visit only running components (enabled, active and started), kept in
-  // attach order as they start and stop, instead of every attached one.
+  // The frame walks visit only running components (enabled, active and started) that have
+  // the walk's moment, kept in attach order as they start and stop, instead of every
+  // attached one.
+  struct RunList {
+    std::vector<Component*> items;  // in attach order
+    size_t next = 0;                // the next index of a walk; 0 between walks
+    void Add(Component* component);
+    void Remove(Component* component);
+  };
   void StartRunning(Component* component);
   void StopRunning(Component* component);
   template <class Moment>
-  void WalkRunning(const char* name, Moment moment);
+  void WalkRunning(RunList& list, const char* name, uint8_t emptyMoment, Moment moment);
   void DestroyNow(SceneObject* object);
   void ProcessDestroys();
   void ProcessSceneLoad();
@@ -194,8 +177,8 @@ class Engine {
   std::vector<Ref<Component>> _pendingCreation;
   std::vector<Component*> _components;  // every attached component, in attach order
   uint64_t _attachCount = 0;
-  std::vector<Component*> _running;  // started and on, in attach order
-  size_t _walkNext = 0;              // the next index of a walk of _running; 0 between walks
+  RunList _updating;       // running, with an Update
+  RunList _afterUpdating;  // running, with an AfterUpdate
   std::vector<Ref<Component>> _startQueue;
   std::vector<Ref<SceneObject>> _destroyQueue;
   std::vector<Ref<Component>> _componentDestroyQueue;
@@ -210,36 +193,8 @@ class Engine {
 
   std::vector<std::pair<FramePhase, FrameSystem*>> _systems;
 
-  static size_t NewLocalSlot();
-  std::vector<std::unique_ptr<LocalBase>> _locals;  // in creation order, destroyed in reverse
-  std::vector<LocalBase*> _localSlots;             // by slot, null where not made yet
+  std::vector<std::unique_ptr<local_detail::Base>> _locals;  // in creation order, destroyed in reverse
+  std::vector<local_detail::Base*> _localSlots;             // by slot, null where not made yet
 };
-
-// RAII build scope: components added inside get their creation steps when it closes.
-class BuildScope {
- public:
-  BuildScope() { Engine::Current().BeginBuild(); }
-  ~BuildScope() { Engine::Current().EndBuild(); }
-  BuildScope(const BuildScope&) = delete;
-  BuildScope& operator=(const BuildScope&) = delete;
-};
-
-// Short forms for game code, on the current engine.
-inline SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr) {
-  return Engine::Current().CreateObject(std::move(name), parent);
-}
-inline SceneObject* Spawn(const Template& source, SceneObject* parent = nullptr) {
-  return Engine::Current().Spawn(source, parent);
-}
-inline SceneObject* Spawn(const Template& source, const glm::vec3& position, const glm::quat& rotation,
-                                SceneObject* parent = nullptr) {
-  return Engine::Current().Spawn(source, position, rotation, parent);
-}
-inline SceneObject* SpawnCopy(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation) {
-  return Engine::Current().SpawnCopy(original, position, rotation);
-}
-inline void Destroy(SceneObject* object, float delay = 0.0f) { Engine::Current().Destroy(object, delay); }
-inline void KeepAcrossScenes(SceneObject* object) { Engine::Current().KeepAcrossScenes(object); }
-inline void LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <mutex>
 
 namespace platform {
 
@@ -10,6 +11,8 @@ LogCapture* g_capture = nullptr;
 LogLevel g_printLevel = LogLevel::Info;
 std::function<long long()> g_frameSource;
 std::ofstream g_file;
+// Lines may come from more than one thread (a scene built while the window opens).
+std::mutex g_writing;
 
 const char* LevelName(LogLevel level) {
   switch (level) {
@@ -25,6 +28,7 @@ const char* LevelName(LogLevel level) {
 namespace Log {
 
 void Write(LogLevel level, std::string_view text) {
+  std::lock_guard<std::mutex> lock(g_writing);
   if (g_capture) g_capture->_lines.push_back({level, std::string(text)});
   if (level < g_printLevel) return;
   char prefix[64];

@@ -1,6 +1,7 @@
 #pragma once
 // Base of everything that can be named, registered and looked up, and the weak
 // handle that reads as null once its object is gone.
+#include <array>
 #include <memory>
 #include <type_traits>
 #include <typeinfo>
@@ -59,21 +60,31 @@ class Ref {
 
 // dynamic_cast<T*>, answered from memory after the first time per pair of types: type checks
 // through the hierarchy compare type names, and look-ups of components run thousands of times
-// a level. Only for T below From (a downcast); other casts go to dynamic_cast.
+// a level. A miss is always remembered; a hit below From is a plain downcast, one across to an
+// interface still asks dynamic_cast (its offset is the compiler's business).
 template <class T, class From>
 T* FastCast(From* object) {
-  if constexpr (std::is_base_of_v<From, T> && !std::is_same_v<From, T>) {
+  if constexpr (std::is_polymorphic_v<From> && !std::is_base_of_v<T, From>) {
     if (!object) return nullptr;
     struct Known {
       const std::type_info* type;
       bool isT;
     };
-    static std::vector<Known> known;  // the game's types are few: a short list is quicker than a hash
+    // The game's types are few: a short list is quicker than a hash. A fixed one, so a type
+    // first met mid-fight costs no heap; types past its end are cast every time.
+    static std::array<Known, 64> known;
+    static size_t count = 0;
     const std::type_info* type = &typeid(*object);
-    for (const Known& k : known)
-      if (k.type == type) return k.isT ? static_cast<T*>(object) : nullptr;
+    for (size_t i = 0; i < count; ++i) {
+      if (known[i].type != type) continue;
+      if (!known[i].isT) return nullptr;
+      if constexpr (std::is_base_of_v<From, T>)
+        return static_cast<T*>(object);
+      else
+        return dynamic_cast<T*>(object);
+    }
     T* cast = dynamic_cast<T*>(object);
-    known.push_back({type, cast != nullptr});
+    if (count < known.size()) known[count++] = {type, cast != nullptr};
     return cast;
   } else {
     return dynamic_cast<T*>(object);

@@ -1,5 +1,8 @@
 #include "platform/object_pool.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "platform/engine.h"
 
 namespace platform {
@@ -14,7 +17,13 @@ SceneObject* ObjectPool::Take(const glm::vec3& position, const glm::quat& rotati
     object->SetActive(true);
     return object;
   }
-  return Spawn(*_source, position, rotation);
+  return Make(position, rotation);
+}
+
+SceneObject* ObjectPool::Make(const glm::vec3& position, const glm::quat& rotation) {
+  SceneObject* object = Spawn(*_source, position, rotation);
+  object->AddComponent<ParkLater>();
+  return object;
 }
 
 SceneObject* ObjectPool::TakeFor(float lifetime, const glm::vec3& position, const glm::quat& rotation) {
@@ -27,7 +36,9 @@ SceneObject* ObjectPool::TakeFor(float lifetime, const glm::vec3& position, cons
 
 void ParkLater::AfterUpdate() {
   constexpr double kTimeEpsilon = 1e-6;
-  if (_pool && Engine::Current().clock().time >= _dueTime - kTimeEpsilon) _pool->Park(sceneObject());
+  if (!_pool || Engine::Current().clock().time < _dueTime - kTimeEpsilon) return;
+  // A later plain Take of the object keeps it until it is parked by hand.
+  std::exchange(_pool, nullptr)->Park(sceneObject());
 }
 
 void ObjectPool::Park(SceneObject* object) {
@@ -43,7 +54,16 @@ void ObjectPool::Park(SceneObject* object) {
 }
 
 void ObjectPool::Warm(int count) {
-  for (int i = 0; i < count; ++i) Park(Spawn(*_source));
+  auto live = [](const Ref<SceneObject>& parked) { return parked.get() != nullptr; };
+  int parked = static_cast<int>(std::count_if(_parked.begin(), _parked.end(), live));
+  for (; parked < count; ++parked) Park(Make(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)));
+}
+
+void ObjectPools::Rehearse() {
+  for (bool on : {true, false})
+    for (auto& [source, pool] : _pools)
+      for (const Ref<SceneObject>& parked : pool._parked)
+        if (SceneObject* object = parked.get()) object->SetActive(on);
 }
 
 }  // namespace platform

@@ -25,26 +25,34 @@ class ObjectPool {
   SceneObject* TakeFor(float lifetime, const glm::vec3& position, const glm::quat& rotation);
   // Switches the object off and keeps it for a later Take.
   void Park(SceneObject* object);
-  // Makes `count` parked objects now (at a load), so the first Takes build nothing.
+  // Makes parked objects now (at a load) until `count` are parked, so the first Takes build nothing.
   void Warm(int count);
   // Slots held for parked objects, those of scenes that are gone included.
   size_t slotCount() const { return _parked.size(); }
 
  private:
+  friend class ObjectPools;
+  SceneObject* Make(const glm::vec3& position, const glm::quat& rotation);
+
   const Template* _source;
   std::vector<Ref<SceneObject>> _parked;  // null once their scene is gone
 };
 
-// One pool per template, for the life of an engine (Engine::Local<ObjectPools>()).
+// One pool per template, for the life of an engine (Local<ObjectPools>()).
 class ObjectPools {
  public:
   ObjectPool& For(const Template& source) { return _pools.try_emplace(&source, source).first->second; }
+  // Switches every parked object on at once and off again (outside a build, as a fight starts):
+  // their creation steps run now, and the engine's lists of what runs and what is drawn make
+  // room for all of them together, so their first use in the fight makes nothing.
+  void Rehearse();
 
  private:
   std::map<const Template*, ObjectPool> _pools;
 };
 
-// Parks its object in its pool when its time is up (ObjectPool::TakeFor).
+// Parks its object in its pool when its time is up (ObjectPool::TakeFor), once. Every pooled
+// object has one from its making, so a timed take adds nothing.
 class ParkLater : public Component {
  public:
   void Set(ObjectPool* pool, double dueTime) {

@@ -21,9 +21,11 @@ constexpr size_t kKeptDepth = 4;  // nested routines a kept one holds without gr
 }  // namespace
 
 Scheduler::Scheduler(const Clock& clock) : _clock(clock) {
-  // Room for a fight's routines up front: starting one mid-fight allocates nothing.
+  // Room for a fight's routines and delayed calls up front: starting one mid-fight (the win's
+  // call to its screen) allocates nothing.
   _routines.reserve(kKeptRoutines * 2);
   _spares.reserve(kKeptRoutines * 2);
+  _delayedCalls.reserve(kKeptRoutines);
   for (size_t i = 0; i < kKeptRoutines; ++i) {
     _spares.push_back(std::make_unique<RunningRoutine>());
     _spares.back()->stack.reserve(kKeptDepth);

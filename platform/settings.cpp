@@ -16,7 +16,6 @@
 #include <optional>
 #include <vector>
 
-#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/number_text.h"
 
@@ -401,9 +400,5 @@ void SettingsStore::DeleteAll() {
   _values.clear();
   MarkChanged();
 }
-
-namespace Settings {
-SettingsStore& Store() { return Engine::Current().settings(); }
-}  // namespace Settings
 
 }  // namespace platform

@@ -77,9 +77,11 @@ bool DisplayAvailable() {
   return (x11 && *x11) || (wayland && *wayland);
 }
 
+void Window::PrepareDriver() { FitSoftwareRasteriserToCores(); }
+
 std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string* error) {
   if (config.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-  FitSoftwareRasteriserToCores();
+  PrepareDriver();  // no change when already made
   // Touch and mouse are one pointer: let SDL turn touches into mouse events, not both.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

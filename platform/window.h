@@ -28,6 +28,9 @@ class Window {
  public:
   // Opens the window, or returns null with the reason in `error`.
   static std::unique_ptr<Window> Open(const WindowConfig& config, std::string* error);
+  // Sets the environment the GL driver reads when it loads. Open does it too, but setting
+  // the environment is not safe while other threads run: call this before starting any.
+  static void PrepareDriver();
   ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;

@@ -8,7 +8,7 @@
 #include "model/player_model.h"
 #include "model/stored_keys.h"
 #include "platform/analytics.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/settings.h"
 #include "services/level_loop_system.h"
 #include "services/money.h"
@@ -30,7 +30,7 @@ struct Bootstrap {
   Vantel::Event<> beforeSave;
 };
 
-Bootstrap& State() { return platform::Engine::Current().Local<Bootstrap>(); }
+Bootstrap& State() { return platform::Local<Bootstrap>(); }
 
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/stored_keys.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <sstream>
 
 #include "content/game_sprites.h"
+#include "platform/engine.h"
 
 namespace {
 
@@ -69,6 +71,18 @@ int RunGame(const std::string& args, std::string* output) {
   int status = ::pclose(pipe);
   if (output) *output = text;
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::vector<Match> FindAll(const std::string& text, const std::string& pattern) {
+  std::regex expression(pattern);
+  std::vector<Match> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), expression); it != std::sregex_iterator(); ++it)
+    found.emplace_back(it->begin(), it->end());
+  return found;
+}
+
+bool MatchesWhole(const std::string& text, const std::string& pattern) {
+  return std::regex_match(text, std::regex(pattern));
 }
 
 }  // namespace test

@@ -1,9 +1,14 @@
 #pragma once
 // Small helpers shared by the test suites.
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
-#include "platform/engine.h"
+namespace platform {
+class Engine;
+struct EngineConfig;
+}  // namespace platform
 
 namespace test {
 
@@ -28,14 +33,21 @@ std::string ReadFile(const std::filesystem::path& path);
 void WriteFile(const std::filesystem::path& path, const std::string& text);
 
 // Steps `engine` until `done` holds or `maxFrames` have run; returns whether it held.
-template <class Done>
-bool StepUntil(platform::Engine& engine, Done done, int maxFrames) {
+template <class Engine, class Done>
+bool StepUntil(Engine& engine, Done done, int maxFrames) {
   for (int i = 0; i < maxFrames; ++i) {
     if (done()) return true;
     engine.Step();
   }
   return done();
 }
+
+// Every match of the regular expression `pattern` (ECMAScript) in `text`, in order, each as the
+// whole match followed by its groups. Only test_support.cpp pays for compiling <regex>.
+using Match = std::vector<std::string>;
+std::vector<Match> FindAll(const std::string& text, const std::string& pattern);
+// Whether `pattern` matches the whole of `text`.
+bool MatchesWhole(const std::string& text, const std::string& pattern);
 
 // Runs the game binary with `args`; returns its exit code, with stdout+stderr in `output`.
 int RunGame(const std::string& args, std::string* output);

@@ -36,7 +36,7 @@ void AnimEventRouter::OnRootMotion(const glm::vec3& deltaPosition, const glm::qu
   if (!receiver) return;
   for (int i = 0; i < receiver->componentCount(); ++i) {
     platform::Component* c = receiver->component(i);
-    auto* listener = dynamic_cast<platform::IRootMotionListener*>(c);
+    auto* listener = platform::FastCast<platform::IRootMotionListener>(c);
     if (listener && c->isRunning()) listener->OnRootMotion(deltaPosition, deltaRotation);
   }
 }

@@ -23,6 +23,7 @@ void CharacterView::SetPart(const CharacterPartConfig& config) {
   // An empty path would name the view itself, and a later swap would switch the whole model off.
   if (config.path().empty()) return;
   platform::SceneObject* part = sceneObject()->Find(config.path());
+  if (!part && _buildPart) part = _buildPart(*sceneObject(), config.path());
   if (!part) return;
   part->SetActive(true);
   _parts[slot].reset(part);

@@ -1,7 +1,8 @@
 #pragma once
-// A fighter's look: one rigged model holding, as inactive children, the part meshes of every
-// hero set. Shows the worn part of each slot, outlines a part under a dragged card, and finds
-// the model's extra objects (a shield, a beam) by name.
+// A fighter's look: one rigged model holding, as inactive children, the part meshes of the
+// hero sets (made when first worn, where the model says how). Shows the worn part of each
+// slot, outlines a part under a dragged card, and finds the model's extra objects (a shield,
+// a beam) by name.
 #include <array>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,9 @@ class CharacterView : public platform::Component {
   platform::MaterialPtr _outlineMaterial;
   platform::MaterialPtr _defaultMaterial;
   std::vector<platform::Ref<platform::SceneObject>> _optionalObjects;
+  // Makes the part at a path below the model the first time it is worn, or returns null for
+  // a path that names no part; null when every part is there from the start.
+  platform::SceneObject* (*_buildPart)(platform::SceneObject& model, std::string_view path) = nullptr;
 
   platform::Animator* animator() const { return _animator.get(); }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/log.h"
 
 namespace Client::Characters::SuperAttackGauge {
@@ -16,7 +16,7 @@ struct Warned {
 
 int Max(int configuredMax) {
   if (configuredMax >= 1) return configuredMax;
-  bool& warned = platform::Engine::Current().Local<Warned>().done;
+  bool& warned = platform::Local<Warned>().done;
   if (!warned) {
     warned = true;
     platform::Log::Warning("SuperAttackGauge.Max(BelowOne, Max=" + std::to_string(configuredMax) + "; counted as 1)");

@@ -1,5 +1,7 @@
 #include "battle/overlays/health_bar_instance_canvas.h"
 
+#include "platform/engine_calls.h"
+
 namespace Client {
 
 void HealthBar_InstanceCanvas::Awake() { _camera.reset(platform::Camera::main()); }
@@ -10,6 +12,8 @@ void HealthBar_InstanceCanvas::setFillAmount(float value) {
 }
 
 void HealthBar_InstanceCanvas::AfterUpdate() {
+  // Kept over its fighter and facing the camera only for the picture.
+  if (!platform::FramesDrawn()) return;
   if (!_camera) _camera.reset(platform::Camera::main());
   platform::SceneObject* self = sceneObject();
   if (platform::Camera* camera = _camera.get()) self->setRotation(camera->sceneObject()->rotation());

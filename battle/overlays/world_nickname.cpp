@@ -1,6 +1,7 @@
 #include "battle/overlays/world_nickname.h"
 
 #include "model/nickname_config.h"
+#include "platform/engine_calls.h"
 #include "platform/render/camera.h"
 
 namespace Client::Ui {
@@ -22,6 +23,8 @@ void WorldNickname::SetText(const std::string& value) {
 }
 
 void WorldNickname::AfterUpdate() {
+  // Kept over its fighter and facing the camera only for the picture.
+  if (!platform::FramesDrawn()) return;
   if (!_cameraObject) _cameraObject.reset(MainCameraObject());
   platform::SceneObject* self = sceneObject();
   if (platform::SceneObject* camera = _cameraObject.get()) self->setRotation(camera->rotation());

@@ -1,6 +1,6 @@
 #include "battle/overlays/world_tween_label.h"
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/random.h"
 #include "platform/time.h"
 
@@ -23,6 +23,8 @@ void WorldTweenLabel::AfterUpdate() {
       platform::Destroy(sceneObject());
     return;
   }
+  // Turned to face the camera only for the picture.
+  if (!platform::FramesDrawn()) return;
   if (!_camera) _camera.reset(platform::Camera::main());
   platform::Camera* camera = _camera.get();
   if (!camera) return;
@@ -45,7 +47,7 @@ void WorldTweenLabel::ShowDamage(const platform::Template& labelTemplate, const 
   static constexpr float kLanes[] = {0.0f, 1.0f, -1.0f};
   float lane = kLanes[static_cast<unsigned>(order) % 3u] * kLaneWidth + x;
   glm::vec3 at = fighterPosition + across * lane + glm::vec3(0.0f, kStartHeight + z, 0.0f);
-  platform::ObjectPool& pool = platform::Engine::Current().Local<platform::ObjectPools>().For(labelTemplate);
+  platform::ObjectPool& pool = platform::Local<platform::ObjectPools>().For(labelTemplate);
   platform::SceneObject* label = pool.Take(at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   if (auto* tween = label->GetComponent<WorldTweenLabel>()) {
     tween->_pool = &pool;

@@ -8,7 +8,7 @@
 #include "battle/super_attacks/choreography.h"
 #include "framework/shared_object.h"
 #include "framework/tweener.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/object_pool.h"
 
 namespace Client::Characters::SuperAttacks {
@@ -31,7 +31,7 @@ struct ThrownShield {
   void Throw(const platform::SceneObject& own) {
     const platform::Template* source = own.spawnedFrom();
     if (!source) return;
-    pool = &platform::Engine::Current().Local<platform::ObjectPools>().For(*source);
+    pool = &platform::Local<platform::ObjectPools>().For(*source);
     object.reset(pool->Take(own.position(), own.rotation()));
   }
   void Land() {
@@ -46,6 +46,16 @@ struct ThrownShield {
 void CaptainAmerica_SA::Awake2(IInjector& injector) {
   GetHeroLinks(injector, _target);
   _fxService = injector.GetExternalLink<FxService>();
+}
+
+void CaptainAmerica_SA::Warm(IInjector& injector) const {
+  CharacterView* view = injector.GetInternalLink<CharacterView>();
+  if (!view) return;
+  platform::SceneObject* own = view->FindOptionalObject(kShield);
+  if (const platform::Template* source = own ? own->spawnedFrom() : nullptr)
+    platform::Local<platform::ObjectPools>().For(*source).Warm(1);
+  // A waiter come and gone leaves the router's list the room the throw's waiter needs.
+  if (auto* router = view->sceneObject()->GetComponent<AnimEventRouter>()) AnimEventRouter::AnimEventWaiter waiter(*router);
 }
 
 void CaptainAmerica_SA::Enter() {

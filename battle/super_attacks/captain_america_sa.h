@@ -14,6 +14,7 @@ class CaptainAmerica_SA : public HeroSuperAttack {
 
   std::unique_ptr<SuperAttack> Clone() const override { return std::make_unique<CaptainAmerica_SA>(*this); }
   void Awake2(IInjector& injector) override;
+  void Warm(IInjector& injector) const override;
   void Enter() override;
   SuperAttackType GetSuperAttackType() const override { return SuperAttackType::CaptainAmerica; }
 

@@ -36,6 +36,7 @@ glm::vec3 TargetChest(ISuperAttackTarget* target) {
 
 glm::vec3 BonePosition(platform::Animator* animator, platform::HumanBone bone) {
   if (!animator) return glm::vec3(0.0f);
+  animator->PoseBones();
   platform::SceneObject* object = animator->GetBone(bone);
   return object ? object->position() : animator->rootPosition();
 }
@@ -69,6 +70,8 @@ ShownWhile::ShownWhile(platform::SceneObject* object) : _object(object) {
 ShownWhile::~ShownWhile() {
   if (platform::SceneObject* object = _object.get()) object->SetActive(false);
 }
+
+void ShowOnce(platform::SceneObject* object) { ShownWhile shown(object); }
 
 platform::Routine SingleAnimation(platform::Animator* hero, platform::SceneObject* rootMotionBlocker,
                                   ISuperAttackTarget* target, std::string_view heroState, std::string_view targetState,

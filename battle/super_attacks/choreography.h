@@ -61,6 +61,9 @@ class ShownWhile {
   platform::Ref<platform::SceneObject> _object;
 };
 
+// Switches the object on and off again before the fight: its first showing then makes nothing.
+void ShowOnce(platform::SceneObject* object);
+
 // The choreography of a hero with one animation: the hero plays `heroState` and the target
 // `targetState`, both moved by their animation, until the hero's animation ends; the
 // blocker, when there is one, is on meanwhile. State names must outlive the routine.

@@ -4,7 +4,7 @@
 #include "battle/fighters/fx_service.h"
 #include "battle/super_attacks/choreography.h"
 #include "framework/shared_object.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/object_pool.h"
 
 namespace Client::Characters::SuperAttacks {
@@ -33,7 +33,7 @@ void Hulk_SA::OnAnimAttack() {
     if (_fxService) _fxService->Play(Fx::kRedHitText, root->TransformPoint(kBurstPoint));
     if (_animAttackId == kRockStrike && _rockFxPrefab) {
       // Parked, not destroyed, when they have gone: the next smash reuses them.
-      platform::ObjectPool& rocks = platform::Engine::Current().Local<platform::ObjectPools>().For(*_rockFxPrefab);
+      platform::ObjectPool& rocks = platform::Local<platform::ObjectPools>().For(*_rockFxPrefab);
       rocks.TakeFor(kRockLifetime, root->position() + root->forward() * kRockAhead, root->rotation());
     }
   }

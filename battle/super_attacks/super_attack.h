@@ -27,6 +27,9 @@ class SuperAttack : public platform::Object {
 
   // Fetches its links from the hero's injector.
   virtual void Awake2(IInjector& /*injector*/) {}
+  // On the asset as the fight starts: makes ahead what the runs use (pooled copies, first
+  // showings of the hero's objects), so the first run allocates nothing either.
+  virtual void Warm(IInjector& /*injector*/) const {}
   // Starts the choreography.
   virtual void Enter() {}
   // The hero's strike events while the super attack runs.

@@ -17,6 +17,10 @@ void Tanos_SA::Awake2(IInjector& injector) {
   _fxService = injector.GetExternalLink<FxService>();
 }
 
+void Tanos_SA::Warm(IInjector& injector) const {
+  ShowOnce(injector.GetInternalLink<platform::SceneObject>("root-motion-blocker"));
+}
+
 void Tanos_SA::Enter() {
   _routineInvoker->StartRoutine(
       Tanos_SuperAttack(_view, _rootMotionBlocker.get(), _target->Get(), _fxService, _damage, CompletionCallback()));

@@ -12,6 +12,7 @@ class Tanos_SA : public HeroSuperAttack {
  public:
   std::unique_ptr<SuperAttack> Clone() const override { return std::make_unique<Tanos_SA>(*this); }
   void Awake2(IInjector& injector) override;
+  void Warm(IInjector& injector) const override;
   void Enter() override;
   SuperAttackType GetSuperAttackType() const override { return SuperAttackType::Tanos; }
 

@@ -15,6 +15,10 @@ void Tor_SA::Awake2(IInjector& injector) {
   _fxService = injector.GetExternalLink<FxService>();
 }
 
+void Tor_SA::Warm(IInjector& injector) const {
+  ShowOnce(injector.GetInternalLink<platform::SceneObject>("root-motion-blocker"));
+}
+
 void Tor_SA::Enter() {
   _routineInvoker->StartRoutine(Tor_SuperAttack(_view, _rootMotionBlocker.get(), _target->Get(), CompletionCallback()));
 }

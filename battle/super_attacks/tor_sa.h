@@ -11,6 +11,7 @@ class Tor_SA : public HeroSuperAttack {
  public:
   std::unique_ptr<SuperAttack> Clone() const override { return std::make_unique<Tor_SA>(*this); }
   void Awake2(IInjector& injector) override;
+  void Warm(IInjector& injector) const override;
   void Enter() override;
   void OnAnimAttack() override;
   SuperAttackType GetSuperAttackType() const override { return SuperAttackType::Tor; }

@@ -5,7 +5,7 @@
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
 #include "framework/shared_object.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/model_image.h"
 #include "platform/ui/rect_transform.h"
@@ -115,7 +115,7 @@ const Template& SlotTemplate() {
                     BuildMoneyLock(root, *view);
                   }};
   };
-  return Engine::Current().Local<Holder>().slot;
+  return Local<Holder>().slot;
 }
 
 // A camera in front of the hero that shows it whole above the popup.

@@ -7,7 +7,7 @@
 #include "content/hero_parts.h"
 #include "framework/guide_text_asset.h"
 #include "model/sprite_names.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/model_image.h"
@@ -36,7 +36,7 @@ constexpr glm::vec4 kBlue{0.25f, 0.55f, 0.95f, 1.0f};
 using GuideTexts = std::array<Vantel::GuideAsset::GuideTextAsset, kSetCount>;
 
 GuideTexts& Texts() {
-  auto& texts = Engine::Current().Local<GuideTexts>();
+  auto& texts = Local<GuideTexts>();
   for (int set = 0; set < kSetCount; ++set)
     texts[static_cast<size_t>(set)].data = Assets().HeroSet(static_cast<SuperAttackType>(set)).superAttackLine;
   return texts;
@@ -88,7 +88,7 @@ void BuildDots(SceneObject* popup, Vantel::UiElements::ScrollView2* view) {
                    image->raycastTarget = false;
                  }};
   };
-  const Template& dot = Engine::Current().Local<Holder>().dot;
+  const Template& dot = Local<Holder>().dot;
   Spawn(dot, row);
   auto* indicator = row->AddComponent<Vantel::UiElements::ScrollView2Indicator>();
   const ArtKit& art = ArtKit::Get();

@@ -4,7 +4,7 @@
 #include "content/dressing/hero_guide.h"
 #include "content/game_assets.h"
 #include "framework/shared_object.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/flow/flow_screens.h"

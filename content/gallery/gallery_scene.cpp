@@ -5,7 +5,7 @@
 #include "content/gallery/gallery_director.h"
 #include "content/gallery/gallery_interface.h"
 #include "model/sprite_names.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
@@ -17,6 +17,7 @@
 #include "platform/render/virtual_camera.h"
 #include "platform/render/world_bar.h"
 #include "platform/render/world_label.h"
+#include "platform/scene.h"
 
 namespace content {
 

@@ -10,7 +10,7 @@
 #include "content/hero_parts.h"
 #include "content/hero_rig.h"
 #include "content/heroes/heroes_director.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
 #include "platform/render/directional_light.h"
@@ -45,7 +45,7 @@ void AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
         (extra->name() == kLaserObject && set == SuperAttackType::SuperMan))
       extra->SetActive(true);
   for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
-    model->Find(HeroPartPath(set, static_cast<CharacterPartConfig::PartType>(t)))->SetActive(true);
+    HeroPart(*model, set, static_cast<CharacterPartConfig::PartType>(t))->SetActive(true);
   model->AddComponent<BlobShadow>()->radius = 0.5f;
   // Not all in step: each starts its idle at another moment.
   animator->Play(Client::Anim::kFightingIdle);

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "platform/animation/animator.h"
+#include "platform/engine.h"
 #include "platform/guarded_call.h"
 #include "platform/log.h"
 
@@ -15,7 +16,7 @@ AnimationSystem::AnimationSystem() : _engine(&Engine::Current()) {
 
 AnimationSystem::~AnimationSystem() { _engine->RemoveSystem(this); }
 
-AnimationSystem& AnimationSystem::Current() { return Engine::Current().Local<AnimationSystem>(); }
+AnimationSystem& AnimationSystem::Current() { return Local<AnimationSystem>(); }
 
 void AnimationSystem::Add(Animator* animator) {
   if (std::find(_animators.begin(), _animators.end(), animator) != _animators.end()) return;

@@ -3,11 +3,12 @@
 // frame's game time. One per engine, created when the first animator is enabled.
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/frame_system.h"
 
 namespace platform {
 
 class Animator;
+class Engine;
 
 class AnimationSystem : public FrameSystem {
  public:

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/animation/animation_system.h"
+#include "platform/engine.h"
 #include "platform/guarded_call.h"
 #include "platform/log.h"
 
@@ -307,7 +308,10 @@ void Animator::Step(float deltaTime) {
     delta.position = glm::mix(delta.position, incoming.position, weight);
     delta.rotation = glm::slerp(delta.rotation, incoming.rotation, weight);
   }
-  ApplyPose();
+  if (FramesDrawn())
+    ApplyPose();
+  else
+    _poseDue = true;
   if (_inTransition && _transitionTime >= _transitionDuration) {
     _current = _next;
     _next = {};
@@ -417,8 +421,15 @@ void Animator::ApplyPose() {
   }
 }
 
+void Animator::PoseBones() {
+  if (!_poseDue) return;
+  _poseDue = false;
+  ApplyPose();
+}
+
 // The pose the bones show now, as the frozen start of a new blend.
 void Animator::SnapshotPose() {
+  PoseBones();
   for (size_t i = 0; i < _bones.size(); ++i) {
     SceneObject* bone = _bones[i].object.get();
     _rotationsA[i] = bone ? bone->localRotation() : _bones[i].restRotation;
@@ -431,7 +442,7 @@ void Animator::HandOutRootMotion(const RootDelta& delta) {
   glm::vec3 worldDelta = self->rotation() * (self->worldScale() * delta.position);
   for (int i = 0; i < self->componentCount(); ++i) {
     Component* c = self->component(i);
-    auto* listener = dynamic_cast<IRootMotionListener*>(c);
+    auto* listener = FastCast<IRootMotionListener>(c);
     if (!listener || !c->isRunning()) continue;
     GuardedMoment(*c, "OnRootMotion", [&] { listener->OnRootMotion(worldDelta, delta.rotation); });
   }

@@ -95,6 +95,9 @@ class Animator : public Component {
   // Advances play by `deltaTime` seconds: state times, blend, root motion, pose, events,
   // then the states' behaviours. The animation system calls it every frame.
   void Step(float deltaTime);
+  // Where no frame is drawn, the bones take their pose only when something asks where they
+  // are: this brings them up to date (nothing to do where frames are drawn).
+  void PoseBones();
   // Binds the asset's tracks to the bones again (after bones were added or renamed).
   void Rebind();
 
@@ -155,6 +158,7 @@ class Animator : public Component {
   bool _inTransition = false;
   float _transitionTime = 0.0f;
   float _transitionDuration = 0.0f;
+  bool _poseDue = false;  // a step ran since the bones last took their pose
   bool _sourceFrozen = false;  // a blend was cut short: blend out of the pose shown then
 
   std::vector<glm::quat> _rotationsA, _rotationsB;

@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/animation/animator.h"
+#include "platform/engine.h"
+
 namespace platform {
 
 namespace {
@@ -119,6 +122,8 @@ void BoneFollower::Follow() {
   SceneObject* self = sceneObject();
   if (!target || !self) return;
   SceneObject* parent = self->parent();
+  if (!FramesDrawn())
+    if (auto* rig = target->FindComponentUpward<Animator>()) rig->PoseBones();
   Memo().CatchUp();
 
   Placement boneInAncestor, parentInAncestor;
@@ -138,6 +143,10 @@ void BoneFollower::Follow() {
   self->setLocalPosition((toParent * (position - parentInAncestor.position)) / parentInAncestor.scale);
   self->setLocalRotation(glm::normalize(toParent * rotation));
   Memo().Moved(self);
+}
+
+void BoneFollower::AfterUpdate() {
+  if (followUndrawn || FramesDrawn()) Follow();
 }
 
 }  // namespace platform

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace platform {
 
@@ -16,7 +16,7 @@ struct MoverList {
   std::vector<CharacterMover*> movers;
 };
 
-MoverList& Movers() { return Engine::Current().Local<MoverList>(); }
+MoverList& Movers() { return Local<MoverList>(); }
 
 glm::vec2 Flat(const glm::vec3& v) { return glm::vec2(v.x, v.z); }
 

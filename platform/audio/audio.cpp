@@ -5,8 +5,9 @@
 #endif
 
 #include <algorithm>
+#include <chrono>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -35,35 +36,58 @@ class Audio::Lock {
 
 Audio::Audio() = default;
 
-Audio& Audio::Get() { return Engine::Current().Local<Audio>(); }
+Audio& Audio::Get() { return Local<Audio>(); }
 
 #ifndef KITBASH_WEB  // the page's WebAudio output is in platform/web/audio_web.cpp
 Audio::~Audio() {
+  if (_opening.valid()) FinishOpening(true, nullptr);
   if (!_device) return;
   SDL_CloseAudioDevice(_device);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool Audio::OpenDevice(std::string* error) {
+  OpenDeviceAhead();
+  return FinishOpening(true, error);
+}
+
+void Audio::OpenDeviceAhead() {
+  if (_device || _opening.valid()) return;
+  _opening = std::async(std::launch::async, [this] {
+    Opened opened;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+      opened.error = std::string("no audio: ") + SDL_GetError();
+      return opened;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = kSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 1;
+    wanted.samples = 512;  // ~23 ms: a strike is heard with its frame
+    wanted.callback = &Audio::Callback;
+    wanted.userdata = this;
+    // SDL converts to what the device takes; the mixer always works at our rate and format.
+    opened.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (!opened.device) {
+      opened.error = std::string("no audio device: ") + SDL_GetError();
+      SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    return opened;
+  });
+}
+
+bool Audio::FinishOpening(bool wait, std::string* error) {
   if (_device) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    if (error) *error = std::string("no audio: ") + SDL_GetError();
+  if (error) error->clear();
+  if (!_opening.valid()) return false;
+  if (!wait && _opening.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  Opened opened = _opening.get();
+  if (!opened.device) {
+    _mixer = Mixer(kSampleRate);  // the sounds kept for it would never play
+    if (error) *error = opened.error;
     return false;
   }
-  SDL_AudioSpec wanted{};
-  wanted.freq = kSampleRate;
-  wanted.format = AUDIO_S16SYS;
-  wanted.channels = 1;
-  wanted.samples = 512;  // ~23 ms: a strike is heard with its frame
-  wanted.callback = &Audio::Callback;
-  wanted.userdata = this;
-  // SDL converts to what the device takes; the mixer always works at our rate and format.
-  _device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-  if (!_device) {
-    if (error) *error = std::string("no audio device: ") + SDL_GetError();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return false;
-  }
+  _device = opened.device;
   _mixer.SetMuted(_muted);
   SDL_PauseAudioDevice(_device, 0);
   return true;

@@ -4,6 +4,7 @@
 // device, SDL's audio thread (in the browser, the page's WebAudio output) pulls the mixer;
 // every call here takes the device's lock.
 #include <cstdint>
+#include <future>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,16 @@ class Audio {
   // Opens SDL's default audio device (SDL_AUDIODRIVER picks the driver). On failure the
   // null back end stays and `error` says why.
   bool OpenDevice(std::string* error);
-  // True when sounds are kept and mixed: a device is open.
-  bool active() const { return _device != 0; }
+  // The same on another thread: a sound server can take a long while to answer, or time out,
+  // and the first frame need not wait for it. Sounds are kept meanwhile and start playing
+  // when FinishOpening takes the device over.
+  void OpenDeviceAhead();
+  // Takes the device over once it is open (waiting for it with `wait`); false with `error`
+  // set when it could not be opened, and false with `error` empty while it is still opening.
+  bool FinishOpening(bool wait, std::string* error);
+  // True when sounds are kept and mixed: a device is open or opening.
+  bool active() const { return _device != 0 || _opening.valid(); }
+  bool opening() const { return _opening.valid(); }
 
   void AddSound(std::string name, std::vector<int16_t> samples);
   // Effects: `pitch` 1 as rendered. Unknown names log one warning per name.
@@ -50,8 +59,15 @@ class Audio {
  private:
   class Lock;
 
+  struct Opened {
+    unsigned int device = 0;
+    std::string error;
+  };
+
   Mixer _mixer{kSampleRate};
   unsigned int _device = 0;
+  // The device being opened; it stays paused, so its thread never mixes, until taken over.
+  std::future<Opened> _opening;
   bool _muted = false;
   uint32_t _pitchState = 0x9e3779b9u;
   std::vector<std::string> _warned;

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "platform/log.h"
+#include "platform/thread_priority.h"
 
 namespace platform {
 
@@ -134,12 +135,16 @@ void ArtKit::Paint() const {
     painter.BleedEdges();
   }
   _texture->MarkChanged();
+  _texture->mipLevels();  // here, on the painting thread, rather than at the first draw
   _painted = true;
 }
 
 void ArtKit::PaintAhead() const {
   if (_painting.valid() || _painted) return;
-  _painting = std::async(std::launch::async, [this] { Paint(); });
+  _painting = std::async(std::launch::async, [this] {
+    LowerThreadPriority();
+    Paint();
+  });
 }
 
 const Texture& ArtKit::texture() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/engine.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/time.h"
 

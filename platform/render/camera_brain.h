@@ -9,11 +9,12 @@
 #include <optional>
 
 #include "platform/component.h"
-#include "platform/engine.h"
+#include "platform/frame_system.h"
 #include "platform/render/camera.h"
 
 namespace platform {
 
+class Engine;
 class VirtualCamera;
 
 class CameraBrain : public Component, public FrameSystem {

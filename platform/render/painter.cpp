@@ -69,13 +69,28 @@ void Painter::Fill(const Sdf& sdf, vec4 colour) {
 }
 
 void Painter::FillWith(const Sdf& sdf, const std::function<vec4(vec2)>& shade) {
-  for (int y = 0; y < _size.y; ++y) {
-    for (int x = 0; x < _size.x; ++x) {
-      vec2 p(x + 0.5f, y + 0.5f);
-      float coverage = std::clamp(0.5f - sdf(p), 0.0f, 1.0f);
-      if (coverage <= 0.0f) continue;
-      vec4 c = shade(p);
-      Blend(x, y, vec4(vec3(c), c.a * coverage));
+  // A distance changes by at most one per pixel, so the distance at a block's middle tells
+  // when the shape misses the whole block or covers all of it: most pixels of a sprite are
+  // one or the other, and the shapes are costly to measure.
+  constexpr int kBlock = 8;
+  constexpr float kSlack = 0.01f;  // for rounding in the distance functions
+  for (int by = 0; by < _size.y; by += kBlock) {
+    for (int bx = 0; bx < _size.x; bx += kBlock) {
+      glm::ivec2 end = glm::min(glm::ivec2(bx, by) + kBlock, _size);
+      vec2 first(bx + 0.5f, by + 0.5f), last(end.x - 0.5f, end.y - 0.5f);
+      float reach = glm::length(last - first) * 0.5f + kSlack;
+      float middle = sdf((first + last) * 0.5f);
+      if (middle - reach >= 0.5f) continue;
+      bool covered = middle + reach <= -0.5f;
+      for (int y = by; y < end.y; ++y) {
+        for (int x = bx; x < end.x; ++x) {
+          vec2 p(x + 0.5f, y + 0.5f);
+          float coverage = covered ? 1.0f : std::clamp(0.5f - sdf(p), 0.0f, 1.0f);
+          if (coverage <= 0.0f) continue;
+          vec4 c = shade(p);
+          Blend(x, y, vec4(vec3(c), c.a * coverage));
+        }
+      }
     }
   }
 }
@@ -109,13 +124,23 @@ uint8_t* Painter::At(int y, int x) {
 
 void Painter::Blend(int x, int y, vec4 src) {
   uint8_t* px = At(y, x);
+  // Half rounds up, as lround does for these non-negative values; in double, adding the half
+  // is exact.
+  auto byte = [](float v) { return static_cast<uint8_t>(static_cast<double>(std::clamp(v, 0.0f, 1.0f) * 255.0f) + 0.5); };
+  if (src.a == 1.0f) {  // what the blend below gives for an opaque colour, without the sums
+    px[0] = byte(src.r);
+    px[1] = byte(src.g);
+    px[2] = byte(src.b);
+    px[3] = 255;
+    return;
+  }
   vec4 dst(px[0] / 255.0f, px[1] / 255.0f, px[2] / 255.0f, px[3] / 255.0f);
   float a = src.a + dst.a * (1.0f - src.a);
   vec3 rgb = a > 0.0f ? (vec3(src) * src.a + vec3(dst) * dst.a * (1.0f - src.a)) / a : vec3(src);
-  px[0] = static_cast<uint8_t>(std::lround(std::clamp(rgb.r, 0.0f, 1.0f) * 255.0f));
-  px[1] = static_cast<uint8_t>(std::lround(std::clamp(rgb.g, 0.0f, 1.0f) * 255.0f));
-  px[2] = static_cast<uint8_t>(std::lround(std::clamp(rgb.b, 0.0f, 1.0f) * 255.0f));
-  px[3] = static_cast<uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255.0f));
+  px[0] = byte(rgb.r);
+  px[1] = byte(rgb.g);
+  px[2] = byte(rgb.b);
+  px[3] = byte(a);
 }
 
 }  // namespace platform

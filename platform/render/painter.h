@@ -13,7 +13,8 @@
 
 namespace platform {
 
-// Signed distances in pixels: negative inside.
+// Signed distances in pixels: negative inside. They may understate the distance (unions,
+// cut-outs) but never change faster than one per pixel: the painter relies on that.
 using Sdf = std::function<float(glm::vec2)>;
 
 namespace Shape {

@@ -1,9 +1,9 @@
 #include "platform/render/render_registry.h"
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace platform {
 
-RenderRegistry& RenderRegistry::Current() { return Engine::Current().Local<RenderRegistry>(); }
+RenderRegistry& RenderRegistry::Current() { return Local<RenderRegistry>(); }
 
 }  // namespace platform

@@ -12,7 +12,7 @@ struct ScreenState {
 };
 constexpr glm::ivec2 kFallbackSize{540, 960};
 
-glm::ivec2 Current() { return Engine::HasCurrent() ? Engine::Current().Local<ScreenState>().size : kFallbackSize; }
+glm::ivec2 Current() { return Engine::HasCurrent() ? Local<ScreenState>().size : kFallbackSize; }
 }  // namespace
 
 namespace Screen {
@@ -21,7 +21,7 @@ int height() { return Current().y; }
 glm::vec2 size() { return glm::vec2(Current()); }
 void SetSize(glm::ivec2 size) {
   if (!Engine::HasCurrent()) return;
-  Engine::Current().Local<ScreenState>().size = glm::max(size, glm::ivec2(1));
+  Local<ScreenState>().size = glm::max(size, glm::ivec2(1));
 }
 }  // namespace Screen
 

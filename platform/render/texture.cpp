@@ -14,6 +14,22 @@ Texture::Texture(int width, int height, TextureFormat format)
   _pixels.assign(static_cast<size_t>(width) * height * channels(), 0);
 }
 
+const std::vector<std::vector<uint8_t>>& Texture::mipLevels() const {
+  if (_mipVersion == _version) return _mipLevels;
+  _mipLevels.clear();
+  _mipLevels.reserve(kMipLevels);  // `level` points into it
+  const std::vector<uint8_t>* level = &_pixels;
+  int width = _width, height = _height;
+  for (int i = 0; i < kMipLevels; ++i) {
+    _mipLevels.push_back(HalfSizeRgba(*level, width, height));
+    level = &_mipLevels.back();
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+  }
+  _mipVersion = _version;
+  return _mipLevels;
+}
+
 std::vector<uint8_t> HalfSizeRgba(const std::vector<uint8_t>& rgba, int width, int height) {
   int w = std::max(width / 2, 1), h = std::max(height / 2, 1);
   std::vector<uint8_t> half(static_cast<size_t>(w) * h * 4);

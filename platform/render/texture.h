@@ -26,6 +26,11 @@ class Texture {
   void MarkChanged() { ++_version; }
   uint64_t id() const { return _id; }
   uint32_t version() const { return _version; }
+  // The mip levels below the pixels of a colour texture, each half the one before (see
+  // HalfSizeRgba). Made once for each version of the pixels, so a thread that paints the
+  // texture can make them too, before the upload needs them.
+  static constexpr int kMipLevels = 2;
+  const std::vector<std::vector<uint8_t>>& mipLevels() const;
 
   bool linearFilter = true;
 
@@ -36,6 +41,8 @@ class Texture {
   std::vector<uint8_t> _pixels;
   uint64_t _id;
   uint32_t _version = 1;
+  mutable std::vector<std::vector<uint8_t>> _mipLevels;
+  mutable uint32_t _mipVersion = 0;
 };
 
 // The next smaller mip level of RGBA rows: half the size (rounded down, at least 1), each

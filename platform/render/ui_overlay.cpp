@@ -17,7 +17,7 @@ struct OverlayRegistry {
   std::vector<Entry> walking;    // Collect's copy of them, kept so frames allocate nothing
   DebugGuiLayer* debugGui = nullptr;
 };
-OverlayRegistry& Registry() { return Engine::Current().Local<OverlayRegistry>(); }
+OverlayRegistry& Registry() { return Local<OverlayRegistry>(); }
 }  // namespace
 
 namespace UiOverlays {

@@ -1,6 +1,6 @@
 #include "platform/render/virtual_camera.h"
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/render/render_registry.h"
 
 namespace platform {
@@ -35,7 +35,7 @@ VirtualCamera* VirtualCamera::Live() {
 }
 
 void VirtualCamera::OnEnable() {
-  _enableSequence = Engine::Current().Local<EnableCounter>().next++;
+  _enableSequence = Local<EnableCounter>().next++;
   RenderRegistry::Add(RenderRegistry::Current().virtualCameras, this);
 }
 

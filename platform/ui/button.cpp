@@ -1,7 +1,7 @@
 #include "platform/ui/button.h"
 
 #include "platform/audio/audio.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace platform::ui {
 
@@ -11,7 +11,7 @@ struct ClickSound {
 };
 }  // namespace
 
-void Button::SetClickSound(std::string name) { Engine::Current().Local<ClickSound>().name = std::move(name); }
+void Button::SetClickSound(std::string name) { Local<ClickSound>().name = std::move(name); }
 
 void Button::setInteractable(bool value) {
   _interactable = value;
@@ -32,7 +32,7 @@ void Button::OnPointerUp(PointerEventData&) {
 
 void Button::OnPointerClick(PointerEventData&) {
   if (!_interactable || !isRunning()) return;
-  const std::string& sound = Engine::Current().Local<ClickSound>().name;
+  const std::string& sound = Local<ClickSound>().name;
   if (!sound.empty()) Audio::Get().Play(sound);
   onClick.Invoke();
 }

@@ -70,6 +70,14 @@ void Canvas::UpdateAllLayouts() {
     if (c && c->isRunning()) c->UpdateLayout();
 }
 
+void Canvas::LayOutWithRoom() {
+  for (const Ref<Canvas>& c : Registry().canvases) {
+    if (!c || !c->isRunning()) continue;
+    c->UpdateLayout();
+    c->_entries.reserve(c->_entries.size() * 2 + 8);
+  }
+}
+
 void Canvas::UpdateStaleLayouts() {
   glm::vec2 screen = ScreenSize();
   for (const Ref<Canvas>& c : Registry().canvases)
@@ -130,7 +138,7 @@ void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
       } else if (type == typeid(RectMask)) {
         masks = c->enabled();
       } else if (type != typeid(HorizontalLayoutGroup)) {
-        if (auto* graphic = dynamic_cast<Graphic*>(c)) _scratch.push_back(graphic);
+        if (auto* graphic = FastCast<Graphic>(c)) _scratch.push_back(graphic);
       }
     }
 
@@ -159,7 +167,7 @@ void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
 
 void Canvas::AddGraphics(SceneObject& object, const Frame& frame, Scope scope) {
   for (int i = 0; i < object.componentCount(); ++i)
-    if (auto* graphic = dynamic_cast<Graphic*>(object.component(i))) AddGraphic(graphic, frame, scope);
+    if (auto* graphic = FastCast<Graphic>(object.component(i))) AddGraphic(graphic, frame, scope);
 }
 
 void Canvas::AddGraphic(Graphic* graphic, const Frame& frame, Scope scope) {
@@ -174,7 +182,7 @@ void Canvas::AddGraphic(Graphic* graphic, const Frame& frame, Scope scope) {
 
 int Canvas::PushGroups(const SceneObject& object, int groupNode) {
   for (int i = 0; i < object.componentCount(); ++i) {
-    auto* group = dynamic_cast<InputGroup*>(object.component(i));
+    auto* group = FastCast<InputGroup>(object.component(i));
     if (!group) continue;
     _groups.push_back({Ref<InputGroup>(group), groupNode});
     groupNode = static_cast<int>(_groups.size()) - 1;

@@ -4,6 +4,7 @@
 // has an active handler of its kind; every such handler on that object receives it.
 #include <glm/vec2.hpp>
 
+#include <array>
 #include <exception>
 #include <string>
 #include <vector>
@@ -77,34 +78,49 @@ class IDropHandler {
 
 namespace events {
 
+// Puts the target's active handlers of this kind into `out` (up to `room` of them) and returns
+// how many there are, those past `room` included.
 template <class Handler>
-std::vector<Handler*> ActiveHandlers(const SceneObject* target) {
-  std::vector<Handler*> found;
-  if (!target || !target->activeInTree()) return found;
+int ActiveHandlers(const SceneObject* target, Handler** out, int room) {
+  if (!target || !target->activeInTree()) return 0;
+  int count = 0;
   for (int i = 0; i < target->componentCount(); ++i) {
     Component* c = target->component(i);
     if (!c->isRunning()) continue;
-    if (auto* h = dynamic_cast<Handler*>(c)) found.push_back(h);
+    if (auto* h = dynamic_cast<Handler*>(c)) {
+      if (count < room) out[count] = h;
+      ++count;
+    }
   }
-  return found;
+  return count;
 }
 
 // The first object from `start` up through its parents with an active handler of this kind.
 template <class Handler>
 SceneObject* FindHandlerObject(SceneObject* start) {
   for (SceneObject* o = start; o; o = o->parent())
-    if (!ActiveHandlers<Handler>(o).empty()) return o;
+    if (ActiveHandlers<Handler>(o, nullptr, 0) > 0) return o;
   return nullptr;
 }
 
-// Calls `method` on every active handler on `target`; a handler that throws is logged and the
-// others still run. Returns whether there was any handler.
+// Calls `method` on every handler active on `target` as the event arrives (one switching
+// another off does not stop its call); a handler that throws is logged and the others still
+// run. Returns whether there was any handler.
 template <class Handler>
 bool Execute(SceneObject* target, PointerEventData& data, void (Handler::*method)(PointerEventData&),
              const char* name) {
-  std::vector<Handler*> handlers = ActiveHandlers<Handler>(target);
-  for (Handler* h : handlers) GuardedMoment(*h, name, [&] { (h->*method)(data); });
-  return !handlers.empty();
+  // On the stack: every tap on a button comes here, and an object has a handler or two of a kind.
+  std::array<Handler*, 8> few;
+  std::vector<Handler*> many;
+  Handler** handlers = few.data();
+  int count = ActiveHandlers<Handler>(target, handlers, static_cast<int>(few.size()));
+  if (count > static_cast<int>(few.size())) {
+    many.resize(static_cast<size_t>(count));
+    handlers = many.data();
+    ActiveHandlers<Handler>(target, handlers, count);
+  }
+  for (int i = 0; i < count; ++i) GuardedMoment(*handlers[i], name, [&] { (handlers[i]->*method)(data); });
+  return count > 0;
 }
 
 // Execute on the nearest object from `start` upward that handles it; returns that object.

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/guarded_call.h"
 #include "platform/log.h"
@@ -65,7 +66,7 @@ ImmediateGui::~ImmediateGui() {
   ImGui::DestroyContext(_context);
 }
 
-ImmediateGui& ImmediateGui::Get() { return Engine::Current().Local<ImmediateGui>(); }
+ImmediateGui& ImmediateGui::Get() { return Local<ImmediateGui>(); }
 
 void ImmediateGui::AddPass(Component* owner, std::function<void()> draw) {
   _passes.push_back({Ref<Component>(owner), std::move(draw)});

@@ -15,10 +15,14 @@
 #include <vector>
 
 #include "platform/component.h"
-#include "platform/engine.h"
+#include "platform/frame_system.h"
 #include "platform/render/ui_overlay.h"
 
 struct ImGuiContext;
+
+namespace platform {
+class Engine;
+}
 
 namespace platform::ui {
 

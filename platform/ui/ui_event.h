@@ -25,11 +25,11 @@ class UiEvent {
     listener.token = ++_nextToken;
     if constexpr (std::is_base_of_v<Object, T>) {
       Ref<T> alive(target);
-      listener.call = [alive, method](Args... args) {
+      listener.call = std::make_shared<const Call>([alive, method](Args... args) {
         if (T* t = alive.get()) (t->*method)(args...);
-      };
+      });
     } else {
-      listener.call = [target, method](Args... args) { (target->*method)(args...); };
+      listener.call = std::make_shared<const Call>([target, method](Args... args) { (target->*method)(args...); });
     }
     _listeners.push_back(std::move(listener));
   }
@@ -47,7 +47,7 @@ class UiEvent {
 
   int AddListener(std::function<void(Args...)> call) {
     Listener listener;
-    listener.call = std::move(call);
+    listener.call = std::make_shared<const Call>(std::move(call));
     int token = listener.token = ++_nextToken;
     _listeners.push_back(std::move(listener));
     return token;
@@ -61,11 +61,22 @@ class UiEvent {
   int listenerCount() const { return static_cast<int>(_listeners.size()); }
 
   void Invoke(Args... args) {
-    std::vector<Listener> snapshot = _listeners;
-    for (const Listener& listener : snapshot) listener.call(args...);
+    // The listeners as the event starts, held by copies of their pointers: on the stack for the
+    // few a button has, so a click costs no heap.
+    std::array<std::shared_ptr<const Call>, 4> few;
+    std::vector<std::shared_ptr<const Call>> many;
+    std::shared_ptr<const Call>* calls = few.data();
+    size_t count = _listeners.size();
+    if (count > few.size()) {
+      many.resize(count);
+      calls = many.data();
+    }
+    for (size_t i = 0; i < count; ++i) calls[i] = _listeners[i].call;
+    for (size_t i = 0; i < count; ++i) (*calls[i])(args...);
   }
 
  private:
+  using Call = std::function<void(Args...)>;
   using Key = std::array<unsigned char, 2 * sizeof(void*)>;
 
   template <class M>
@@ -80,7 +91,7 @@ class UiEvent {
     const void* target = nullptr;
     Key method{};
     int token = 0;
-    std::function<void(Args...)> call;
+    std::shared_ptr<const Call> call;
   };
 
   std::vector<Listener> _listeners;

@@ -1,6 +1,6 @@
 #include "platform/ui/ui_factory.h"
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/event_system.h"
 #include "platform/ui/rect_transform.h"

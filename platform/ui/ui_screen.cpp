@@ -1,12 +1,12 @@
 #include "platform/ui/ui_screen.h"
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/render/screen.h"
 #include "platform/ui/ui_registry.h"
 
 namespace platform::ui {
 
-UiRegistry& Registry() { return Engine::Current().Local<UiRegistry>(); }
+UiRegistry& Registry() { return Local<UiRegistry>(); }
 
 glm::vec2 ScreenSize() { return Screen::size(); }
 

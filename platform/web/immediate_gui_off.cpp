@@ -2,12 +2,14 @@
 // browser, so passes are kept but never run and every widget is inert.
 #include "platform/ui/immediate_gui.h"
 
+#include "platform/engine.h"
+
 namespace platform::ui {
 
 ImmediateGui::ImmediateGui() : _engine(&Engine::Current()) {}
 ImmediateGui::~ImmediateGui() = default;
 
-ImmediateGui& ImmediateGui::Get() { return Engine::Current().Local<ImmediateGui>(); }
+ImmediateGui& ImmediateGui::Get() { return Local<ImmediateGui>(); }
 
 void ImmediateGui::AddPass(Component* owner, std::function<void()> draw) {
   _passes.push_back({Ref<Component>(owner), std::move(draw)});

@@ -11,6 +11,7 @@
 #include "content/heroes/heroes_scene.h"
 #include "content/game_content.h"
 #include "content/effects.h"
+#include "battle/fighters/character_view.h"
 #include "battle/fighters/fx_names.h"
 #include "platform/animation/bone_follower.h"
 #include "platform/engine.h"
@@ -63,7 +64,7 @@ class HeroPartsTest : public ::testing::Test {
 
   void Dress(SuperAttackType set) {
     for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
-      model->Find(content::HeroPartPath(set, static_cast<PartType>(t)))->SetActive(true);
+      content::HeroPart(*model, set, static_cast<PartType>(t))->SetActive(true);
   }
   bool IsBone(const SceneObject* object) const {
     for (int b = 0; b < kHumanBoneCount; ++b)
@@ -96,8 +97,9 @@ TEST_F(HeroPartsTest, EveryCatalogueEntryHasAnInactivePartOnTheRigAndACentredCar
   ASSERT_EQ(parts.size(), 54u);
   for (const auto& config : parts) {
     SCOPED_TRACE(config->name());
-    SceneObject* part = model->Find(config->path());
+    SceneObject* part = content::HeroPartAt(*model, config->path());
     ASSERT_NE(part, nullptr);
+    EXPECT_EQ(model->Find(config->path()), part);
     EXPECT_FALSE(part->activeSelf());
     ASSERT_FALSE(Renderers(*part).empty());
     for (MeshRenderer* r : Renderers(*part)) {
@@ -121,6 +123,36 @@ TEST_F(HeroPartsTest, EveryCatalogueEntryHasAnInactivePartOnTheRigAndACentredCar
   }
   for (const char* id : {"", "Cards/Hulk", "Cards/Nobody/Head", "Cards/Hulk/Tail", "Parts/Hulk/Head", "Cards/Hulk/Head/x"})
     EXPECT_EQ(content::CardModelTemplate(id), nullptr) << id;
+  for (const char* path : {"", "Parts", "Parts/Hulk", "Parts/Nobody/Head", "Parts/Hulk/Tail", "Cards/Hulk/Head", "Parts/Hulk/Head/x"})
+    EXPECT_EQ(content::HeroPartAt(*model, path), nullptr) << path;
+}
+
+// Parts are built when first worn: swapping back shows the same object, nothing is built twice,
+// and the model holds only what was worn.
+TEST_F(HeroPartsTest, AViewBuildsAPartOnceWhenItIsFirstWorn) {
+  auto* view = model->AddComponent<Client::Characters::CharacterView>();
+  view->_buildPart = content::HeroPartAt;
+  const auto& hulk = *content::Assets().FindPart("Hulk_Head");
+  const auto& tor = *content::Assets().FindPart("Tor_Head");
+  SceneObject* parts = model->FindChild(content::kPartsRoot);
+  EXPECT_EQ(parts->childCount(), 0);
+
+  view->SetPart(hulk);
+  SceneObject* first = view->GetPart(PartType::Head);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, model->Find(hulk.path()));
+  EXPECT_TRUE(first->activeSelf());
+  size_t pieces = Renderers(*first).size();
+  EXPECT_GT(pieces, 0u);
+
+  view->SetPart(tor);
+  view->SetPart(hulk);
+  EXPECT_EQ(view->GetPart(PartType::Head), first);
+  EXPECT_EQ(Renderers(*first).size(), pieces);
+  EXPECT_FALSE(model->Find(tor.path())->activeSelf());
+  int built = 0;
+  for (int s = 0; s < parts->childCount(); ++s) built += parts->child(s)->childCount();
+  EXPECT_EQ(built, 2);
 }
 
 TEST_F(HeroPartsTest, EachDressedSetStandsOnTheGroundWithItsPiecesOnTheBones) {

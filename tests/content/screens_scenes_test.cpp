@@ -3,6 +3,7 @@
 
 #include "content/game_content.h"
 #include "content/screens/screens_scenes.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/screen.h"
 #include "services/init_service.h"

@@ -4,6 +4,7 @@
 
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "test_support.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "framework/list_extension.h"
+#include "platform/engine.h"
 #include "test_support.h"
 
 using Vantel::ListExtension;

@@ -5,6 +5,7 @@
 
 #include "framework/orderable_event.h"
 #include "framework/shared_object.h"
+#include "platform/engine.h"
 #include "test_support.h"
 
 using namespace platform;

@@ -2,6 +2,7 @@
 
 #include "framework/base_variables.h"
 #include "framework/local_variables.h"
+#include "platform/engine.h"
 #include "test_support.h"
 
 using namespace platform;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/tweener.h"
+#include "platform/engine.h"
 #include "test_support.h"
 
 using namespace platform;

@@ -7,6 +7,7 @@
 
 #include "content/catalogue_loader.h"
 #include "content/game_assets.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "test_support.h"
 

@@ -2,6 +2,7 @@
 
 #include "model/character_part_config.h"
 #include "model/nickname_config.h"
+#include "platform/engine.h"
 #include "test_support.h"
 
 using Client::CharacterPartConfig;

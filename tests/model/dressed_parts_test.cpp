@@ -3,6 +3,7 @@
 #include "model/dressed_parts.h"
 #include "model/player_model.h"
 #include "model_fixture.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "test_support.h"

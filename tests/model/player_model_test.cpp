@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 
 #include "model/player_model.h"
 #include "model/player_model_extension.h"
 #include "model_fixture.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "test_support.h"
@@ -162,9 +162,9 @@ TEST_F(PlayerModelTest, SaveKeyRepair) {
   EXPECT_EQ(c.model.RepairSaveKeys(), 3);
   const auto& parts = c.model._availableParts;
   EXPECT_EQ(parts[0].saveKey(), "same");
-  EXPECT_TRUE(std::regex_match(parts[1].saveKey(), std::regex("Hulk_Head_[0-9]+"))) << parts[1].saveKey();
-  EXPECT_TRUE(std::regex_match(parts[2].saveKey(), std::regex("SaveKey_[0-9]+"))) << parts[2].saveKey();
-  EXPECT_TRUE(std::regex_match(parts[3].saveKey(), std::regex("Hulk_Head_[0-9]+"))) << parts[3].saveKey();
+  EXPECT_TRUE(test::MatchesWhole(parts[1].saveKey(), "Hulk_Head_[0-9]+")) << parts[1].saveKey();
+  EXPECT_TRUE(test::MatchesWhole(parts[2].saveKey(), "SaveKey_[0-9]+")) << parts[2].saveKey();
+  EXPECT_TRUE(test::MatchesWhole(parts[3].saveKey(), "Hulk_Head_[0-9]+")) << parts[3].saveKey();
   EXPECT_EQ(log.Count(LogLevel::Warning), 3);
   EXPECT_EQ(c.model.RepairSaveKeys(), 0);
 }

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/game_assets.h"
+#include "platform/engine.h"
 #include "platform/settings.h"
 #include "test_support.h"
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/tab_model.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "test_support.h"

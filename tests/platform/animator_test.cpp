@@ -359,4 +359,44 @@ TEST_F(AnimatorTest, APartOutsideTheRigFollowsItsBoneFromTheFrameItIsShown) {
   EXPECT_NEAR(part->position().x, -0.1f, 1e-5f);
 }
 
+// Where nothing is drawn the bones take their pose only when asked, and then stand as they
+// would have, a blend cut short included.
+TEST_F(AnimatorTest, WhereNothingIsDrawnBonesArePosedWhenAskedAsTheyWouldHaveBeen) {
+  auto play = [&](Engine& e, Animator* animator) {
+    std::vector<float> yaws;
+    animator->Play("Attack");
+    e.RunFrames(3);
+    animator->PoseBones();
+    yaws.push_back(SpineYaw(animator));
+    animator->CrossFade("Guard", 0.24f);
+    e.RunFrames(6);
+    animator->CrossFade("Idle", 0.24f);  // cut short half way
+    e.RunFrames(5);
+    animator->PoseBones();
+    yaws.push_back(SpineYaw(animator));
+    return yaws;
+  };
+  std::vector<float> drawn = play(engine, MakeModel());
+
+  EngineConfig config = test::MemoryEngine();
+  config.framesDrawn = false;
+  Engine undrawn(config);
+  Animator* animator = MakeModel();
+  animator->Play("Attack");
+  undrawn.RunFrames(2);
+  EXPECT_NEAR(SpineYaw(animator), 0.0f, 0.01f);  // still at rest
+  std::vector<float> asked = play(undrawn, animator);
+  ASSERT_EQ(asked.size(), drawn.size());
+  for (size_t i = 0; i < drawn.size(); ++i) EXPECT_NEAR(asked[i], drawn[i], 0.01f) << i;
+  EXPECT_NEAR(drawn[0], 90.0f, 0.01f);
+
+  // A follower the game reads asks for the pose itself.
+  SceneObject* shield = CreateObject("Shield", animator->sceneObject());
+  auto* follower = shield->AddComponent<BoneFollower>(animator->FindBone("Spine"));
+  follower->followUndrawn = true;
+  animator->Play("Guard");
+  undrawn.RunFrames(2);
+  EXPECT_NEAR(YawOf(shield->rotation()), -90.0f, 0.01f);
+}
+
 }  // namespace

@@ -96,4 +96,31 @@ TEST_F(BoneFollowerTest, KeepsFollowingWhenTheBoneMovesToAnotherBranchOrIsGone) 
   ExpectNear(piece->position(), last, "stays where it was");
 }
 
+// Where nothing is drawn, pieces only snap on when shown; what the game reads keeps following.
+TEST(BoneFollowerUndrawnTest, OnlyFollowersTheGameReadsKeepFollowing) {
+  EngineConfig config = test::MemoryEngine();
+  config.framesDrawn = false;
+  Engine engine(config);
+  SceneObject* model = CreateObject("Model");
+  SceneObject* bone = CreateObject("Bone", model);
+  bone->setLocalPosition({0, 1, 0});
+  SceneObject* part = CreateObject("Part", model);
+  part->SetActive(false);
+  BoneFollower* followers[2];
+  for (bool readByGame : {false, true}) {
+    SceneObject* piece = CreateObject("Piece", part);
+    followers[readByGame] = piece->AddComponent<BoneFollower>(bone, glm::vec3(0, 0.2f, 0));
+    followers[readByGame]->followUndrawn = readByGame;
+  }
+  engine.Step();
+  part->SetActive(true);
+  glm::vec3 snapped = followers[0]->sceneObject()->position();
+  ExpectNear(snapped, bone->TransformPoint({0, 0.2f, 0}), "snapped on when shown");
+
+  bone->setLocalRotation(glm::angleAxis(1.0f, glm::vec3(0, 0, 1)));
+  engine.Step();
+  ExpectNear(followers[0]->sceneObject()->position(), snapped, "a piece stays put");
+  ExpectOnBone(*followers[1]->sceneObject(), *bone, *followers[1]);
+}
+
 }  // namespace

@@ -111,6 +111,75 @@ TEST_F(EngineTest, ComponentsSwitchedMidFrameRunFromTheirPlaceInAttachOrder) {
                                              "before.AfterUpdate", "later.AfterUpdate"}));
 }
 
+// Components with one of the two frame moments, or none.
+class UpdateOnly : public Component {
+ public:
+  std::string tag;
+
+ protected:
+  void Update() override { Trace(tag + ".Update"); }
+};
+class AfterUpdateOnly : public Component {
+ public:
+  std::string tag;
+
+ protected:
+  void AfterUpdate() override { Trace(tag + ".AfterUpdate"); }
+};
+class Quiet : public Component {};
+
+// Each walk visits the components that have its moment, in attach order, frame after frame
+// and after they are switched off and on again.
+TEST_F(EngineTest, EachFrameWalkVisitsTheComponentsWithItsMoment) {
+  SceneObject* o = CreateObject("o");
+  auto* a = o->AddComponent<UpdateOnly>();
+  a->tag = "a";
+  o->AddComponent<AfterUpdateOnly>()->tag = "b";
+  o->AddComponent<Quiet>();
+  o->AddComponent<UpdateOnly>()->tag = "c";
+  o->AddComponent<AfterUpdateOnly>()->tag = "d";
+  for (int frame = 0; frame < 4; ++frame) {
+    if (frame == 2) {
+      a->setEnabled(false);
+      a->setEnabled(true);
+    }
+    if (frame == 3) {
+      o->SetActive(false);
+      o->SetActive(true);
+    }
+    trace.clear();
+    engine.Step();
+    EXPECT_EQ(trace, (std::vector<std::string>{"a.Update", "c.Update", "b.AfterUpdate", "d.AfterUpdate"})) << frame;
+  }
+}
+
+// An interface that is not a component's first base: a look-up must land on its part.
+class Listener {
+ public:
+  virtual ~Listener() = default;
+  virtual int heard() const = 0;
+};
+class Hears : public Component, public Listener {
+ public:
+  int heard() const override { return 7; }
+};
+class Deaf : public Component {};
+
+TEST_F(EngineTest, LookUpsByInterfaceFindTheRightComponentEveryTime) {
+  SceneObject* o = CreateObject("o");
+  o->AddComponent<Deaf>();
+  auto* hears = o->AddComponent<Hears>();
+  SceneObject* none = CreateObject("none");
+  none->AddComponent<Deaf>();
+  for (int pass = 0; pass < 2; ++pass) {  // the second is answered from memory
+    Listener* found = o->GetComponent<Listener>();
+    ASSERT_EQ(found, static_cast<Listener*>(hears)) << pass;
+    EXPECT_EQ(found->heard(), 7);
+    EXPECT_EQ(none->GetComponent<Listener>(), nullptr) << pass;
+    EXPECT_EQ(o->GetComponent<Hears>(), hears) << pass;
+  }
+}
+
 TEST_F(EngineTest, ComponentsOfInactiveObjectsAwakeWhenFirstActivated) {
   SceneObject* holder;
   {

@@ -13,7 +13,7 @@ namespace {
 TEST(ObjectPool, WarmingInEveryNewSceneKeepsTheSlotsBounded) {
   Engine engine(test::MemoryEngine());
   Template spark("Spark", [](SceneObject&) {});
-  ObjectPool& pool = engine.Local<ObjectPools>().For(spark);
+  ObjectPool& pool = platform::Local<ObjectPools>().For(spark);
   engine.RegisterScene("Level", [&](Scene&) { pool.Warm(12); });
   for (int level = 0; level < 50; ++level) {
     engine.LoadSceneNow("Level");
@@ -25,6 +25,35 @@ TEST(ObjectPool, WarmingInEveryNewSceneKeepsTheSlotsBounded) {
   ASSERT_NE(taken, nullptr);
   EXPECT_TRUE(taken->activeSelf());
   EXPECT_EQ(taken->scene(), engine.activeScene()) << "a Take wakes an object of the level now loaded";
+}
+
+// The fight's warm-up: warming again tops up, the rehearsal leaves everything parked, and an
+// object once timed stays out when taken plainly later.
+TEST(ObjectPool, WarmingTopsUpRehearsingParksAgainAndATimedParkFiresOnce) {
+  Engine engine(test::MemoryEngine());
+  Template spark("Spark", [](SceneObject&) {});
+  ObjectPools& pools = Local<ObjectPools>();
+  ObjectPool& pool = pools.For(spark);
+  engine.RegisterScene("Level", [&](Scene&) {});
+  engine.LoadSceneNow("Level");
+  pool.Warm(3);
+  pool.Warm(3);
+  EXPECT_EQ(pool.slotCount(), 3u);
+
+  pools.Rehearse();
+  EXPECT_EQ(pool.slotCount(), 3u);
+  SceneObject* timed = pool.TakeFor(0.05f, {}, {});
+  EXPECT_EQ(pool.slotCount(), 2u);
+  engine.RunFrames(10);
+  EXPECT_FALSE(timed->activeSelf());
+  EXPECT_EQ(pool.slotCount(), 3u);
+
+  // LIFO: the same object again, taken for good this time.
+  SceneObject* kept = pool.Take({}, {});
+  ASSERT_EQ(kept, timed);
+  engine.RunFrames(10);
+  EXPECT_TRUE(kept->activeSelf());
+  EXPECT_EQ(pool.slotCount(), 2u);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,31 @@ TEST_F(DragFixture, SwitchedOffEventSystemDeliversNothing) {
   scene.input().TapAt(frame + 5, origin);
   scene.engine.RunFrames(3);
   EXPECT_EQ(trace, (Trace{"Card.down", "Card.beginDrag", "Card.drag 40,0", "Card.down", "Card.up", "Card.click"}));
+}
+
+// More handlers on one object, and listeners on one button, than a tap keeps on the stack.
+TEST_F(DragFixture, ATapReachesEveryHandlerAndEveryListenerAsItStarted) {
+  for (int i = 0; i < 9; ++i) card->AddComponent<Recorder>(&trace);
+  auto* button = card->AddComponent<Button>();
+  int calls = 0, late = 0;
+  int dropped = 0;
+  int token = button->onClick.AddListener([&] { ++dropped; });
+  button->onClick.AddListener([&] {
+    ++calls;
+    // Both take effect from the next click: the removed one still hears this one.
+    button->onClick.RemoveListener(token);
+    if (late == 0) button->onClick.AddListener([&] { ++late; });
+  });
+  for (int i = 0; i < 5; ++i) button->onClick.AddListener([&] { ++calls; });
+  scene.engine.RunFrames(1);
+
+  scene.input().TapAt(scene.nextFrame(), scene.WindowPointOf(card));
+  scene.engine.RunFrames(3);
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "Card.click"), 10);
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "Card.down"), 10);
+  EXPECT_EQ(calls, 6);
+  EXPECT_EQ(dropped, 1);
+  EXPECT_EQ(late, 0);
 }
 
 // Three buttons side by side, each counting its clicks.

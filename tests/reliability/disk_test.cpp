@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <regex>
 
 #include "game_process.h"
 #include "test_support.h"
@@ -45,9 +44,8 @@ struct Case {
 
 int ErrorsInOneFrame(const std::string& output) {
   std::map<std::string, int> perFrame;
-  std::regex error(R"(\[frame (\d+)\] error: Could not save settings)");
-  for (auto it = std::sregex_iterator(output.begin(), output.end(), error); it != std::sregex_iterator(); ++it)
-    ++perFrame[(*it)[1]];
+  for (const test::Match& error : test::FindAll(output, R"(\[frame (\d+)\] error: Could not save settings)"))
+    ++perFrame[error[1]];
   int most = 0;
   for (auto& [frame, count] : perFrame) most = std::max(most, count);
   return most;

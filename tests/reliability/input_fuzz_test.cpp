@@ -9,6 +9,7 @@
 #include "content/autoplay.h"
 #include "content/game_content.h"
 #include "game_process.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/screen.h"
 #include "test_support.h"

@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <random>
-#include <regex>
 #include <sstream>
 
 #include "game_process.h"
@@ -34,10 +33,9 @@ Won Stored(const std::filesystem::path& dir, std::string* problem) {
 }
 
 Won WonLevel(const std::string& line) {
-  static const std::regex won(R"(^level (\d+): win after .*, money (\d+))");
-  std::smatch match;
-  if (!std::regex_search(line, match, won)) return {};
-  return {std::stoi(match[1]), std::stoi(match[2])};
+  std::vector<test::Match> won = test::FindAll(line, R"(^level (\d+): win after .*, money (\d+))");
+  if (won.empty()) return {};
+  return {std::stoi(won[0][1]), std::stoi(won[0][2])};
 }
 
 std::vector<std::string> BotArgs(const test::TempDir& dir, int seed) {

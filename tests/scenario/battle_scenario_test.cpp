@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -134,11 +133,10 @@ TEST(BattleScenario, TheBattleRunPrintsTheWinnerAndQuits) {
     ASSERT_EQ(test::RunGame(std::string("--scene Battle --headless --autotap ") + c.rate + " --data-dir " + dir.str(), &output),
               0)
         << output;
-    std::smatch match;
-    std::regex line("(^|\\n)winner: (hero|enemy) after ([0-9]+\\.[0-9]) s\\n");
-    ASSERT_TRUE(std::regex_search(output, match, line)) << output;
-    EXPECT_EQ(match[2].str(), c.winner);
-    EXPECT_GT(std::stof(match[3].str()), 1.0f);
+    std::vector<test::Match> found = test::FindAll(output, "(^|\\n)winner: (hero|enemy) after ([0-9]+\\.[0-9]) s\\n");
+    ASSERT_FALSE(found.empty()) << output;
+    EXPECT_EQ(found[0][2], c.winner);
+    EXPECT_GT(std::stof(found[0][3]), 1.0f);
     EXPECT_EQ(output.find("winner:", output.find("winner:") + 1), std::string::npos) << "one line only";
   }
 }

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "content/game_content.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "services/init_service.h"
 #include "services/money.h"
@@ -95,11 +95,10 @@ struct BotLine {
 };
 
 std::vector<BotLine> BotLines(const std::string& output) {
-  std::regex line(R"((^|\n)level (\d+): (win|loss) after \d+\.\d s, money (-?\d+), rank (-?\d+), )"
-                  R"(enemy speed (\d+\.\d\d), experience (\d+), worn health (\d+), worn damage (\d+)\n)");
+  std::string line = R"((^|\n)level (\d+): (win|loss) after \d+\.\d s, money (-?\d+), rank (-?\d+), )"
+                     R"(enemy speed (\d+\.\d\d), experience (\d+), worn health (\d+), worn damage (\d+)\n)";
   std::vector<BotLine> lines;
-  for (auto it = std::sregex_iterator(output.begin(), output.end(), line); it != std::sregex_iterator(); ++it) {
-    const std::smatch& m = *it;
+  for (const test::Match& m : test::FindAll(output, line)) {
     lines.push_back({std::stoi(m[2]), m[3], std::stoi(m[4]), std::stoi(m[5]), m[6], std::stoi(m[7]), std::stoi(m[8]),
                      std::stoi(m[9])});
   }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <string>
 
 #include "model/super_attack_type.h"
@@ -19,14 +18,13 @@ TEST(CommandLine, EachHerosQuickFightPrintsItsSuperAttacksAndTheWinner) {
                             &output),
               0)
         << output;
-    std::regex line("super attack " + type + ": ([0-9]+) damage in ([0-9]+\\.[0-9]) s\n");
-    auto first = std::sregex_iterator(output.begin(), output.end(), line);
-    ASSERT_NE(first, std::sregex_iterator()) << output;
-    EXPECT_GT(std::stoi((*first)[1]), 0) << type;
-    float seconds = std::stof((*first)[2]);
+    std::vector<test::Match> found = test::FindAll(output, "super attack " + type + ": ([0-9]+) damage in ([0-9]+\\.[0-9]) s\n");
+    ASSERT_FALSE(found.empty()) << output;
+    EXPECT_GT(std::stoi(found[0][1]), 0) << type;
+    float seconds = std::stof(found[0][2]);
     EXPECT_GE(seconds, 1.5f) << type;
     EXPECT_LE(seconds, 6.0f) << type;
-    EXPECT_TRUE(std::regex_search(output, std::regex("winner: hero after [0-9]+\\.[0-9] s"))) << output;
+    EXPECT_FALSE(test::FindAll(output, "winner: hero after [0-9]+\\.[0-9] s").empty()) << output;
   }
 }
 

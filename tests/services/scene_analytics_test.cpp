@@ -7,6 +7,7 @@
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "platform/analytics.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "services/level_loop_system.h"
 #include "services/scene_analytics.h"

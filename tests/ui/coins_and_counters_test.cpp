@@ -10,6 +10,7 @@
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "model/model_fixture.h"
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"

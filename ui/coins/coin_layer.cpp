@@ -2,7 +2,7 @@
 
 #include "framework/shared_object.h"
 #include "model/sound_names.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_factory.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/audio/audio.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/time.h"

@@ -1,6 +1,6 @@
 #include "ui/counters/counter_builders.h"
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/ui/rect_transform.h"
 #include "ui/widgets.h"
 

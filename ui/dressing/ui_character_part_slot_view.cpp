@@ -1,6 +1,6 @@
 #include "ui/dressing/ui_character_part_slot_view.h"
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace Client::Ui {
 

@@ -8,7 +8,7 @@
 #include "model/player_model.h"
 #include "model/player_model_extension.h"
 #include "model/tab_model.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "services/level_loop_system.h"
 #include "services/money.h"
 #include "ui/buttons/button_interactable_controller.h"

@@ -4,7 +4,6 @@
 
 #include "model/nickname_config.h"
 #include "platform/audio/audio.h"
-#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
 #include "platform/resources.h"

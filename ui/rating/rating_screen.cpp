@@ -4,7 +4,7 @@
 
 #include "model/sound_names.h"
 #include "model/sprite_names.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"

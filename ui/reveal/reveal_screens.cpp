@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/sound_names.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/ui/horizontal_layout_group.h"
 #include "platform/ui/model_image.h"
 #include "platform/ui/rect_transform.h"

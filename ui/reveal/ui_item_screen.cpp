@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/time.h"
 
 namespace Client::Controllers {

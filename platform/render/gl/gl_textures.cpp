@@ -14,16 +14,15 @@ TextureCache::~TextureCache() {
 }
 
 namespace {
-constexpr int kMipLevels = 2;
+constexpr int kMipLevels = Texture::kMipLevels;
 
 void UploadMips(const Texture& texture) {
-  std::vector<uint8_t> level = texture.pixels();
+  const std::vector<std::vector<uint8_t>>& levels = texture.mipLevels();
   int width = texture.width(), height = texture.height();
   for (int i = 1; i <= kMipLevels; ++i) {
-    level = HalfSizeRgba(level, width, height);
     width = std::max(width / 2, 1);
     height = std::max(height / 2, 1);
-    glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    glTexImage2D(GL_TEXTURE_2D, i, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, levels[i - 1].data());
   }
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/render/texture.h"
 
 using platform::HalfSizeRgba;
+using platform::Texture;
 
 namespace {
 
@@ -35,6 +36,18 @@ TEST(HalfSizeRgba, AveragesEachTwoByTwo) {
   // Channels are averaged apart: alpha is not folded into colour.
   std::vector<uint8_t> mixed = {255, 0, 0, 0, 0, 255, 0, 255, 255, 0, 0, 0, 0, 255, 0, 255};
   EXPECT_EQ(HalfSizeRgba(mixed, 2, 2), (std::vector<uint8_t>{128, 128, 0, 128}));
+}
+
+// The mip levels are kept between uploads, and made again once the pixels change.
+TEST(Texture, MipLevelsFollowThePixels) {
+  Texture texture(4, 2, platform::TextureFormat::Rgba8);
+  ASSERT_EQ(texture.mipLevels().size(), static_cast<size_t>(Texture::kMipLevels));
+  EXPECT_EQ(texture.mipLevels()[0], HalfSizeRgba(texture.pixels(), 4, 2));
+  std::fill(texture.mutablePixels().begin(), texture.mutablePixels().end(), 200);
+  texture.MarkChanged();
+  std::vector<uint8_t> half = HalfSizeRgba(texture.pixels(), 4, 2);
+  EXPECT_EQ(texture.mipLevels()[0], half);
+  EXPECT_EQ(texture.mipLevels()[1], HalfSizeRgba(half, 2, 1));
 }
 
 }  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+// What most game code asks of the current engine, without the Engine class: making, spawning
+// and destroying objects, loading a scene, build scopes and process-wide state of a type. Only
+// the code that drives the engine includes engine.h, so changing it rebuilds little.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+class SceneObject;
+class Template;
+
+SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+SceneObject* Spawn(const Template& source, SceneObject* parent = nullptr);
+SceneObject* Spawn(const Template& source, const glm::vec3& position, const glm::quat& rotation,
+                   SceneObject* parent = nullptr);
+// A free-standing copy of an object spawned from a template, built from that template
+// (null, with a warning, for an object that was not spawned).
+SceneObject* SpawnCopy(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation);
+void Destroy(SceneObject* object, float delay = 0.0f);
+void KeepAcrossScenes(SceneObject* object);
+// Replaces the current scene at the end of this frame. Unknown names log an error.
+void LoadScene(const std::string& name);
+// Where settings and logs are kept; "" when settings stay in memory.
+const std::string& DataDir();
+// False in headless runs, where no frame is drawn: see EngineConfig::framesDrawn.
+bool FramesDrawn();
+
+// RAII build scope: components added inside get their creation steps when it closes.
+class BuildScope {
+ public:
+  BuildScope();
+  ~BuildScope();
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+};
+
+namespace local_detail {
+struct Base {
+  virtual ~Base() = default;
+};
+template <class T>
+struct Holder : Base {
+  T value;
+};
+size_t NewSlot();
+// The current engine's value in `slot`, null when not made yet.
+Base* Find(size_t slot);
+Base& Keep(size_t slot, std::unique_ptr<Base> value);
+}  // namespace local_detail
+
+// Process-wide state of a type on the current engine, created on first use and destroyed
+// with the engine.
+template <class T>
+T& Local() {
+  // Each type has its slot for the process: no type look-up, which compares type names.
+  static const size_t slot = local_detail::NewSlot();
+  if (local_detail::Base* found = local_detail::Find(slot)) return static_cast<local_detail::Holder<T>*>(found)->value;
+  auto& kept = local_detail::Keep(slot, std::make_unique<local_detail::Holder<T>>());
+  return static_cast<local_detail::Holder<T>&>(kept).value;
+}
+
+}  // namespace platform
