@@ -2,6 +2,7 @@
 // runs the frame loop until the game quits or the frame budget is spent.
 #include <locale.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -34,6 +35,9 @@
 #include "platform/window.h"
 
 namespace {
+
+// Taken as the program starts, for the log's note on how long the first frame took.
+const auto kProgramStart = std::chrono::steady_clock::now();
 
 // Keeps this thread on the plain "C" locale whatever the process's is meanwhile: an X11
 // window's start sets the process's locale for a moment (for its input methods), and numbers
@@ -198,6 +202,7 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   // --screenshot-at it is taken of the first frame.
   int frameBudget = options.frames.value_or(options.screenshot.empty() || options.screenshotAt ? 0 : 1);
   bool screenshotTaken = false;
+  bool firstShown = false;
   int result = 0;
   while (!engine.quitRequested()) {
     if (platform::QuitSignals::Received()) break;
@@ -216,6 +221,11 @@ int Run(const app::Options& options, app::ReplaySession& session) {
         if (!WriteScreenshot(*renderer, window->drawableSize(), options.screenshot)) result = 1;
       }
       window->Present();
+      if (!firstShown) {
+        firstShown = true;
+        auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - kProgramStart);
+        platform::Log::Info("First frame shown " + std::to_string(ms.count()) + " ms after start");
+      }
     }
     if (audio.opening()) {
       std::string audioError;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -111,10 +112,16 @@ BENCHMARK(FirstLevelFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The whole binary: from exec to exit, --frames 1 of the Battle scene in an offscreen window
 // (the process's share of a first frame), and 1,000 s of autoplayed levels headless.
 // Each run starts from a fresh profile: a kept one carries the last run's progress on, and
-// later levels are a different game to time.
+// later levels are a different game to time. The folder is this process's own, so two
+// benchmarks at once never share one.
+std::string FreshDataDir() {
+  std::string dir = "/tmp/kitbash-bench-" + std::to_string(getpid());
+  std::filesystem::remove_all(dir);
+  return dir;
+}
+
 double RunBinary(const std::string& arguments) {
-  const char* dataDir = "/tmp/kitbash-bench";
-  std::filesystem::remove_all(dataDir);
+  std::string dataDir = FreshDataDir();
   std::string command = std::string(KITBASH_BINARY) + " " + arguments + " --data-dir " + dataDir + " > /dev/null 2>&1";
   auto start = Clock::now();
   int status = std::system(command.c_str());
@@ -122,10 +129,33 @@ double RunBinary(const std::string& arguments) {
   return status == 0 ? ms : -1.0;
 }
 
+// From exec to the moment the game logs its first frame shown (read off its output as it
+// comes), the PNG left for the second frame; and the whole process with the PNG of the first.
 void ProcessFirstFrame(benchmark::State& state) {
-  std::vector<double> times;
-  for (auto _ : state) times.push_back(RunBinary("--scene Battle --frames 1 --screenshot /tmp/kitbash-bench/first.png"));
-  state.counters["median_ms"] = Percentile(times, 0.5);
+  std::vector<double> shown, whole;
+  for (auto _ : state) {
+    std::string dataDir = FreshDataDir();
+    std::string command = std::string(KITBASH_BINARY) + " --scene Battle --frames 2 --screenshot " + dataDir +
+                          "/first.png --data-dir " + dataDir + " 2>&1";
+    auto start = Clock::now();
+    FILE* output = popen(command.c_str(), "r");
+    if (!output) {
+      state.SkipWithError("cannot start the game");
+      return;
+    }
+    char line[512];
+    double firstShown = -1.0;
+    while (std::fgets(line, sizeof line, output))
+      if (firstShown < 0 && std::strstr(line, "First frame shown")) firstShown = Milliseconds(start);
+    if (pclose(output) != 0 || firstShown < 0) {
+      state.SkipWithError("the game failed or showed no frame");
+      return;
+    }
+    shown.push_back(firstShown);
+    whole.push_back(RunBinary("--scene Battle --frames 1 --screenshot " + FreshDataDir() + "/first.png"));
+  }
+  state.counters["first_shown_ms"] = Percentile(shown, 0.5);
+  state.counters["median_ms"] = Percentile(whole, 0.5);
 }
 BENCHMARK(ProcessFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
 
