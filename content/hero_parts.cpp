@@ -230,7 +230,9 @@ const platform::Template* CardModelTemplate(std::string_view uiModel) {
   if (!uiModel.starts_with(kPrefix)) return nullptr;
   auto part = ParseSetAndType(uiModel.substr(kPrefix.size()));
   if (!part) return nullptr;
-  auto [set, type] = *part;
+  // Named copies: the browser build's compiler cannot capture structured bindings.
+  SuperAttackType set = part->first;
+  CharacterPartConfig::PartType type = part->second;
   auto [it, added] = cards.emplace(
       std::string(uiModel),
       platform::Template(std::string(Client::Characters::ToString(set)) + "_" + std::string(Client::ToString(type)) + "Card",
