@@ -54,26 +54,33 @@ bool Audio::OpenDevice(std::string* error) {
 void Audio::OpenDeviceAhead() {
   if (_device || _opening.valid()) return;
   _opening = std::async(std::launch::async, [this] {
-    Opened opened;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      opened.error = std::string("no audio: ") + SDL_GetError();
-      return opened;
-    }
-    SDL_AudioSpec wanted{};
-    wanted.freq = kSampleRate;
-    wanted.format = AUDIO_S16SYS;
-    wanted.channels = 1;
-    wanted.samples = 512;  // ~23 ms: a strike is heard with its frame
-    wanted.callback = &Audio::Callback;
-    wanted.userdata = this;
-    // SDL converts to what the device takes; the mixer always works at our rate and format.
-    opened.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
-    if (!opened.device) {
-      opened.error = std::string("no audio device: ") + SDL_GetError();
-      SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    }
+    Opened opened = OpenNow();
+    // SDL keeps an error text per thread, and frees it by itself only on threads it made.
+    SDL_TLSCleanup();
     return opened;
   });
+}
+
+Audio::Opened Audio::OpenNow() {
+  Opened opened;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    opened.error = std::string("no audio: ") + SDL_GetError();
+    return opened;
+  }
+  SDL_AudioSpec wanted{};
+  wanted.freq = kSampleRate;
+  wanted.format = AUDIO_S16SYS;
+  wanted.channels = 1;
+  wanted.samples = 512;  // ~23 ms: a strike is heard with its frame
+  wanted.callback = &Audio::Callback;
+  wanted.userdata = this;
+  // SDL converts to what the device takes; the mixer always works at our rate and format.
+  opened.device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+  if (!opened.device) {
+    opened.error = std::string("no audio device: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  return opened;
 }
 
 bool Audio::FinishOpening(bool wait, std::string* error) {

@@ -63,6 +63,7 @@ class Audio {
     unsigned int device = 0;
     std::string error;
   };
+  Opened OpenNow();  // on the opening thread
 
   Mixer _mixer{kSampleRate};
   unsigned int _device = 0;
