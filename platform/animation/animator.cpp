@@ -5,7 +5,7 @@
 #include <exception>
 
 #include "platform/animation/animation_system.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/guarded_call.h"
 #include "platform/log.h"
 

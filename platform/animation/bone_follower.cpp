@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "platform/animation/animator.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace platform {
 
