@@ -4,7 +4,6 @@
 // has an active handler of its kind; every such handler on that object receives it.
 #include <glm/vec2.hpp>
 
-#include <array>
 #include <exception>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "platform/guarded_call.h"
 #include "platform/log.h"
 #include "platform/scene_object.h"
+#include "platform/scratch_array.h"
 #include "platform/ui/raycast_result.h"
 
 namespace platform::ui {
@@ -109,16 +109,9 @@ SceneObject* FindHandlerObject(SceneObject* start) {
 template <class Handler>
 bool Execute(SceneObject* target, PointerEventData& data, void (Handler::*method)(PointerEventData&),
              const char* name) {
-  // On the stack: every tap on a button comes here, and an object has a handler or two of a kind.
-  std::array<Handler*, 8> few;
-  std::vector<Handler*> many;
-  Handler** handlers = few.data();
-  int count = ActiveHandlers<Handler>(target, handlers, static_cast<int>(few.size()));
-  if (count > static_cast<int>(few.size())) {
-    many.resize(static_cast<size_t>(count));
-    handlers = many.data();
-    ActiveHandlers<Handler>(target, handlers, count);
-  }
+  // Every tap on a button comes here, and an object has a handler or two of a kind.
+  ScratchArray<Handler*, 8> handlers(static_cast<size_t>(ActiveHandlers<Handler>(target, nullptr, 0)));
+  int count = ActiveHandlers<Handler>(target, handlers.data(), static_cast<int>(handlers.size()));
   for (int i = 0; i < count; ++i) GuardedMoment(*handlers[i], name, [&] { (handlers[i]->*method)(data); });
   return count > 0;
 }

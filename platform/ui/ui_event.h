@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/object.h"
+#include "platform/scratch_array.h"
 
 namespace platform::ui {
 
@@ -61,18 +62,11 @@ class UiEvent {
   int listenerCount() const { return static_cast<int>(_listeners.size()); }
 
   void Invoke(Args... args) {
-    // The listeners as the event starts, held by copies of their pointers: on the stack for the
-    // few a button has, so a click costs no heap.
-    std::array<std::shared_ptr<const Call>, 4> few;
-    std::vector<std::shared_ptr<const Call>> many;
-    std::shared_ptr<const Call>* calls = few.data();
-    size_t count = _listeners.size();
-    if (count > few.size()) {
-      many.resize(count);
-      calls = many.data();
-    }
-    for (size_t i = 0; i < count; ++i) calls[i] = _listeners[i].call;
-    for (size_t i = 0; i < count; ++i) (*calls[i])(args...);
+    // The listeners as the event starts, held by copies of their pointers: a click on a
+    // button with its few listeners costs no heap.
+    ScratchArray<std::shared_ptr<const Call>, 4> calls(_listeners.size());
+    for (size_t i = 0; i < calls.size(); ++i) calls[i] = _listeners[i].call;
+    for (size_t i = 0; i < calls.size(); ++i) (*calls[i])(args...);
   }
 
  private:
