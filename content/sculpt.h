@@ -1,7 +1,8 @@
 #pragma once
 // The modelling kit of the game's meshes: shapes added to one mesh in a bone's or a prop's
 // space, tinted by vertex colours so that one white material serves them all. Turns are
-// degrees about x, y, z.
+// degrees about x, y, z. Round shapes are also cut with fewer facets into a low-detail copy,
+// drawn while those facets cut less than a pixel deeper into them on screen.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -37,8 +38,16 @@ class Sculpt {
            const glm::vec4& colour);
   void Put(const platform::Mesh& shape, const glm::vec3& at, const glm::quat& turn, const glm::vec3& scale,
            const glm::vec4& colour);
+  // `shape` into the full mesh and `fewer`, the same shape with fewer facets, into the
+  // low-detail one, whose facets cut up to `extraCut` units deeper.
+  void PutRound(const platform::Mesh& shape, const platform::Mesh& fewer, float extraCut, const glm::vec3& at,
+                const glm::vec3& turn, const glm::vec3& scale, const glm::vec4& colour);
+  platform::MeshPtr Finish(platform::Mesh& mesh, platform::Mesh& lowDetail) const;
 
   platform::Mesh _mesh;
+  platform::Mesh _lowDetail;  // the same with fewer facets on its round shapes
+  bool _hasLowDetail = false;
+  float _lowDetailCut = 0.0f;  // how much deeper its facets cut at most, in units
 };
 
 }  // namespace content

@@ -65,6 +65,9 @@ void Mesh::RecalculateBounds() {
   }
 }
 
-void Mesh::MarkChanged() { ++_version; }
+void Mesh::MarkChanged() {
+  ++_version;
+  lowDetail.reset();
+}
 
 }  // namespace platform

@@ -27,6 +27,12 @@ class Mesh {
   std::vector<MeshVertex> vertices;
   std::vector<uint32_t> indices;
 
+  // A lighter copy of the same shape for when it is small on screen, drawn while a unit of
+  // this mesh's space spans at most `lowDetailUpTo` pixels. Copies and edits drop it, so it
+  // never shows a shape the mesh no longer has.
+  std::shared_ptr<const Mesh> lowDetail;
+  float lowDetailUpTo = 0.0f;
+
   // Adds `other` moved by `transform`, its colours times `tint`.
   void Append(const Mesh& other, const glm::mat4& transform = glm::mat4(1.0f), const glm::vec4& tint = glm::vec4(1.0f));
   void SetColor(const glm::vec4& color);

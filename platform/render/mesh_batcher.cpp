@@ -28,7 +28,20 @@ uint32_t PackColor(const glm::vec4& color) {
   return channel(color.r) | channel(color.g) << 8 | channel(color.b) << 16 | channel(color.a) << 24;
 }
 
-std::vector<MeshBatch> Group(std::span<MeshRenderer* const> renderers, uint32_t cullingMask) {
+const Mesh& DetailFor(const Mesh& mesh, const glm::mat4& world, const ViewScale& scale) {
+  if (!mesh.lowDetail || scale.pixelsAtUnitDistance <= 0.0f) return mesh;
+  float grow = std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
+                         glm::length(glm::vec3(world[2]))});
+  glm::vec3 centre(world * glm::vec4((mesh.boundsMin() + mesh.boundsMax()) * 0.5f, 1.0f));
+  float radius = glm::length(mesh.boundsMax() - mesh.boundsMin()) * 0.5f * grow;
+  // The nearest the mesh can come to the eye is where it shows largest.
+  float nearest = glm::distance(centre, scale.eye) - radius;
+  if (nearest <= 0.0f) return mesh;
+  float pixelsPerUnit = scale.pixelsAtUnitDistance * grow / nearest;
+  return pixelsPerUnit <= mesh.lowDetailUpTo ? *mesh.lowDetail : mesh;
+}
+
+std::vector<MeshBatch> Group(std::span<MeshRenderer* const> renderers, uint32_t cullingMask, const ViewScale& scale) {
   std::vector<MeshBatch> batches;
   std::map<std::pair<const Material*, bool>, size_t> opaque;
   for (const MeshRenderer* r : renderers) {
@@ -50,21 +63,23 @@ std::vector<MeshBatch> Group(std::span<MeshRenderer* const> renderers, uint32_t 
     }
     batch->material = material;
     batch->isStatic = r->isStatic;
-    batch->members.push_back({r, r->sceneObject()->localToWorldMatrix()});
-    batch->vertexCount += static_cast<int>(r->mesh->vertices.size());
-    batch->indexCount += static_cast<int>(r->mesh->indices.size());
+    glm::mat4 world = r->sceneObject()->localToWorldMatrix();
+    const Mesh& mesh = DetailFor(*r->mesh, world, scale);
+    batch->members.push_back({r, &mesh, world});
+    batch->vertexCount += static_cast<int>(mesh.vertices.size());
+    batch->indexCount += static_cast<int>(mesh.indices.size());
   }
   for (MeshBatch& batch : batches) {
     uint64_t h = 0xcbf29ce484222325ull;
     glm::vec3 lo(1e30f), hi(-1e30f);
     for (const MeshBatch::Member& m : batch.members) {
-      uint64_t meshId = m.renderer->mesh->id();
-      uint32_t version = m.renderer->mesh->version();
+      uint64_t meshId = m.mesh->id();
+      uint32_t version = m.mesh->version();
       h = Hash(h, &meshId, sizeof meshId);
       h = Hash(h, &version, sizeof version);
       h = Hash(h, &m.world, sizeof m.world);
       h = Hash(h, &m.renderer->tint, sizeof m.renderer->tint);
-      for (glm::vec3 corner : {m.renderer->mesh->boundsMin(), m.renderer->mesh->boundsMax()}) {
+      for (glm::vec3 corner : {m.mesh->boundsMin(), m.mesh->boundsMax()}) {
         glm::vec3 w(m.world * glm::vec4(corner, 1.0f));
         lo = glm::min(lo, w);
         hi = glm::max(hi, w);
@@ -80,7 +95,7 @@ std::vector<MeshBatch> Group(std::span<MeshRenderer* const> renderers, uint32_t 
 
 void Fill(const MeshBatch& batch, std::vector<BatchVertex>& vertices, std::vector<uint32_t>& indices) {
   for (const MeshBatch::Member& m : batch.members) {
-    const Mesh& mesh = *m.renderer->mesh;
+    const Mesh& mesh = *m.mesh;
     auto base = static_cast<uint32_t>(vertices.size());
     // The placement's columns, applied with the very sums of glm's matrix products, which the
     // compiler would not inline into this loop over every vertex of every fighter.

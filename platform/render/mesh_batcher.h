@@ -12,7 +12,14 @@
 namespace platform {
 
 class Material;
+class Mesh;
 class MeshRenderer;
+
+// How large the view shows things, to choose between a mesh and its low-detail copy.
+struct ViewScale {
+  glm::vec3 eye{0.0f};
+  float pixelsAtUnitDistance = 0.0f;  // pixels a unit spans one unit from the eye; 0: full detail
+};
 
 // The vertex layout back ends upload: 36 bytes.
 struct BatchVertex {
@@ -25,6 +32,7 @@ struct BatchVertex {
 struct MeshBatch {
   struct Member {
     const MeshRenderer* renderer;
+    const Mesh* mesh;  // the renderer's mesh or its low-detail copy
     glm::mat4 world;
   };
   const Material* material = nullptr;
@@ -40,7 +48,11 @@ struct MeshBatch {
 
 namespace MeshBatcher {
 // Renderers whose layer is in `cullingMask` and that have a mesh, grouped in first-seen order.
-std::vector<MeshBatch> Group(std::span<MeshRenderer* const> renderers, uint32_t cullingMask);
+std::vector<MeshBatch> Group(std::span<MeshRenderer* const> renderers, uint32_t cullingMask,
+                             const ViewScale& scale = {});
+// The mesh to draw at `world` for `scale`: the low-detail copy while no part of the mesh comes
+// near enough to the eye to span more than its `lowDetailUpTo` pixels a unit.
+const Mesh& DetailFor(const Mesh& mesh, const glm::mat4& world, const ViewScale& scale);
 // Appends a batch's world-space vertices and indices (offset by the vertices already there).
 void Fill(const MeshBatch& batch, std::vector<BatchVertex>& vertices, std::vector<uint32_t>& indices);
 uint32_t PackColor(const glm::vec4& color);

@@ -3,6 +3,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/art_kit.h"
 #include "platform/render/blob_shadow.h"
@@ -142,7 +143,9 @@ float FarthestReach(const MeshBatch& batch, const glm::vec3& eye) {
 }  // namespace
 
 void ScenePass::AddBatches(const SceneView& view, RenderStats& stats) {
-  std::vector<MeshBatch> batches = MeshBatcher::Group(view.renderers, view.cullingMask);
+  ViewScale scale{view.camera.position,
+                  view.viewportSize.y / (2.0f * std::tan(glm::radians(view.camera.fieldOfView) * 0.5f))};
+  std::vector<MeshBatch> batches = MeshBatcher::Group(view.renderers, view.cullingMask, scale);
   // Opaque batches that end near the eye first, the ground and backdrop last: what they hide
   // fails the depth test before it is shaded.
   glm::vec3 eye = view.camera.position;

@@ -3,6 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <functional>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/render/mesh_batcher.h"
@@ -177,6 +178,67 @@ TEST_F(BatcherTest, FilledVerticesMatchTheMatrixProductsAndMirroredPartsStayFaci
     glm::vec3 face = glm::cross(b.position - a.position, c.position - a.position);
     EXPECT_GT(glm::dot(face, a.normal + b.normal + c.normal), 0.0f) << "triangle " << i / 3;
   }
+}
+
+TEST(Meshes, CopiesAndEditsDropTheLowDetailCopy) {
+  const std::pair<const char*, std::function<void(Mesh&)>> kEdits[] = {
+      {"set colour", [](Mesh& m) { m.SetColor({1, 0, 0, 1}); }},
+      {"append", [](Mesh& m) { m.Append(*Meshes::Box({1, 1, 1})); }},
+      {"assign", [](Mesh& m) { m = *Meshes::Box({1, 1, 1}); }},
+      {"vertices edited", [](Mesh& m) {
+         m.vertices[0].position.x += 1.0f;
+         m.MarkChanged();
+       }},
+  };
+  for (const auto& [name, edit] : kEdits) {
+    SCOPED_TRACE(name);
+    Mesh ball(*Meshes::Sphere(1.0f));
+    ball.lowDetail = Meshes::Sphere(1.0f, glm::vec4(1.0f), 8, 6);
+    EXPECT_FALSE(Mesh(ball).lowDetail) << "a copy may be edited apart from its low-detail shape";
+    edit(ball);
+    EXPECT_FALSE(ball.lowDetail);
+  }
+}
+
+TEST_F(BatcherTest, AMeshSmallOnScreenIsDrawnFromItsLowDetailCopy) {
+  auto ball = std::make_shared<Mesh>(*Meshes::Sphere(1.0f));
+  auto coarse = Meshes::Sphere(1.0f, glm::vec4(1.0f), 8, 6);
+  ball->lowDetail = coarse;
+  ball->lowDetailUpTo = 100.0f;
+  MeshRenderer* r = Add(ball, nullptr, {0, 0, 0});
+  struct Case {
+    const char* name;
+    glm::vec3 eye;
+    float grow;
+    float pixelsAtUnitDistance;
+    bool low;
+  };
+  // The ball's bounds reach sqrt(3) from its centre (times its growth): 1000 pixels a unit seen
+  // from 1 away is 100 a unit from 10.
+  const Case kCases[] = {
+      {"far", {0, 0, -21}, 1, 1000, true},
+      {"just small enough", {0, 0, -11.8f}, 1, 1000, true},
+      {"just too near", {0, 0, -11.6f}, 1, 1000, false},
+      {"grown to three times its size", {0, 0, -21}, 3, 1000, false},
+      {"eye inside it", {0, 0, 0.5f}, 1, 1000, false},
+      {"no view scale", {0, 0, -21}, 1, 0, false},
+  };
+  uint64_t lowSignature = 0, fullSignature = 0;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.name);
+    r->sceneObject()->setLocalScale(glm::vec3(c.grow));
+    std::vector<MeshBatch> batches = MeshBatcher::Group(renderers, RenderLayer::kEverything, {c.eye, c.pixelsAtUnitDistance});
+    ASSERT_EQ(batches.size(), 1u);
+    const Mesh* drawn = batches[0].members[0].mesh;
+    EXPECT_EQ(drawn, c.low ? coarse.get() : ball.get());
+    std::vector<BatchVertex> vertices;
+    std::vector<uint32_t> indices;
+    MeshBatcher::Fill(batches[0], vertices, indices);
+    EXPECT_EQ(vertices.size(), drawn->vertices.size());
+    EXPECT_EQ(batches[0].indexCount, static_cast<int>(drawn->indices.size()));
+    if (c.grow == 1.0f) (c.low ? lowSignature : fullSignature) = batches[0].signature;
+  }
+  EXPECT_NE(lowSignature, fullSignature) << "a kept static batch must be rebuilt when its detail changes";
 }
 
 TEST_F(BatcherTest, PartsFollowTheirBonesThroughTheHierarchy) {
