@@ -17,17 +17,8 @@ uint64_t Hash(uint64_t h, const void* data, size_t size) {
   return h;
 }
 
-}  // namespace
-
-namespace MeshBatcher {
-
-uint32_t PackColor(const glm::vec4& color) {
-  // Adding a half and truncating rounds like lround for these non-negative values, without
-  // a library call for every vertex of every fighter every frame.
-  auto channel = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-  return channel(color.r) | channel(color.g) << 8 | channel(color.b) << 16 | channel(color.a) << 24;
-}
-
+// The low-detail copy while no part of the mesh comes near enough to the eye to span more
+// than its `lowDetailUpTo` pixels a unit.
 const Mesh& DetailFor(const Mesh& mesh, const glm::mat4& world, const ViewScale& scale) {
   if (!mesh.lowDetail || scale.pixelsAtUnitDistance <= 0.0f) return mesh;
   float grow = std::max({glm::length(glm::vec3(world[0])), glm::length(glm::vec3(world[1])),
@@ -39,6 +30,17 @@ const Mesh& DetailFor(const Mesh& mesh, const glm::mat4& world, const ViewScale&
   if (nearest <= 0.0f) return mesh;
   float pixelsPerUnit = scale.pixelsAtUnitDistance * grow / nearest;
   return pixelsPerUnit <= mesh.lowDetailUpTo ? *mesh.lowDetail : mesh;
+}
+
+}  // namespace
+
+namespace MeshBatcher {
+
+uint32_t PackColor(const glm::vec4& color) {
+  // Adding a half and truncating rounds like lround for these non-negative values, without
+  // a library call for every vertex of every fighter every frame.
+  auto channel = [](float v) { return static_cast<uint32_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+  return channel(color.r) | channel(color.g) << 8 | channel(color.b) << 16 | channel(color.a) << 24;
 }
 
 std::vector<MeshBatch> Group(std::span<MeshRenderer* const> renderers, uint32_t cullingMask, const ViewScale& scale) {

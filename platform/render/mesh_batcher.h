@@ -50,9 +50,6 @@ namespace MeshBatcher {
 // Renderers whose layer is in `cullingMask` and that have a mesh, grouped in first-seen order.
 std::vector<MeshBatch> Group(std::span<MeshRenderer* const> renderers, uint32_t cullingMask,
                              const ViewScale& scale = {});
-// The mesh to draw at `world` for `scale`: the low-detail copy while no part of the mesh comes
-// near enough to the eye to span more than its `lowDetailUpTo` pixels a unit.
-const Mesh& DetailFor(const Mesh& mesh, const glm::mat4& world, const ViewScale& scale);
 // Appends a batch's world-space vertices and indices (offset by the vertices already there).
 void Fill(const MeshBatch& batch, std::vector<BatchVertex>& vertices, std::vector<uint32_t>& indices);
 uint32_t PackColor(const glm::vec4& color);
