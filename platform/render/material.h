@@ -34,6 +34,10 @@ class Material : public Object {
   // Outline kind: the rim and shell colour, and how far the shell stands off the surface.
   glm::vec4 outlineColor{1.0f, 0.86f, 0.15f, 1.0f};
   float outlineWidth = 0.025f;  // world units
+  // Lit kind: the highlight worked out per vertex like the rest of the light, not per pixel.
+  // For meshes whose vertices lie a few pixels apart on screen, like the fighters: the pixels
+  // between barely differ, and a software renderer is spared the work.
+  bool highlightPerVertex = false;
 
   bool transparent() const { return blend != BlendMode::Opaque; }
   // Shows one sprite of its atlas over the mesh's 0..1 uvs.

@@ -21,7 +21,7 @@ namespace {
 int ModeOf(const Material* material) {
   if (!material) return shaders::kModeUnlit;
   switch (material->kind) {
-    case MaterialKind::Lit: return shaders::kModeLit;
+    case MaterialKind::Lit: return material->highlightPerVertex ? shaders::kModeLitByVertex : shaders::kModeLit;
     case MaterialKind::Outline: return shaders::kModeOutline;
     case MaterialKind::Greyscale: return shaders::kModeGreyscale;
     case MaterialKind::Unlit: return shaders::kModeUnlit;

@@ -25,12 +25,21 @@ out vec2 vUv;
 void main() {
   vec3 p = aPosition + aNormal * uInflate;
   vColor = uColor * aColor;
-  if (kMode == kModeLit || kMode == kModeOutline || kMode == kModeGreyscale) {
+  if (kMode == kModeLit || kMode == kModeOutline || kMode == kModeGreyscale || kMode == kModeLitByVertex) {
     // Diffuse and ambient light per vertex: the pixels of the small triangles fighters are made
     // of barely differ, and the large ones are flat. Highlights stay per pixel.
     float diffuse = max(dot(aNormal, uToLight), 0.0);
     vColor.rgb *= uAmbientMid + uAmbientSlope * aNormal.y + uLightColor * diffuse;
     vToEye = uCameraPos - p;  // affine in p: interpolates exactly like the position
+    if (kMode == kModeLitByVertex) {
+      // The same highlight as per pixel below, for meshes whose vertices lie a few pixels apart.
+      vec3 halfway = normalize(normalize(vToEye) + uToLight);
+      float gloss = max(dot(aNormal, halfway), 0.0);
+      gloss *= gloss;
+      gloss *= gloss;
+      gloss *= gloss;
+      vColor.rgb += uLightColor * (gloss * gloss * gloss) * 0.12;
+    }
   }
   vNormal = aNormal;
   vUv = aUv;
@@ -57,7 +66,7 @@ void main() {
   }
   vec4 base = vColor;
   if (kTextured) base *= texture(uTexture, uUvRect.xy + vUv * uUvRect.zw);
-  if (kMode == kModeUnlit) {
+  if (kMode == kModeUnlit || kMode == kModeLitByVertex) {
     fragColor = base;
     return;
   }
@@ -84,7 +93,8 @@ std::string ModeConstants(int mode, bool textured) {
   std::string constants = "const int kMode = " + std::to_string(mode) + ";\nconst bool kTextured = " +
                           (textured ? "true" : "false") + ";\n";
   for (auto [name, value] : {std::pair{"kModeLit", kModeLit}, {"kModeOutline", kModeOutline},
-                             {"kModeGreyscale", kModeGreyscale}, {"kModeUnlit", kModeUnlit}, {"kModeFlat", kModeFlat}})
+                             {"kModeGreyscale", kModeGreyscale}, {"kModeUnlit", kModeUnlit}, {"kModeFlat", kModeFlat},
+                             {"kModeLitByVertex", kModeLitByVertex}})
     constants += std::string("const int ") + name + " = " + std::to_string(value) + ";\n";
   return constants;
 }

@@ -22,6 +22,7 @@ constexpr int kModeOutline = 1;
 constexpr int kModeGreyscale = 2;
 constexpr int kModeUnlit = 3;
 constexpr int kModeFlat = 4;
-constexpr int kModeCount = 5;
+constexpr int kModeLitByVertex = 5;  // lit, its highlight too worked out per vertex
+constexpr int kModeCount = 6;
 
 }  // namespace platform::gl::shaders
