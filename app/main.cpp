@@ -85,16 +85,12 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     return 2;
   }
   if (!options.font.empty()) platform::Fonts::SetDefaultPath(options.font);
+  // The font file is checked through while the engine and its scenes are set up: it takes
+  // milliseconds of the start, and nothing below reads fonts before the answer is in.
   std::string fontError;
-  if (!platform::Fonts::CheckDefault(&fontError)) {
-    // A font named on the command line is a bad value; a missing default font, a bad install.
-    if (!options.font.empty()) {
-      std::fprintf(stderr, "kitbash: %s\n", fontError.c_str());
-      return 2;
-    }
-    std::fprintf(stderr, "kitbash: %s (install fonts-dejavu-core, or pass --font PATH)\n", fontError.c_str());
-    return 1;
-  }
+  std::future<bool> fontChecked = std::async(std::launch::async, [&fontError] {
+    return platform::Fonts::CheckDefault(&fontError);
+  });
   bool windowed = !options.headless && (platform::DisplayAvailable() || !options.screenshot.empty());
   bool offscreen = windowed && (!platform::DisplayAvailable() || !options.screenshot.empty());
 
@@ -116,6 +112,15 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   content::RegisterScenes(engine);
   // The art is painted while the window and its context start up.
   if (windowed) platform::ArtKit::Get().PaintAhead();
+  if (!fontChecked.get()) {
+    // A font named on the command line is a bad value; a missing default font, a bad install.
+    if (!options.font.empty()) {
+      std::fprintf(stderr, "kitbash: %s\n", fontError.c_str());
+      return 2;
+    }
+    std::fprintf(stderr, "kitbash: %s (install fonts-dejavu-core, or pass --font PATH)\n", fontError.c_str());
+    return 1;
+  }
   content::SetDebugPanelOpenAtStart(options.debugPanel);
   if (!options.superAttack.empty())
     content::BattleReferee::ChooseSuperAttack(Client::Characters::ParseSuperAttackType(options.superAttack));
