@@ -1,5 +1,8 @@
 #include "content/battle_set.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "battle/overlays/camera_fighting_points.h"
 #include "battle/overlays/character_help_label.h"
 #include "battle/fighters/fx_names.h"
@@ -57,13 +60,25 @@ constexpr glm::vec2 kMatSize{6.5f, 7.5f};
 constexpr float kGroundSize = 40.0f;
 constexpr float kCoveredInset = 0.5f;  // the mat overlaps the hidden ground by this much
 
+// The arena's planes are cut into squares about this wide: their highlight, worked out per
+// vertex like the fighters', then follows them as closely as per pixel.
+constexpr float kLitCellSize = 3.0f;
+
+platform::MaterialPtr ArenaMaterial() {
+  platform::MaterialPtr material = platform::Material::Lit();
+  material->highlightPerVertex = true;
+  return material;
+}
+
+int LitCells(glm::vec2 size) { return std::max(1, static_cast<int>(std::ceil(std::max(size.x, size.y) / kLitCellSize))); }
+
 // The ground as three by three planes, the middle one under the mat: cells share their
 // corners, so no seam shows between them.
 SceneObject* BuildStage() {
   SceneObject* sun = Place("Sun", {0, 10, 0});
   sun->setRotation(platform::LookRotation(glm::vec3(0.45f, -0.8f, 0.35f)));
   sun->AddComponent<platform::DirectionalLight>();
-  auto material = platform::Material::Lit();
+  auto material = ArenaMaterial();
   const glm::vec4 green{0.42f, 0.6f, 0.38f, 1};
   SceneObject* ground = Place("Ground", {0, 0, 0});
   glm::vec2 hole = kMatSize * 0.5f - kCoveredInset;
@@ -76,7 +91,7 @@ SceneObject* BuildStage() {
       glm::vec2 size(xs[i + 1] - xs[i], zs[j + 1] - zs[j]);
       bool middle = i == 1 && j == 1;
       SceneObject* cell = Place(middle ? "CoveredGround" : "GroundCell", centre, ground);
-      StaticMesh(cell, platform::Meshes::Plane(size, green), material);
+      StaticMesh(cell, platform::Meshes::Plane(size, green, LitCells(size)), material);
       if (middle) covered = cell;
     }
   return covered;
@@ -86,11 +101,11 @@ SceneObject* BuildStage() {
 SceneObject* BuildRoom(SceneObject* coveredGround) {
   SceneObject* room = Place("BattleRoom", {0, 0, 0});
   room->AddComponent<CoveredGround>()->ground.reset(coveredGround);
-  auto lit = platform::Material::Lit();
+  auto lit = ArenaMaterial();
   // The ring before the mat it lies on: drawn in that order, the mat's pixels under it fail the
   // depth test instead of being lit and then covered.
   StaticMesh(Place("Ring", {0, 0.015f, 0}, room), platform::Meshes::Cylinder(1.3f, 0.01f, {0.68f, 0.58f, 0.42f, 1}, 48), lit);
-  StaticMesh(Place("Mat", {0, 0.01f, 0}, room), platform::Meshes::Plane(kMatSize, {0.78f, 0.70f, 0.55f, 1}), lit);
+  StaticMesh(Place("Mat", {0, 0.01f, 0}, room), platform::Meshes::Plane(kMatSize, {0.78f, 0.70f, 0.55f, 1}, LitCells(kMatSize)), lit);
   for (int i = 0; i < 4; ++i) {
     float x = (i % 2 == 0 ? -1.0f : 1.0f) * 3.0f;
     float z = (i < 2 ? -1.0f : 1.0f) * 3.5f;
