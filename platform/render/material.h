@@ -35,8 +35,9 @@ class Material : public Object {
   glm::vec4 outlineColor{1.0f, 0.86f, 0.15f, 1.0f};
   float outlineWidth = 0.025f;  // world units
   // Lit kind: the highlight worked out per vertex like the rest of the light, not per pixel.
-  // For meshes whose vertices lie a few pixels apart on screen, like the fighters: the pixels
-  // between barely differ, and a software renderer is spared the work.
+  // For meshes whose light barely changes between their vertices: the fighters, whose vertices
+  // lie a few pixels apart, and the arena, cut into small squares. A software renderer is
+  // spared the work for every pixel, and a scene lit only so builds one lit shader, not two.
   bool highlightPerVertex = false;
 
   bool transparent() const { return blend != BlendMode::Opaque; }
