@@ -92,8 +92,9 @@ void ScenePass::FreeBuffers(Buffers& b) {
 }
 
 bool ScenePass::Init() {
-  // The common case is built up front, so a driver that cannot compile the shader shows at once.
-  return UseProgram(shaders::kModeLit, false) != nullptr;
+  // The common case (the fighters and the arena) is built up front, so a driver that cannot
+  // compile the shader shows at once.
+  return UseProgram(shaders::kModeLitByVertex, false) != nullptr;
 }
 
 Program* ScenePass::UseProgram(int mode, bool textured) {
