@@ -64,12 +64,6 @@ constexpr float kCoveredInset = 0.5f;  // the mat overlaps the hidden ground by 
 // vertex like the fighters', then follows them as closely as per pixel.
 constexpr float kLitCellSize = 3.0f;
 
-platform::MaterialPtr ArenaMaterial() {
-  platform::MaterialPtr material = platform::Material::Lit();
-  material->highlightPerVertex = true;
-  return material;
-}
-
 int LitCells(glm::vec2 size) { return std::max(1, static_cast<int>(std::ceil(std::max(size.x, size.y) / kLitCellSize))); }
 
 // The ground as three by three planes, the middle one under the mat: cells share their
@@ -78,7 +72,7 @@ SceneObject* BuildStage() {
   SceneObject* sun = Place("Sun", {0, 10, 0});
   sun->setRotation(platform::LookRotation(glm::vec3(0.45f, -0.8f, 0.35f)));
   sun->AddComponent<platform::DirectionalLight>();
-  auto material = ArenaMaterial();
+  auto material = platform::Material::LitPerVertex();
   const glm::vec4 green{0.42f, 0.6f, 0.38f, 1};
   SceneObject* ground = Place("Ground", {0, 0, 0});
   glm::vec2 hole = kMatSize * 0.5f - kCoveredInset;
@@ -101,7 +95,7 @@ SceneObject* BuildStage() {
 SceneObject* BuildRoom(SceneObject* coveredGround) {
   SceneObject* room = Place("BattleRoom", {0, 0, 0});
   room->AddComponent<CoveredGround>()->ground.reset(coveredGround);
-  auto lit = ArenaMaterial();
+  auto lit = platform::Material::LitPerVertex();
   // The ring before the mat it lies on: drawn in that order, the mat's pixels under it fail the
   // depth test instead of being lit and then covered.
   StaticMesh(Place("Ring", {0, 0.015f, 0}, room), platform::Meshes::Cylinder(1.3f, 0.01f, {0.68f, 0.58f, 0.42f, 1}, 48), lit);

@@ -33,15 +33,9 @@ const glm::quat kShieldTurn = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0
 // The laser starts between the eyes, in the head bone's space.
 const glm::vec3 kLaserOnHead{0.0f, 0.14f, 0.18f};
 
-// The parts' material: sculpted parts have their vertices a few pixels apart.
-platform::MaterialPtr PartMaterial() {
-  platform::MaterialPtr material = platform::Material::Lit();
-  material->highlightPerVertex = true;
-  return material;
-}
-
 struct PartAssets {
-  platform::MaterialPtr part = PartMaterial();
+  // Sculpted parts have their vertices a few pixels apart: their highlight per vertex is enough.
+  platform::MaterialPtr part = platform::Material::LitPerVertex();
   platform::MaterialPtr outline = platform::Material::Outline();
   platform::MaterialPtr laser = platform::Material::Unlit(glm::vec4(1.0f), platform::BlendMode::Additive);
   platform::Template shield{kShieldObject, [](SceneObject& root) {

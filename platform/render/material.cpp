@@ -17,6 +17,12 @@ std::shared_ptr<Material> Material::Lit(const glm::vec4& color) {
   return m;
 }
 
+std::shared_ptr<Material> Material::LitPerVertex(const glm::vec4& color) {
+  auto m = Lit(color);
+  m->highlightPerVertex = true;
+  return m;
+}
+
 std::shared_ptr<Material> Material::Outline(const glm::vec4& color, const glm::vec4& outlineColor) {
   auto m = std::make_shared<Material>("Outline", MaterialKind::Outline);
   m->color = color;

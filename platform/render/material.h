@@ -45,6 +45,8 @@ class Material : public Object {
   void SetSprite(const Sprite& sprite, std::shared_ptr<const Texture> atlas);
 
   static std::shared_ptr<Material> Lit(const glm::vec4& color = glm::vec4(1.0f));
+  // Lit, with the highlight worked out per vertex (see highlightPerVertex).
+  static std::shared_ptr<Material> LitPerVertex(const glm::vec4& color = glm::vec4(1.0f));
   static std::shared_ptr<Material> Outline(const glm::vec4& color = glm::vec4(1.0f),
                                            const glm::vec4& outlineColor = glm::vec4(1.0f, 0.86f, 0.15f, 1.0f));
   static std::shared_ptr<Material> Greyscale(const glm::vec4& color = glm::vec4(1.0f));
