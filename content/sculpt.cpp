@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <utility>
 
 #include "platform/render/mesh_builder.h"
 
@@ -56,6 +55,16 @@ const Round& UnitBall(int segments) {
   static const Round big = make(20, 14), middle = make(16, 10), small = make(12, 8);
   return segments > 16 ? big : segments > 12 ? middle : small;
 }
+
+// How deep the facets of a rod and of a block's rounded edges cut for a rounding of one: the
+// cut grows with the rounding alone, whatever the shape's other sizes.
+float RodCut(int segments, int capRings) {
+  return DeepestCut(*platform::Meshes::Capsule(1.0f, 4.0f, vec4(1.0f), segments, capRings), vec3(0.0f, 1.0f, 0.0f), 1.0f);
+}
+float BevelCut(int bevelSegments) {
+  return DeepestCut(*platform::Meshes::BevelledBox(vec3(4.0f), 1.0f, vec4(1.0f), bevelSegments), vec3(1.0f), 1.0f);
+}
+
 const Mesh& UnitCone() {
   static const auto cone = platform::Meshes::Cone(1.0f, 1.0f, vec4(1.0f), 12);
   return *cone;
@@ -108,16 +117,13 @@ Sculpt& Sculpt::Ball(float radius, const vec4& colour, const vec3& at, const vec
 Sculpt& Sculpt::Block(const vec3& size, float bevel, const vec4& colour, const vec3& at, const vec3& turn) {
   float smallest = std::min({size.x, size.y, size.z});
   MeshPtr full = platform::Meshes::BevelledBox(size, bevel, vec4(1.0f), smallest > 0.06f ? 2 : 1);
+  // One facet round each rounded edge instead of two.
+  static const float fullCut = BevelCut(2), fewerCut = BevelCut(1);
   float rounding = std::clamp(bevel, 0.0f, smallest * 0.5f * 0.999f);  // as the box clamps it
-  if (smallest > 0.06f && rounding > 0.0f) {
-    // One facet round each rounded edge instead of two.
-    MeshPtr fewer = platform::Meshes::BevelledBox(size, bevel, vec4(1.0f), 1);
-    vec3 core = size * 0.5f - vec3(rounding);
-    float extra = DeepestCut(*fewer, core, rounding) - DeepestCut(*full, core, rounding);
-    if (extra <= kLowDetailCut) {
-      PutRound(*full, *fewer, extra, at, turn, vec3(1.0f), colour);
-      return *this;
-    }
+  float extra = (fewerCut - fullCut) * rounding;
+  if (smallest > 0.06f && rounding > 0.0f && extra <= kLowDetailCut) {
+    PutRound(*full, *platform::Meshes::BevelledBox(size, bevel, vec4(1.0f), 1), extra, at, turn, vec3(1.0f), colour);
+    return *this;
   }
   Put(*full, at, turn, vec3(1.0f), colour);
   return *this;
@@ -126,13 +132,17 @@ Sculpt& Sculpt::Block(const vec3& size, float bevel, const vec4& colour, const v
 Sculpt& Sculpt::Rod(float radius, float length, const vec4& colour, const vec3& at, const vec3& turn) {
   float height = std::max(length, 2 * radius);
   MeshPtr full = platform::Meshes::Capsule(radius, height, vec4(1.0f), 14, 4);
-  vec3 core(0.0f, height * 0.5f - radius, 0.0f);
-  float fullCut = DeepestCut(*full, core, radius);
-  for (auto [segments, capRings] : {std::pair{10, 3}, std::pair{12, 3}}) {
-    MeshPtr fewer = platform::Meshes::Capsule(radius, height, vec4(1.0f), segments, capRings);
-    float extra = DeepestCut(*fewer, core, radius) - fullCut;
+  struct Facets {
+    int segments, capRings;
+    float cut;
+  };
+  static const float fullCut = RodCut(14, 4);
+  static const Facets fewer[] = {{10, 3, RodCut(10, 3)}, {12, 3, RodCut(12, 3)}};
+  for (const Facets& f : fewer) {
+    float extra = (f.cut - fullCut) * radius;
     if (extra > kLowDetailCut) continue;
-    PutRound(*full, *fewer, extra, at, turn, vec3(1.0f), colour);
+    PutRound(*full, *platform::Meshes::Capsule(radius, height, vec4(1.0f), f.segments, f.capRings), extra, at, turn,
+             vec3(1.0f), colour);
     return *this;
   }
   Put(*full, at, turn, vec3(1.0f), colour);
