@@ -119,11 +119,12 @@ Bones FindBones(SceneObject& model) {
   return bones;
 }
 
-void BuildPart(SceneObject& partObject, SuperAttackType set, CharacterPartConfig::PartType type, const Bones& bones) {
+// Each piece follows its bone of `model`; a missing bone was warned of when the model was made.
+void BuildPart(SceneObject& partObject, SuperAttackType set, CharacterPartConfig::PartType type, SceneObject& model) {
   for (const HeroPiece& piece : HeroPartPieces(set, type)) {
     SceneObject* object = platform::CreateObject(PieceName(piece.bone), &partObject);
     AddPieceMesh(object, piece.mesh, platform::RenderLayer::Default);
-    object->AddComponent<platform::BoneFollower>(bones[static_cast<size_t>(piece.bone)]);
+    object->AddComponent<platform::BoneFollower>(FindBone(model, piece.bone));
   }
 }
 
@@ -191,7 +192,7 @@ SceneObject* HeroPart(SceneObject& model, SuperAttackType set, CharacterPartConf
   platform::BuildScope scope;
   SceneObject* partObject = platform::CreateObject(std::string(Client::ToString(type)), setObject);
   partObject->SetActive(false);
-  BuildPart(*partObject, set, type, FindBones(model));
+  BuildPart(*partObject, set, type, model);
   return partObject;
 }
 
