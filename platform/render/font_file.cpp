@@ -284,6 +284,8 @@ std::vector<unsigned char> Read(const std::string& path, std::string* problem) {
   } else if (static_cast<uint64_t>(info.st_size) > kMaxBytes) {
     *problem = "larger than " + std::to_string(kMaxBytes >> 20) + " MB";
   } else {
+    // Room for the guard the reader appends, so the file is not copied again to add it.
+    data.reserve(static_cast<size_t>(info.st_size) + kGuardBytes);
     data.resize(static_cast<size_t>(info.st_size));
     size_t done = 0;
     while (done < data.size()) {
