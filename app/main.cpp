@@ -111,7 +111,7 @@ int Run(const app::Options& options, app::ReplaySession& session) {
 
   content::RegisterScenes(engine);
   // The art is painted while the window and its context start up.
-  if (windowed) platform::ArtKit::Get().PaintAhead();
+  if (windowed) platform::ArtKit::PaintAhead();
   if (!fontChecked.get()) {
     // A font named on the command line is a bad value; a missing default font, a bad install.
     if (!options.font.empty()) {

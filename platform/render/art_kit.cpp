@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
+#include <optional>
 #include <utility>
 
 #include <glm/glm.hpp>
@@ -32,6 +34,7 @@ void PaintRounded(Painter& paint, float radius, bool shaded) {
 
 std::vector<SpriteRecipe> EngineSprites() {
   std::vector<SpriteRecipe> list;
+  // First, so that the packing places it before anything else.
   list.push_back({"white", {8, 8}, {}, [](Painter& p) { p.Fill([](vec2) { return -10.0f; }, vec4(1)); }});
   list.push_back({"button", {96, 96}, {32, 32, 32, 32}, [](Painter& p) { PaintRounded(p, 26, true); }});
   list.push_back({"button-pill", {128, 64}, {32, 31, 32, 31}, [](Painter& p) { PaintRounded(p, 31, true); }});
@@ -69,15 +72,22 @@ std::vector<SpriteRecipe>*& Pending() {
   return open;
 }
 
+// The process-wide kit's packing and painting on another thread, until texture() waits for it.
+std::future<void>& PaintingAhead() {
+  static std::future<void> painting;
+  return painting;
+}
+
 }  // namespace
 
 const ArtKit& ArtKit::Get() {
-  static const ArtKit kit = [] {
+  // Never destroyed: a program that returns early may still be painting it on another thread.
+  static const ArtKit* kit = [] {
     std::vector<SpriteRecipe> added = std::move(*Pending());
     Pending() = nullptr;
-    return ArtKit(std::move(added));
+    return new ArtKit(std::move(added));
   }();
-  return kit;
+  return *kit;
 }
 
 bool ArtKit::AddSprites(std::vector<SpriteRecipe> recipes) {
@@ -90,15 +100,28 @@ bool ArtKit::AddSprites(std::vector<SpriteRecipe> recipes) {
 }
 
 ArtKit::ArtKit(std::vector<SpriteRecipe> added)
-    : _recipes(EngineSprites()), _texture(std::make_shared<Texture>(kAtlasSize, kAtlasSize, TextureFormat::Rgba8)) {
-  for (SpriteRecipe& recipe : added) _recipes.push_back(std::move(recipe));
-  // Shelf packing in recipe order: the same layout on every run.
+    : _texture(std::make_shared<Texture>(kAtlasWidth, kAtlasHeight, TextureFormat::Rgba8)) {
+  std::vector<SpriteRecipe> recipes = EngineSprites();
+  for (SpriteRecipe& recipe : added) recipes.push_back(std::move(recipe));
+  // Shelf packing, "white" first (plain quads always have it), then the tallest first and ties
+  // in the order added: the same layout on every run, and shelves of like heights leave little
+  // of the atlas empty.
+  std::vector<size_t> order(recipes.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::stable_sort(order.begin() + 1, order.end(), [&](size_t a, size_t b) { return recipes[a].size.y > recipes[b].size.y; });
+  std::vector<std::optional<Sprite>> placed(recipes.size());
   glm::ivec2 cursor(kPadding);
   int shelfHeight = 0;
-  for (const SpriteRecipe& recipe : _recipes) {
-    if (cursor.x + recipe.size.x + kPadding > kAtlasSize) {
+  for (size_t i : order) {
+    const SpriteRecipe& recipe = recipes[i];
+    if (cursor.x + recipe.size.x + kPadding > kAtlasWidth) {
       cursor = {kPadding, cursor.y + shelfHeight + kPadding * 2};
       shelfHeight = 0;
+    }
+    // Painting past the atlas would write past its pixels.
+    if (cursor.x + recipe.size.x + kPadding > kAtlasWidth || cursor.y + recipe.size.y + kPadding > kAtlasHeight) {
+      Log::Error("ArtKit(AtlasFull, Sprite=" + recipe.name + ")");
+      continue;
     }
     Sprite sprite;
     sprite.name = recipe.name;
@@ -108,10 +131,16 @@ ArtKit::ArtKit(std::vector<SpriteRecipe> added)
     sprite.border = recipe.border;
     glm::vec2 a(cursor), b(cursor + recipe.size);
     if (recipe.name == "white") a += glm::vec2(2), b -= glm::vec2(2);  // sample well inside: never an edge
-    sprite.uv = glm::vec4(a, b) / static_cast<float>(kAtlasSize);
-    _sprites.push_back(sprite);
+    sprite.uv = glm::vec4(a, b) / glm::vec4(kAtlasWidth, kAtlasHeight, kAtlasWidth, kAtlasHeight);
+    placed[i] = sprite;
     cursor.x += recipe.size.x + kPadding * 2;
     shelfHeight = std::max(shelfHeight, recipe.size.y);
+  }
+  // Kept in the order added, each with its recipe.
+  for (size_t i = 0; i < recipes.size(); ++i) {
+    if (!placed[i]) continue;
+    _sprites.push_back(*placed[i]);
+    _recipes.push_back(std::move(recipes[i]));
   }
   _white = Find("white");
 }
@@ -139,16 +168,19 @@ void ArtKit::Paint() const {
   _painted = true;
 }
 
-void ArtKit::PaintAhead() const {
-  if (_painting.valid() || _painted) return;
-  _painting = std::async(std::launch::async, [this] {
+void ArtKit::PaintAhead() {
+  if (PaintingAhead().valid()) return;
+  PaintingAhead() = std::async(std::launch::async, [] {
+    const ArtKit& kit = Get();  // at the normal priority: the scene being built may wait for it
+    if (kit._painted) return;
     LowerThreadPriority();
-    Paint();
+    kit.Paint();
   });
 }
 
 const Texture& ArtKit::texture() const {
-  if (_painting.valid()) _painting.get();
+  // Only the process-wide kit is painted ahead; asking Get() before would pack it too soon.
+  if (PaintingAhead().valid() && this == &Get()) PaintingAhead().get();
   if (!_painted) Paint();
   return *_texture;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Sprites painted by code at start-up into one texture atlas (no image files), packed in the
-// order they were added. The engine's own:
+// Sprites painted by code at start-up into one texture atlas (no image files). The engine's
+// own:
 //   "white"                   a solid white square (plain coloured quads)
 //   "button", "panel"         rounded shapes, white so a tint colours them; nine-slice borders set
 //   "button-pill"             fully rounded button, nine-slice
@@ -14,7 +14,6 @@
 // Looking sprites up is cheap and needs no pixels; the pixels are painted on the first call
 // of texture(), which only drawing back ends make, or ahead of it on another thread.
 #include <functional>
-#include <future>
 #include <memory>
 #include <set>
 #include <string>
@@ -36,12 +35,16 @@ struct SpriteRecipe {
 
 class ArtKit {
  public:
-  static constexpr int kAtlasSize = 1024;
+  // Room for the game's sprites with some to spare: every row is fresh memory to fill at start-up
+  // and to upload at the first frame.
+  static constexpr int kAtlasWidth = 1024;
+  static constexpr int kAtlasHeight = 512;
 
   // The process-wide kit, packed on first use.
   static const ArtKit& Get();
   // Adds sprites to the process-wide kit. Only before its first use: the packed layout never
-  // changes under sprites already handed out, so a late call is refused with an error.
+  // changes under sprites already handed out, so a late call is refused with an error. A sprite
+  // the atlas has no room for is left out with an error (Get gives "white" in its place).
   static bool AddSprites(std::vector<SpriteRecipe> recipes);
 
   // The sprite of that name, or null.
@@ -51,9 +54,10 @@ class ArtKit {
   const Sprite& white() const { return *_white; }
   const std::vector<Sprite>& sprites() const { return _sprites; }
 
-  // Starts painting the atlas on another thread (once), so a window can open meanwhile;
-  // texture() waits for it. Call it from the thread that draws.
-  void PaintAhead() const;
+  // Packs and paints the process-wide kit on another thread, so a window can open meanwhile:
+  // the atlas is megabytes of fresh memory, slow to touch the first time. Get() waits for the
+  // packing, texture() for the painting. Call it from the thread that draws.
+  static void PaintAhead();
   // The atlas image, painted on first use.
   const Texture& texture() const;
   std::shared_ptr<const Texture> sharedTexture() const;
@@ -68,7 +72,6 @@ class ArtKit {
   const Sprite* _white = nullptr;
   std::shared_ptr<Texture> _texture;
   mutable bool _painted = false;
-  mutable std::future<void> _painting;
   // Unknown names already warned about: draw code asks for its sprite every frame.
   mutable std::set<std::string, std::less<>> _warned;
 };

@@ -69,7 +69,9 @@ TEST(CommandLine, BadOptionsAndValuesExitWithCodeTwo) {
                            "--super-attack Robin", "--super-attack", "--screenshot-at 2", "--screenshot-at -1",
                            "--fps 0", "--fps many", "--render-scale 0.4", "--render-scale 1.5", "--render-scale nan",
                            // A step this small would take hours of frames for a second of play.
-                           "--fixed-dt 1e-9", "--fixed-dt 0.00009"}) {
+                           "--fixed-dt 1e-9", "--fixed-dt 0.00009",
+                           // Refused while the art is painted on another thread for the window.
+                           "--scene Nowhere --screenshot unused.png"}) {
     std::string output;
     EXPECT_EQ(test::RunGame(args, &output), 2) << args << "\n" << output;
     EXPECT_NE(output.find("kitbash:"), std::string::npos) << args;

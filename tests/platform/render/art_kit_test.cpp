@@ -19,8 +19,9 @@ TEST(ArtKit, EveryNamedSpriteIsInTheAtlasWithoutOverlap) {
   for (size_t i = 0; i < sprites.size(); ++i) {
     const Sprite& a = sprites[i];
     EXPECT_GE(a.pixelPosition.x, 0);
-    EXPECT_LE(a.pixelPosition.x + a.pixelSize.x, ArtKit::kAtlasSize) << a.name;
-    EXPECT_LE(a.pixelPosition.y + a.pixelSize.y, ArtKit::kAtlasSize) << a.name;
+    EXPECT_GE(a.pixelPosition.y, 0);
+    EXPECT_LE(a.pixelPosition.x + a.pixelSize.x, ArtKit::kAtlasWidth) << a.name;
+    EXPECT_LE(a.pixelPosition.y + a.pixelSize.y, ArtKit::kAtlasHeight) << a.name;
     EXPECT_EQ(a.texture, &kit.texture());
     for (size_t j = i + 1; j < sprites.size(); ++j) {
       const Sprite& b = sprites[j];
@@ -50,24 +51,47 @@ TEST(ArtKit, SpritesAddedAfterPackingAreRefusedAndTheLayoutStays) {
 
   // Sprites meant to be tinted are white where painted.
   const Sprite& white = kit.white();
-  const uint8_t* p = &kit.texture().pixels()[(static_cast<size_t>(white.pixelPosition.y + 4) * ArtKit::kAtlasSize + white.pixelPosition.x + 4) * 4];
+  const uint8_t* p = &kit.texture().pixels()[(static_cast<size_t>(white.pixelPosition.y + 4) * ArtKit::kAtlasWidth + white.pixelPosition.x + 4) * 4];
   EXPECT_EQ(p[0] + p[1] + p[2] + p[3], 4 * 255);
 }
 
-// Painted ahead on another thread, a kit's atlas is the same as one painted when asked for.
-TEST(ArtKit, PaintingAheadGivesTheSameAtlas) {
-  auto recipes = [] {
-    return std::vector<SpriteRecipe>{{"dot", {16, 16}, {}, [](Painter& p) {
-                                        p.Fill([&](glm::vec2 q) { return Shape::Circle(q, p.centre(), 6); }, glm::vec4(1, 0.5f, 0, 1));
-                                      }}};
-  };
-  ArtKit ahead(recipes()), asked(recipes());
-  ahead.PaintAhead();
-  ahead.PaintAhead();  // a second call starts nothing new
-  EXPECT_EQ(ahead.texture().pixels(), asked.texture().pixels());
-  EXPECT_EQ(ahead.texture().version(), asked.texture().version());
-  ahead.PaintAhead();  // already painted: nothing to do
-  EXPECT_EQ(ahead.texture().pixels(), asked.texture().pixels());
+// Sprites beyond the atlas's room are left out with an error, never painted past its pixels;
+// the rest, smaller ones after them among, are packed and painted as usual.
+TEST(ArtKit, SpritesTheAtlasHasNoRoomForAreLeftOut) {
+  std::vector<SpriteRecipe> recipes;
+  int painted = 0;
+  for (int i = 0; i < 40; ++i)
+    recipes.push_back({"big-" + std::to_string(i), {200, 200}, {}, [&painted](Painter& p) {
+                         ++painted;
+                         p.Fill([](glm::vec2) { return -10.0f; }, glm::vec4(1));
+                       }});
+  recipes.push_back({"small", {16, 16}, {}, [](Painter&) {}});
+  recipes.push_back({"too-wide", {ArtKit::kAtlasWidth, 8}, {}, [](Painter&) {}});
+  LogCapture log;
+  ArtKit kit(std::move(recipes));
+  kit.texture();
+  int kept = 0;
+  for (int i = 0; i < 40; ++i) kept += kit.Find("big-" + std::to_string(i)) != nullptr;
+  EXPECT_EQ(kept, 9);  // two shelves: "white" and four, then five
+  EXPECT_EQ(painted, kept);
+  EXPECT_NE(kit.Find("white"), nullptr);
+  EXPECT_NE(kit.Find("small"), nullptr);
+  EXPECT_EQ(kit.Find("too-wide"), nullptr);
+  EXPECT_TRUE(log.Contains("ArtKit(AtlasFull, Sprite=big-9)"));
+  EXPECT_TRUE(log.Contains("ArtKit(AtlasFull, Sprite=too-wide)"));
+  EXPECT_EQ(&kit.Get("big-39"), &kit.white());
+}
+
+// Painting ahead (as a window opens) leaves a kit already painted alone: painting it again on
+// another thread would race the upload of the pixels drawn from.
+TEST(ArtKit, PaintingAheadAnAtlasAlreadyPaintedChangesNothing) {
+  const ArtKit& kit = ArtKit::Get();
+  std::vector<uint8_t> pixels = kit.texture().pixels();
+  uint32_t version = kit.texture().version();
+  ArtKit::PaintAhead();
+  ArtKit::PaintAhead();
+  EXPECT_EQ(kit.texture().version(), version);
+  EXPECT_EQ(kit.texture().pixels(), pixels);
 }
 
 }  // namespace
