@@ -84,6 +84,10 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     std::fprintf(stderr, "kitbash: --screenshot draws frames, so it cannot be combined with --headless\n");
     return 2;
   }
+  bool windowed = !options.headless && (platform::DisplayAvailable() || !options.screenshot.empty());
+  bool offscreen = windowed && (!platform::DisplayAvailable() || !options.screenshot.empty());
+  // Before the first thread below: the driver's settings are environment variables.
+  if (windowed) platform::Window::PrepareDriver();
   if (!options.font.empty()) platform::Fonts::SetDefaultPath(options.font);
   // The font file is checked through while the engine and its scenes are set up: it takes
   // milliseconds of the start, and nothing below reads fonts before the answer is in.
@@ -91,8 +95,6 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   std::future<bool> fontChecked = std::async(std::launch::async, [&fontError] {
     return platform::Fonts::CheckDefault(&fontError);
   });
-  bool windowed = !options.headless && (platform::DisplayAvailable() || !options.screenshot.empty());
-  bool offscreen = windowed && (!platform::DisplayAvailable() || !options.screenshot.empty());
 
   platform::EngineConfig config;
   config.organisation = content::kOrganisation;
@@ -155,7 +157,6 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   // Sound only where someone can hear it: headless runs keep the null back end.
   bool sound = windowed && options.screenshot.empty();
   std::vector<content::RenderedSound> sounds;
-  if (windowed) platform::Window::PrepareDriver();
   std::future<void> built = std::async(windowed ? std::launch::async : std::launch::deferred, [&] {
     PlainLocale plain;
     if (windowed) platform::LowerThreadPriority();  // on its own thread only then

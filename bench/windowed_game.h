@@ -38,6 +38,7 @@ struct WindowedGame {
   explicit WindowedGame(const std::string& scene, float renderScale = 1.0f) : engine(Config()) {
     platform::Log::SetPrintLevel(platform::LogLevel::Warning);
     content::RegisterScenes(engine);
+    platform::Window::PrepareDriver();  // before the painting thread, as the game does
     platform::ArtKit::PaintAhead();  // as the game does while its window opens
     platform::WindowConfig windowConfig;
     windowConfig.offscreen = !platform::DisplayAvailable();
