@@ -5,6 +5,17 @@
 namespace platform::gl::shaders {
 
 namespace {
+// The highlight of a light for how squarely a surface faces the halfway vector (the cosine),
+// per vertex or per pixel: its 24th power, without pow(), which is dear on software renderers.
+const char* const kHighlight = R"(
+vec3 Highlight(float facing, vec3 lightColor) {
+  float gloss = facing * facing;
+  gloss *= gloss;
+  gloss *= gloss;
+  return lightColor * (gloss * gloss * gloss) * 0.12;
+}
+)";
+
 const char* const kMeshVertexBody = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -34,11 +45,7 @@ void main() {
     if (kMode == kModeLitByVertex) {
       // The same highlight as per pixel below, for meshes whose vertices lie a few pixels apart.
       vec3 halfway = normalize(normalize(vToEye) + uToLight);
-      float gloss = max(dot(aNormal, halfway), 0.0);
-      gloss *= gloss;
-      gloss *= gloss;
-      gloss *= gloss;
-      vColor.rgb += uLightColor * (gloss * gloss * gloss) * 0.12;
+      vColor.rgb += Highlight(max(dot(aNormal, halfway), 0.0), uLightColor);
     }
   }
   vNormal = aNormal;
@@ -72,11 +79,8 @@ void main() {
   }
   // One square root normalises both the normal and the halfway vector.
   vec3 halfway = vToEye * inversesqrt(dot(vToEye, vToEye)) + uToLight;
-  float gloss = max(dot(vNormal, halfway), 0.0) * inversesqrt(dot(vNormal, vNormal) * dot(halfway, halfway));
-  gloss *= gloss;
-  gloss *= gloss;
-  gloss *= gloss;  // a power of 8 without pow(): cheap on software renderers
-  vec3 lit = base.rgb + uLightColor * (gloss * gloss * gloss) * 0.12;
+  float facing = max(dot(vNormal, halfway), 0.0) * inversesqrt(dot(vNormal, vNormal) * dot(halfway, halfway));
+  vec3 lit = base.rgb + Highlight(facing, uLightColor);
   if (kMode == kModeOutline) {
     float rim = pow(1.0 - max(dot(normalize(vNormal), normalize(vToEye)), 0.0), 2.0);
     lit = mix(lit, uRimColor.rgb, clamp(rim * 1.2, 0.0, 1.0) * uRimColor.a) + uRimColor.rgb * 0.12;
@@ -100,9 +104,9 @@ std::string ModeConstants(int mode, bool textured) {
 }
 }  // namespace
 
-std::string MeshVertex(int mode, bool textured) { return ModeConstants(mode, textured) + kMeshVertexBody; }
+std::string MeshVertex(int mode, bool textured) { return ModeConstants(mode, textured) + kHighlight + kMeshVertexBody; }
 
-std::string MeshFragment(int mode, bool textured) { return ModeConstants(mode, textured) + kMeshFragmentBody; }
+std::string MeshFragment(int mode, bool textured) { return ModeConstants(mode, textured) + kHighlight + kMeshFragmentBody; }
 
 const char* const kUiVertex = R"(
 layout(location = 0) in vec2 aPosition;
