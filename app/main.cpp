@@ -160,7 +160,7 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   std::future<void> built = std::async(windowed ? std::launch::async : std::launch::deferred, [&] {
     PlainLocale plain;
     if (windowed) platform::LowerThreadPriority();  // on its own thread only then
-    engine.LoadSceneNow(first);
+    engine.OpenSceneNow(first);
     if (sound) sounds = content::RenderSounds();
   });
   std::unique_ptr<platform::Window> window;

@@ -70,7 +70,7 @@ int Start() {
   engine.SetInput(std::move(input));
   if (!platform::Audio::Get().OpenDevice(&error)) platform::Log::Info(error);
   content::InstallSounds(platform::Audio::Get());
-  engine.LoadSceneNow(content::kFirstScene);
+  engine.OpenSceneNow(content::kFirstScene);
   platform::RunInPage([game] {
     try {
       game->Frame();

@@ -33,7 +33,7 @@ class Root : public Component, public IRootMotionListener {
  public:
   int strikes = 0;
   void OnRootMotion(const glm::vec3& delta, const glm::quat& turn) override {
-    sceneObject()->GetComponent<CharacterMover>()->Move(delta);
+    sceneObject()->Get<CharacterMover>()->Move(delta);
     sceneObject()->setRotation(sceneObject()->rotation() * turn);
   }
 
@@ -49,14 +49,14 @@ class Root : public Component, public IRootMotionListener {
 Animator* Fighter(float x, float attackSpeed) {
   SceneObject* root = CreateObject("Fighter");
   root->setPosition(glm::vec3(x, 0, 0));
-  root->AddComponent<CharacterMover>();
-  root->AddComponent<Root>();
+  root->Attach<CharacterMover>();
+  root->Attach<Root>();
   SceneObject* model = CreateObject("Model", root);
   Animator* animator = content::BuildHeroRig(*model);
-  auto* router = model->AddComponent<Client::Characters::AnimEventRouter>();
+  auto* router = model->Attach<Client::Characters::AnimEventRouter>();
   router->_receiveObject = root;
-  animator->applyRootMotion = true;
-  animator->SetFloat("attackSpeed", attackSpeed);
+  animator->followRootMotion = true;
+  animator->SetFloatParameter("attackSpeed", attackSpeed);
   animator->CrossFade("Attack0", 0.25f);
   return animator;
 }

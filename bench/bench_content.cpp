@@ -11,7 +11,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/mesh_batcher.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/render/render_layer.h"
 #include "platform/render/render_registry.h"
 
@@ -40,7 +40,7 @@ SceneObject* BuildFighter(SuperAttackType set = SuperAttackType::Hulk) {
 
 void Dress(SceneObject& model, SuperAttackType set) {
   for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
-    content::HeroPart(model, set, static_cast<CharacterPartConfig::PartType>(t))->SetActive(true);
+    content::HeroPart(model, set, static_cast<CharacterPartConfig::PartType>(t))->SetOn(true);
 }
 
 int CountObjects(const SceneObject& o) {
@@ -87,14 +87,14 @@ void TwoFightersFrame(benchmark::State& state) {
     Dress(*hero, SuperAttackType::Hulk);
     Dress(*enemy, SuperAttackType::Tor);
   }
-  hero->GetComponent<Animator>()->Play("Attack0");
+  hero->Get<Animator>()->Play("Attack0");
   engine.RunFrames(3);
   for (auto _ : state) engine.Step();
 
-  std::vector<MeshRenderer*> shown;
+  std::vector<MeshView*> shown;
   hero->FindComponentsDownward(shown);
   long vertices = 0;
-  for (MeshRenderer* r : shown) vertices += static_cast<long>(r->mesh->vertices.size());
+  for (MeshView* r : shown) vertices += static_cast<long>(r->mesh->vertices.size());
   state.counters["heroVertices"] = static_cast<double>(vertices);
   state.counters["heroRenderers"] = static_cast<double>(shown.size());
 }
@@ -111,7 +111,7 @@ void TwoFightersBatched(benchmark::State& state) {
   Dress(*hero, SuperAttackType::Hulk);
   Dress(*enemy, SuperAttackType::Tor);
   engine.RunFrames(3);
-  const std::vector<MeshRenderer*>& shown = RenderRegistry::Current().meshes;
+  const std::vector<MeshView*>& shown = RenderRegistry::Current().meshes;
   std::vector<BatchVertex> vertices;
   std::vector<uint32_t> indices;
   for (auto _ : state) {

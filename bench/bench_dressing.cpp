@@ -11,8 +11,8 @@
 #include "platform/render/screen.h"
 #include "platform/settings.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/pointer_router.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_screen.h"
 #include "ui/dressing/ui_character_part_slot_view.h"
 #include "ui/dressing/ui_character_parts_tab.h"
@@ -34,19 +34,19 @@ struct Popup {
   Popup() : engine(Headless()) {
     Screen::SetSize({540, 960});
     content::RegisterScenes(engine);
-    Settings::SetInt("level", 4);
-    engine.LoadSceneNow(content::kDressingScene);
+    Settings::WriteInt("level", 4);
+    engine.OpenSceneNow(content::kDressingScene);
     engine.RunFrames(2);
     tabs = Vantel::SceneLinkRegistrator::GetNamedLink<SceneObject>(content::kChoosePartPopupTabsLink)
-               ->GetComponent<Client::Ui::UiTapCnotroller>();
+               ->Get<Client::Ui::UiTapCnotroller>();
     zone = tabs->sceneObject()->Find(content::kModelRectName);
   }
   Client::Controllers::UiCharacterPartsTab* tab(int i) const {
-    return tabs->GetTab(i)->GetComponent<Client::Controllers::UiCharacterPartsTab>();
+    return tabs->GetTab(i)->Get<Client::Controllers::UiCharacterPartsTab>();
   }
   glm::vec2 WindowPointOf(const SceneObject* object) const {
     ui::Canvas::UpdateAllLayouts();
-    return ui::WindowPointFromInterface(object->GetComponent<ui::RectTransform>()->position());
+    return ui::WindowPointFromInterface(object->Get<ui::RectLayout>()->position());
   }
 
   Engine engine;
@@ -60,13 +60,13 @@ struct Popup {
 void DragStepOverTheHero(benchmark::State& state) {
   const bool crossing = state.range(0) == 1;
   Popup popup;
-  SceneObject* card = popup.tab(0)->GetSlot(0)->GetComponent<Client::Ui::UiCharacterPartSlotView>()->card();
-  auto* dragger = card->GetComponent<Client::Controllers::UiModelDragger>();
-  ui::PointerEventData data;
-  data.eventSystem = ui::EventSystem::current();
+  SceneObject* card = popup.tab(0)->GetSlot(0)->Get<Client::Ui::UiCharacterPartSlotView>()->card();
+  auto* dragger = card->Get<Client::Controllers::UiModelDragger>();
+  ui::PointerEvent data;
+  data.router = ui::PointerRouter::current();
   glm::vec2 inside = ui::InterfacePointFromWindow(popup.WindowPointOf(popup.zone));
   glm::vec2 outside = ui::InterfacePointFromWindow(popup.WindowPointOf(popup.tab(0)->GetSlot(0)));
-  dragger->OnBeginDrag(data);
+  dragger->OnDragStart(data);
   bool in = false;
   long long allocations = 0;
   for (auto _ : state) {
@@ -74,11 +74,11 @@ void DragStepOverTheHero(benchmark::State& state) {
     data.position = in ? inside : outside;
     data.delta = crossing ? (in ? inside - outside : outside - inside) : glm::vec2(0.0f);
     long long before = bench::AllocationCount();
-    dragger->OnDrag(data);
+    dragger->OnDragMove(data);
     allocations += bench::AllocationCount() - before;
     benchmark::DoNotOptimize(dragger->containsModelRect());
   }
-  dragger->OnEndDrag(data);
+  dragger->OnDragEnd(data);
   state.counters["allocs/step"] = benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(DragStepOverTheHero)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

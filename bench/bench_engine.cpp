@@ -22,7 +22,7 @@ void HeadlessFrameWithIdleComponents(benchmark::State& state) {
   platform::Engine engine(Headless());
   {
     platform::BuildScope build;
-    for (int i = 0; i < state.range(0); ++i) platform::CreateObject("idle")->AddComponent<Idle>();
+    for (int i = 0; i < state.range(0); ++i) platform::CreateObject("idle")->Attach<Idle>();
   }
   engine.Step();
   for (auto _ : state) engine.Step();
@@ -33,9 +33,9 @@ void LevelSceneLoad(benchmark::State& state) {
   platform::Log::SetPrintLevel(platform::LogLevel::Warning);
   platform::Engine engine(Headless());
   content::RegisterScenes(engine);
-  engine.LoadSceneNow(content::kFirstScene);
+  engine.OpenSceneNow(content::kFirstScene);
   engine.RunFrames(70);
-  for (auto _ : state) engine.LoadSceneNow("Level1");
+  for (auto _ : state) engine.OpenSceneNow("Level1");
 }
 BENCHMARK(LevelSceneLoad)->Unit(benchmark::kMicrosecond);
 

@@ -27,11 +27,11 @@ void WholeLevelHeadless(benchmark::State& state) {
     platform::Screen::SetSize({540, 960});
     content::RegisterScenes(engine);
     auto start = bench::Clock::now();
-    engine.LoadSceneNow(content::kFirstScene);
+    engine.OpenSceneNow(content::kFirstScene);
     content::AutoplayBot::Start(1, 4.0f);
     while (!engine.quitRequested()) engine.Step();
     wallSeconds += bench::Milliseconds(start) / 1000.0;
-    gameSeconds += platform::Time::time();
+    gameSeconds += platform::GameTime::now();
   }
   state.counters["game_s_per_wall_s"] = gameSeconds / wallSeconds;
   state.counters["game_s_per_level"] = gameSeconds / static_cast<double>(state.iterations());
@@ -51,7 +51,7 @@ void LevelScreenAllocations(benchmark::State& state) {
     platform::Log::SetPrintLevel(platform::LogLevel::Warning);
     platform::Screen::SetSize({540, 960});
     content::RegisterScenes(engine);
-    engine.LoadSceneNow(content::kFirstScene);
+    engine.OpenSceneNow(content::kFirstScene);
     // A slow bot: the lobby stays up for a few seconds before it is pressed.
     auto* bot = content::AutoplayBot::Start(1, 4.0f);
     bot->_reactionTime = 4.0f;
@@ -68,9 +68,9 @@ void LevelScreenAllocations(benchmark::State& state) {
         if (canvas && content::FindShown(canvas, name)) now = name;
       if (now != shown) {
         shown = now;
-        shownSince = platform::Time::time();
+        shownSince = platform::GameTime::now();
       }
-      if (shown.empty() || platform::Time::time() - shownSince < 1.0) continue;
+      if (shown.empty() || platform::GameTime::now() - shownSince < 1.0) continue;
       Tally& tally = tallies[shown];
       tally.allocations += made;
       tally.worst = std::max(tally.worst, made);

@@ -22,7 +22,7 @@ void StoreProgress(Client::Players::PlayerModel& model) {
   for (int i = 0; i < 40; ++i) model.AddSkillsExperience();
   for (auto* element : model.GetOpenElementsInstance()) model.dressedParts().Set(element);
   model.Save();
-  for (auto& part : model._availableParts) platform::Settings::SetString(part.saveKey(), "{}");
+  for (auto& part : model._availableParts) platform::Settings::WriteString(part.saveKey(), "{}");
 }
 
 void DressedPartsSums(benchmark::State& state) {

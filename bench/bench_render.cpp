@@ -46,7 +46,7 @@ void GalleryFrameOffscreen(benchmark::State& state) {
   auto renderer = platform::CreateGlRenderer();
   platform::Engine engine(Config());
   content::RegisterScenes(engine);
-  engine.LoadSceneNow(content::kGalleryScene);
+  engine.OpenSceneNow(content::kGalleryScene);
   glm::ivec2 size = window->drawableSize();
   platform::Screen::SetSize(size);
   auto frame = [&] {
@@ -75,7 +75,7 @@ void GalleryStepHeadless(benchmark::State& state) {
   platform::Log::SetPrintLevel(platform::LogLevel::Warning);
   platform::Engine engine(Config());
   content::RegisterScenes(engine);
-  engine.LoadSceneNow(content::kGalleryScene);
+  engine.OpenSceneNow(content::kGalleryScene);
   engine.RunFrames(60);
   for (auto _ : state) engine.Step();
 }

@@ -30,7 +30,7 @@ void ScreenAllocationsPerFrame(benchmark::State& state) {
     platform::Log::SetPrintLevel(platform::LogLevel::Warning);
     platform::Screen::SetSize({540, 960});
     content::RegisterScenes(engine);
-    engine.LoadSceneNow(scene);
+    engine.OpenSceneNow(scene);
     engine.RunFrames(60);
     for (int frame = 0; frame < 240; ++frame, ++frames) {
       long long before = bench::AllocationCount();

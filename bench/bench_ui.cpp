@@ -8,9 +8,9 @@
 #include "platform/render/ui_overlay.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
+#include "platform/ui/pointer_router.h"
 #include "platform/ui/graphic.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_screen.h"
 
 namespace {
@@ -24,11 +24,11 @@ EngineConfig Headless() {
   return config;
 }
 
-RectTransform* AddRect(SceneObject* parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+RectLayout* AddRect(SceneObject* parent, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
   SceneObject* object = CreateObject("Item", parent);
-  auto* rt = object->AddComponent<RectTransform>();
+  auto* rt = object->Attach<RectLayout>();
   rt->AnchorAt(anchor, position, size);
-  object->AddComponent<Graphic>();
+  object->Attach<Graphic>();
   return rt;
 }
 
@@ -38,28 +38,28 @@ struct HitTestScreen {
   HitTestScreen() : engine(Headless()) {
     Screen::SetSize({1080, 1920});
     SceneObject* canvasObject = CreateObject("Canvas");
-    canvas = canvasObject->AddComponent<Canvas>();
-    events = CreateObject("EventSystem")->AddComponent<EventSystem>();
+    canvas = canvasObject->Attach<Canvas>();
+    events = CreateObject("PointerRouter")->Attach<PointerRouter>();
     for (int p = 0; p < 30; ++p) {
       float t = p / 29.0f;
-      RectTransform* panel = AddRect(canvasObject, {t, 1.0f - t}, {0, 0}, {500, 500});
+      RectLayout* panel = AddRect(canvasObject, {t, 1.0f - t}, {0, 0}, {500, 500});
       for (int c = 0; c < 9; ++c) AddRect(panel->sceneObject(), {0.5f, 0.5f}, {c * 20.0f - 80, 0}, {300, 400});
     }
     canvas->UpdateLayout();
   }
   Engine engine;
   Canvas* canvas;
-  EventSystem* events;
+  PointerRouter* events;
 };
 
 void HitTestAlongPointerPath(benchmark::State& state) {
   HitTestScreen screen;
-  std::vector<RaycastResult> hits;
+  std::vector<PointerHit> hits;
   int step = 0;
   size_t found = 0;
   for (auto _ : state) {
     float t = (step++ % 64) / 63.0f;
-    screen.events->RaycastAll({1080 * t, 1920 * (1 - t)}, hits);
+    screen.events->HitTestAll({1080 * t, 1920 * (1 - t)}, hits);
     found += hits.size();
     benchmark::DoNotOptimize(hits.data());
   }
@@ -71,13 +71,13 @@ void HitTestAllUnderPointer(benchmark::State& state) {
   Engine engine(Headless());
   Screen::SetSize({1080, 1920});
   SceneObject* canvasObject = CreateObject("Canvas");
-  auto* canvas = canvasObject->AddComponent<Canvas>();
-  auto* events = CreateObject("EventSystem")->AddComponent<EventSystem>();
+  auto* canvas = canvasObject->Attach<Canvas>();
+  auto* events = CreateObject("PointerRouter")->Attach<PointerRouter>();
   for (int i = 0; i < 300; ++i) AddRect(canvasObject, {0.5f, 0.5f}, {i * 0.5f, 0}, {400, 400});
   canvas->UpdateLayout();
-  std::vector<RaycastResult> hits;
+  std::vector<PointerHit> hits;
   for (auto _ : state) {
-    events->RaycastAll({540, 960}, hits);
+    events->HitTestAll({540, 960}, hits);
     benchmark::DoNotOptimize(hits.data());
   }
   state.counters["hits"] = static_cast<double>(hits.size());
@@ -94,7 +94,7 @@ BENCHMARK(LayoutOf300Objects)->Unit(benchmark::kMicrosecond);
 void LayoutOfSampleScreen(benchmark::State& state) {
   Engine engine(Headless());
   Screen::SetSize({1080, 1920});
-  Canvas* canvas = content::SampleScreen::Build()->sceneObject()->GetComponent<Canvas>();
+  Canvas* canvas = content::SampleScreen::Build()->sceneObject()->Get<Canvas>();
   canvas->UpdateLayout();
   for (auto _ : state) canvas->UpdateLayout();
   state.counters["graphics"] = static_cast<double>(canvas->graphics().size());

@@ -27,14 +27,14 @@ struct RunningBattle {
   explicit RunningBattle(Gauge gauge, std::optional<SuperAttackType> superAttack = {}) : engine(Config()) {
     content::RegisterScenes(engine);
     content::BattleReferee::ChooseSuperAttack(superAttack);
-    engine.LoadSceneNow(content::kBattleScene);
+    engine.OpenSceneNow(content::kBattleScene);
     engine.scriptedInput()->SetAutoTap(4, {270, 480});
     hero = Vantel::SceneLinkRegistrator::GetLink<PlayerCharacter>();
     enemy = Vantel::SceneLinkRegistrator::GetLink<EnemyCharacter>();
     // Counted from before the fight starts, as its warm-up leaves room for one more listener.
     for (platform::Component* fighter : {static_cast<platform::Component*>(hero), static_cast<platform::Component*>(enemy)}) {
       auto* model = fighter->sceneObject()->FindChild("Model");
-      model->GetComponent<AnimEventRouter>()->onAnimAttack.Add([this] { ++strikes; });
+      model->Get<AnimEventRouter>()->onAnimAttack.Add([this] { ++strikes; });
     }
     engine.RunFrames(3);
     for (platform::Component* fighter : {static_cast<platform::Component*>(hero), static_cast<platform::Component*>(enemy)})

@@ -42,11 +42,11 @@ Fight Play(int level, float tapsPerSecond, std::optional<float> enemySpeed) {
   config.persistSettings = false;
   config.seed = static_cast<uint64_t>(level);
   platform::Engine engine(config);
-  platform::Settings::SetInt("level", level - 1);
+  platform::Settings::WriteInt("level", level - 1);
   if (enemySpeed)
-    platform::Settings::SetString(EnemyModel::kSaveKey, "{\"attackSpeed\":" + std::to_string(*enemySpeed) + "}");
+    platform::Settings::WriteString(EnemyModel::kSaveKey, "{\"attackSpeed\":" + std::to_string(*enemySpeed) + "}");
   content::RegisterScenes(engine);
-  engine.LoadSceneNow(content::kBattleScene);
+  engine.OpenSceneNow(content::kBattleScene);
   engine.scriptedInput()->SetAutoTap(tapsPerSecond, {270, 480});
   auto* hero = Vantel::SceneLinkRegistrator::GetLink<PlayerCharacter>();
 

@@ -51,7 +51,7 @@ struct WindowedGame {
     engine.scriptedInput()->SetAutoTap(4, {270, 480});
     size = window->drawableSize();
     platform::Screen::SetSize(size);
-    engine.LoadSceneNow(scene);
+    engine.OpenSceneNow(scene);
   }
   static platform::EngineConfig Config() {
     platform::EngineConfig config;

@@ -22,7 +22,7 @@
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_screen.h"
 #include "services/level_loop_system.h"
 #include "services/money.h"
@@ -38,7 +38,7 @@ using platform::SceneObject;
 
 // The rank the leaderboard shows: a player who never won stands at the first rank.
 int ShownRank() {
-  int stored = platform::Settings::GetInt(Client::StoredKeys::kPlayerTop, 0);
+  int stored = platform::Settings::ReadInt(Client::StoredKeys::kPlayerTop, 0);
   return stored == 0 ? Client::Rating::kFirstRank : stored;
 }
 
@@ -74,7 +74,7 @@ void FindAllShown(SceneObject* root, std::span<const std::string_view> names, st
 glm::vec2 WindowCentreOf(SceneObject* object) {
   // Where it stands now: headless, nothing has laid the interface out since it last moved.
   platform::ui::Canvas::UpdateAllLayouts();
-  auto* rect = object->GetComponent<platform::ui::RectTransform>();
+  auto* rect = object->Get<platform::ui::RectLayout>();
   glm::vec2 centre(0.0f);
   for (glm::vec2 corner : rect->GetInterfaceCorners()) centre += corner * 0.25f;
   return platform::ui::WindowPointFromInterface(centre);
@@ -106,7 +106,7 @@ SceneObject* FindShown(SceneObject* root, std::string_view name) {
 AutoplayBot* AutoplayBot::Start(int levels, float tapRate) {
   SceneObject* object = platform::CreateObject("AutoplayBot");
   platform::KeepAcrossScenes(object);
-  auto* bot = object->AddComponent<AutoplayBot>();
+  auto* bot = object->Attach<AutoplayBot>();
   bot->_levels = levels;
   bot->_tapRate = tapRate;
   return bot;
@@ -192,7 +192,7 @@ platform::Routine AutoplayBot::WearTheStrongest(platform::Ref<SceneObject> bar) 
     if (!content) co_return;
     for (int i = 0; i < content->childCount(); ++i) {
       SceneObject* price = FindShown(content->child(i), "PriceButton");
-      auto* look = price ? price->GetComponent<Client::Ui::Controller::ButtonInteractableController>() : nullptr;
+      auto* look = price ? price->Get<Client::Ui::Controller::ButtonInteractableController>() : nullptr;
       if (!look || !look->shownAvailable()) continue;
       co_await ClickAndWait(price);
       break;
@@ -201,7 +201,7 @@ platform::Routine AutoplayBot::WearTheStrongest(platform::Ref<SceneObject> bar) 
     std::array<int, Client::CharacterPartConfig::kPartTypeCount> bestScore{};
     for (int i = 0; content && i < content->childCount(); ++i) {
       SceneObject* card = FindShown(content->child(i), "Card");
-      auto* dragger = card ? card->GetComponent<Client::Controllers::UiModelDragger>() : nullptr;
+      auto* dragger = card ? card->Get<Client::Controllers::UiModelDragger>() : nullptr;
       const auto* part = dragger && dragger->attachedObject() ? dragger->attachedObject()->GetPartConfig() : nullptr;
       if (!part) continue;
       auto type = static_cast<size_t>(part->partType());
@@ -212,7 +212,7 @@ platform::Routine AutoplayBot::WearTheStrongest(platform::Ref<SceneObject> bar) 
     }
     for (SceneObject* card : best) {
       if (!card || !bar) continue;
-      auto* element = card->GetComponent<Client::Controllers::UiModelDragger>()->attachedObject();
+      auto* element = card->Get<Client::Controllers::UiModelDragger>()->attachedObject();
       if (player->dressedParts().Get(element->GetPartConfig()->partType()) == element) continue;
       co_await DragAndWait(card, bar->Find(kModelRectName));
     }
@@ -251,7 +251,7 @@ void AutoplayBot::WatchFight(const OnScreen& screen) {
   platform::ScriptedInput* input = platform::Engine::Current().scriptedInput();
   if (!_fighting && screen[kSeesGameScreen]) {
     _fighting = true;
-    _fightStart = platform::Time::time();
+    _fightStart = platform::GameTime::now();
     _taps = _strikes = _superAttacks = 0;
     _enemyHealth = -1;
     _inSuperAttack = false;
@@ -263,7 +263,7 @@ void AutoplayBot::WatchFight(const OnScreen& screen) {
   bool won = screen[kSeesWinLabel] != nullptr;
   if (!won && !screen[kSeesFailScreen]) return;
   _outcome = won ? Outcome::Win : Outcome::Loss;
-  _fightLength = static_cast<float>(platform::Time::time() - _fightStart);
+  _fightLength = static_cast<float>(platform::GameTime::now() - _fightStart);
   input->SetAutoTap(0.0f, {});
 }
 
@@ -274,7 +274,7 @@ void AutoplayBot::PressButtons(const OnScreen& screen) {
   // The super-attack button is worth pressing only while it shines: the gauge is full.
   SceneObject* superAttack = screen[kSeesSuperAttackButton];
   if (!shown && _fighting && superAttack && FindShown(superAttack, kSuperAttackLines)) shown = superAttack;
-  auto* button = shown ? shown->GetComponent<platform::ui::Button>() : nullptr;
+  auto* button = shown ? shown->Get<platform::ui::Button>() : nullptr;
   if (!button || !button->interactable()) {
     _seenButton.reset();
     return;
@@ -282,10 +282,10 @@ void AutoplayBot::PressButtons(const OnScreen& screen) {
   // A person needs a moment to see the button before pressing it.
   if (_seenButton.get() != shown) {
     _seenButton.reset(shown);
-    _seenAt = platform::Time::time();
+    _seenAt = platform::GameTime::now();
     return;
   }
-  if (platform::Time::time() - _seenAt < _reactionTime) return;
+  if (platform::GameTime::now() - _seenAt < _reactionTime) return;
   Click(WindowCentreOf(shown));
   _seenButton.reset();
 }
@@ -327,7 +327,7 @@ bool AutoplayBot::WriteRows(const std::string& path) {
   return true;
 }
 
-void AutoplayBot::OnDestroy() {
+void AutoplayBot::OnTeardown() {
   if (_rows) std::fclose(_rows);
   _rows = nullptr;
 }

@@ -90,7 +90,7 @@ class AutoplayBot : public platform::Component {
   bool _inSuperAttack = false;
   std::FILE* _rows = nullptr;
 
-  void OnDestroy() override;
+  void OnTeardown() override;
 };
 
 }  // namespace content

@@ -52,7 +52,7 @@ void BattleReferee::Update() {
 
 void BattleReferee::StartFight() {
   _started = true;
-  _startTime = platform::Time::time();
+  _startTime = platform::GameTime::now();
   // The lobby's pick, until it exists: the chosen set, else the first worn one.
   Client::Characters::PlayerCharacter* player = _player.get();
   if (auto chosen = chosenSuperAttack()) {
@@ -73,7 +73,7 @@ void BattleReferee::StartFight() {
   _player->BeginBattle();
   if (auto* enemy = _enemy.get()) enemy->BeginBatttle();
   if (auto* camera = _battleCamera.get()) camera->priority = kBattleCameraPriority;
-  if (auto* room = _room.get()) room->SetActive(true);
+  if (auto* room = _room.get()) room->SetOn(true);
 }
 
 void BattleReferee::WatchSuperAttack() {
@@ -83,19 +83,19 @@ void BattleReferee::WatchSuperAttack() {
   if (player->isSuperAttack() == _inSuperAttack) return;
   _inSuperAttack = player->isSuperAttack();
   if (_inSuperAttack) {
-    _superAttackStart = platform::Time::time();
+    _superAttackStart = platform::GameTime::now();
     _enemyHealthAtStart = enemyHealth->current();
     return;
   }
   std::string_view type = Client::Characters::ToString(player->superAttackType());
   std::printf("super attack %.*s: %d damage in %.1f s\n", static_cast<int>(type.size()), type.data(),
-              _enemyHealthAtStart - enemyHealth->current(), platform::Time::time() - _superAttackStart);
+              _enemyHealthAtStart - enemyHealth->current(), platform::GameTime::now() - _superAttackStart);
   std::fflush(stdout);
 }
 
 void BattleReferee::Decide(Winner winner) {
   _winner = winner;
-  _endTime = platform::Time::time();
+  _endTime = platform::GameTime::now();
   std::printf("winner: %s after %.1f s\n", winner == Winner::Hero ? "hero" : "enemy", fightLength());
   std::fflush(stdout);
   if (_ending == Ending::Quit) CallLater("Quit", kQuitDelay, [] { platform::Engine::Current().Quit(); });
@@ -103,7 +103,7 @@ void BattleReferee::Decide(Winner winner) {
 
 float BattleReferee::fightLength() const {
   if (!_started) return 0.0f;
-  double end = _winner == Winner::None ? platform::Time::time() : _endTime;
+  double end = _winner == Winner::None ? platform::GameTime::now() : _endTime;
   return static_cast<float>(end - _startTime);
 }
 

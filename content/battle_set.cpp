@@ -11,11 +11,11 @@
 #include "content/sounds.h"
 #include "platform/engine_calls.h"
 #include "platform/render/camera.h"
-#include "platform/render/camera_brain.h"
+#include "platform/render/camera_director.h"
 #include "platform/render/directional_light.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/ui/ui_factory.h"
 
 namespace content {
@@ -34,8 +34,8 @@ SceneObject* Place(const char* name, const glm::vec3& position, SceneObject* par
   return object;
 }
 
-platform::MeshRenderer* StaticMesh(SceneObject* object, platform::MeshPtr mesh, platform::MaterialPtr material) {
-  auto* renderer = object->AddComponent<platform::MeshRenderer>(std::move(mesh), std::move(material));
+platform::MeshView* StaticMesh(SceneObject* object, platform::MeshPtr mesh, platform::MaterialPtr material) {
+  auto* renderer = object->Attach<platform::MeshView>(std::move(mesh), std::move(material));
   renderer->isStatic = true;
   return renderer;
 }
@@ -48,11 +48,11 @@ class CoveredGround : public platform::Component {
   platform::Ref<SceneObject> ground;
 
  protected:
-  void OnEnable() override {
-    if (SceneObject* g = ground.get()) g->SetActive(false);
+  void OnTurnOn() override {
+    if (SceneObject* g = ground.get()) g->SetOn(false);
   }
-  void OnDisable() override {
-    if (SceneObject* g = ground.get()) g->SetActive(true);
+  void OnTurnOff() override {
+    if (SceneObject* g = ground.get()) g->SetOn(true);
   }
 };
 
@@ -70,8 +70,8 @@ int LitCells(glm::vec2 size) { return std::max(1, static_cast<int>(std::ceil(std
 // corners, so no seam shows between them.
 SceneObject* BuildStage() {
   SceneObject* sun = Place("Sun", {0, 10, 0});
-  sun->setRotation(platform::LookRotation(glm::vec3(0.45f, -0.8f, 0.35f)));
-  sun->AddComponent<platform::DirectionalLight>();
+  sun->setRotation(platform::LookAlong(glm::vec3(0.45f, -0.8f, 0.35f)));
+  sun->Attach<platform::DirectionalLight>();
   auto material = platform::Material::LitPerVertex();
   const glm::vec4 green{0.42f, 0.6f, 0.38f, 1};
   SceneObject* ground = Place("Ground", {0, 0, 0});
@@ -94,7 +94,7 @@ SceneObject* BuildStage() {
 // The arena shown while the fight runs: a mat under the fighters and posts round it.
 SceneObject* BuildRoom(SceneObject* coveredGround) {
   SceneObject* room = Place("BattleRoom", {0, 0, 0});
-  room->AddComponent<CoveredGround>()->ground.reset(coveredGround);
+  room->Attach<CoveredGround>()->ground.reset(coveredGround);
   auto lit = platform::Material::LitPerVertex();
   // The ring before the mat it lies on: drawn in that order, the mat's pixels under it fail the
   // depth test instead of being lit and then covered.
@@ -106,38 +106,38 @@ SceneObject* BuildRoom(SceneObject* coveredGround) {
     StaticMesh(Place("Post", {x, 0.6f, z}, room), platform::Meshes::BevelledBox({0.25f, 1.2f, 0.25f}, 0.05f, {0.9f, 0.9f, 0.92f, 1}),
                lit);
   }
-  room->SetActive(false);
+  room->SetOn(false);
   return room;
 }
 
 void BuildCameras(BattleSet& set) {
   SceneObject* cameraObject = Place("Main Camera", {4, 3, 0});
-  cameraObject->AddComponent<platform::Camera>()->fieldOfView = 50;
-  cameraObject->AddComponent<platform::CameraBrain>()->defaultBlend = 1.0f;
+  cameraObject->Attach<platform::Camera>()->fieldOfView = 50;
+  cameraObject->Attach<platform::CameraDirector>()->defaultBlend = 1.0f;
 
   // The lobby shows both fighters facing off from the battle camera's side, so the move into
   // the fight is a push in that keeps them both in view.
   SceneObject* lobbyAim = Place("LobbyAim", {0, 1.3f, 0.0f});
   SceneObject* lobbyStand = Place("LobbyCamera", {10.5f, 3.6f, -0.6f});
-  set.lobbyCamera = lobbyStand->AddComponent<platform::VirtualCamera>();
+  set.lobbyCamera = lobbyStand->Attach<platform::VirtualCamera>();
   set.lobbyCamera->priority = kLobbyCameraPriority;
   set.lobbyCamera->lookAt.reset(lobbyAim);
   set.lobbyCamera->fieldOfView = 50;
 
   // The battle camera stands beside the fighters and looks between them, at chest height.
-  auto* position = Place("CameraPositionPoint", {0, 0, 0})->AddComponent<Client::CameraFightingPositionPoint>();
+  auto* position = Place("CameraPositionPoint", {0, 0, 0})->Attach<Client::CameraFightingPositionPoint>();
   position->_characterA.reset(set.hero.root);
   position->_characterB.reset(set.enemy.root);
   // Far enough to the side that both fighters with their names fit a portrait screen's width.
   position->_z = 4.6f;
   position->_y = 1.2f;
-  auto* look = Place("CameraLookAtPoint", {0, 0, 0})->AddComponent<Client::CameraFightingLookAtPoint>();
+  auto* look = Place("CameraLookAtPoint", {0, 0, 0})->Attach<Client::CameraFightingLookAtPoint>();
   look->_characterA.reset(set.hero.root);
   look->_characterB.reset(set.enemy.root);
   SceneObject* aim = Place("Aim", {0, 1.5f, 0}, look->sceneObject());
   // The hint floats between the fighters, where the camera looks, so it is never cut off.
   if (set.hero.tapHint) set.hero.tapHint->SetParent(look->sceneObject(), false);
-  set.battleCamera = Place("BattleCamera", {0, 0, 0})->AddComponent<platform::VirtualCamera>();
+  set.battleCamera = Place("BattleCamera", {0, 0, 0})->Attach<platform::VirtualCamera>();
   set.battleCamera->priority = kBattleCameraWaiting;
   set.battleCamera->follow.reset(position->sceneObject());
   set.battleCamera->lookAt.reset(aim);
@@ -149,19 +149,19 @@ void BuildCameras(BattleSet& set) {
 BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackFiring firing) {
   BattleSet set;
   set.room = BuildRoom(BuildStage());
-  set.hero = BuildHero({0, 0, -kStartGap}, platform::LookRotation(glm::vec3(0, 0, 1)));
-  set.enemy = BuildEnemy({0, 0, kStartGap}, platform::LookRotation(glm::vec3(0, 0, -1)));
+  set.hero = BuildHero({0, 0, -kStartGap}, platform::LookAlong(glm::vec3(0, 0, 1)));
+  set.enemy = BuildEnemy({0, 0, kStartGap}, platform::LookAlong(glm::vec3(0, 0, -1)));
   Face(set.hero, set.enemy);
 
   SceneObject* effects = Place("Effects", {0, 0, 0});
-  set.fx = effects->AddComponent<Client::FxService>();
+  set.fx = effects->Attach<Client::FxService>();
   set.fx->sounds = {{Client::Fx::kBlueHit, Sound::kHit, 0.8f},
                     {Client::Fx::kYellowHit, Sound::kHeavyHit, 1.0f},
                     {Client::Fx::kRedHitText, Sound::kHeavyHit, 1.0f},
                     {Client::Fx::kHitSparks, Sound::kZap, 0.8f}};
   BuildEffects(*effects);
   BuildCameras(set);
-  platform::ui::CreateEventSystem();
+  platform::ui::CreatePointerRouter();
   set.hero.character->_superAttackButtonBehaviourEnabled = firing == SuperAttackFiring::Button;
   set.hero.character->_superAttackAutoActivatorEnabled = firing == SuperAttackFiring::Automatic;
 
@@ -175,7 +175,7 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackF
 }
 
 BattleReferee* AddReferee(SceneObject& object, const BattleSet& set, BattleReferee::Ending ending) {
-  auto* referee = object.AddComponent<BattleReferee>();
+  auto* referee = object.Attach<BattleReferee>();
   referee->_player.reset(set.hero.character);
   referee->_enemy.reset(set.enemy.character);
   referee->_battleCamera.reset(set.battleCamera);

@@ -18,14 +18,14 @@ class DebugPanelKey : public platform::Component, public platform::BackHandler {
   platform::Ref<platform::SceneObject> _panel;
 
   bool OnBack() override {
-    if (!_panel || !_panel->activeSelf()) return false;
-    _panel->SetActive(false);
+    if (!_panel || !_panel->isOn()) return false;
+    _panel->SetOn(false);
     return true;
   }
 
  protected:
   void Update() override {
-    if (_panel && platform::Input::KeyPressed(platform::Key::F4)) _panel->SetActive(!_panel->activeSelf());
+    if (_panel && platform::Input::KeyPressed(platform::Key::F4)) _panel->SetOn(!_panel->isOn());
   }
 };
 
@@ -41,15 +41,15 @@ platform::SceneObject* AddDebugTools() {
   auto& made = platform::Local<DebugToolsOfProcess>();
   if (made.root) return made.root.get();
   platform::SceneObject* root = platform::CreateObject(kDebugToolsName);
-  root->AddComponent<SharedObject>();
-  root->AddComponent<Client::DebugBehaviour>();
+  root->Attach<SharedObject>();
+  root->Attach<Client::DebugBehaviour>();
   // Closed, the panel has not even looked up its links: it is made when first opened.
   platform::SceneObject* panel = platform::CreateObject(kDebugPanelName, root);
-  panel->SetActive(gOpenAtStart);
-  panel->AddComponent<SharedObject>();
-  auto* window = panel->AddComponent<Client::GameDebugWindow>();
+  panel->SetOn(gOpenAtStart);
+  panel->Attach<SharedObject>();
+  auto* window = panel->Attach<Client::GameDebugWindow>();
   for (const auto& tab : Assets().tabModels) window->_tabModels.push_back(tab.get());
-  root->AddComponent<DebugPanelKey>()->_panel.reset(panel);
+  root->Attach<DebugPanelKey>()->_panel.reset(panel);
   platform::KeepAcrossScenes(root);
   made.root.reset(root);
   return root;

@@ -6,7 +6,7 @@
 #include "content/fx_burst.h"
 #include "content/prop_meshes.h"
 #include "platform/engine_calls.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/world_label.h"
 
@@ -28,7 +28,7 @@ struct Palette {
 // A one-particle layer that does not move: a flash or an expanding ring.
 ParticleSystem* Still(SceneObject& parent, const char* name, const char* sprite, float size, float endSize,
                       float lifetime, const vec4& start, const vec4& end) {
-  auto* p = platform::CreateObject(name, &parent)->AddComponent<ParticleSystem>();
+  auto* p = platform::CreateObject(name, &parent)->Attach<ParticleSystem>();
   p->sprite = sprite;
   p->burstCount = 1;
   p->speed = {0.0f, 0.0f};
@@ -45,7 +45,7 @@ ParticleSystem* Still(SceneObject& parent, const char* name, const char* sprite,
 void AddFlash(FxBurst& burst, SceneObject& parent, const vec4& colour, float startScale, float endScale, float duration) {
   SceneObject* object = platform::CreateObject("Burst", &parent);
   auto material = platform::Material::Unlit(colour, platform::BlendMode::Additive);
-  auto* renderer = object->AddComponent<platform::MeshRenderer>(BurstMesh(), material);
+  auto* renderer = object->Attach<platform::MeshView>(BurstMesh(), material);
   renderer->setEnabled(false);
   burst.flashes.push_back({renderer, duration, startScale, endScale, 40.0f});
 }
@@ -53,7 +53,7 @@ void AddFlash(FxBurst& burst, SceneObject& parent, const vec4& colour, float sta
 // A 3D hit: a bright core, a ring that widens, spikes that shoot out and fade, and sparks.
 SceneObject* Hit3D(SceneObject& root, const char* name, const Palette& palette, float scale, uint32_t seed) {
   SceneObject* object = platform::CreateObject(name, &root);
-  auto* sparks = object->AddComponent<ParticleSystem>();
+  auto* sparks = object->Attach<ParticleSystem>();
   sparks->sprite = "soft-dot";
   sparks->burstCount = static_cast<int>(16 * scale);
   sparks->duration = 0.4f;
@@ -67,12 +67,12 @@ SceneObject* Hit3D(SceneObject& root, const char* name, const Palette& palette, 
   sparks->endColor = palette.fade;
   sparks->seed = seed;
 
-  auto* burst = object->AddComponent<FxBurst>();
+  auto* burst = object->Attach<FxBurst>();
   burst->layers.emplace_back(Still(*object, "Core", "soft-dot", 0.55f * scale, 1.8f, 0.16f, palette.core,
                                    vec4(palette.core.r, palette.core.g, palette.core.b, 0.0f)));
   burst->layers.emplace_back(Still(*object, "Ring", "ring", 0.3f * scale, 5.0f, 0.26f, palette.spark,
                                    vec4(palette.spark.r, palette.spark.g, palette.spark.b, 0.0f)));
-  auto* stars = platform::CreateObject("Stars", object)->AddComponent<ParticleSystem>();
+  auto* stars = platform::CreateObject("Stars", object)->Attach<ParticleSystem>();
   stars->sprite = "star";
   stars->burstCount = static_cast<int>(5 * scale);
   stars->duration = 0.5f;
@@ -94,10 +94,10 @@ SceneObject* RedHitWithWord(SceneObject& root) {
   const Palette red{{1.0f, 0.85f, 0.75f, 1.0f}, {1.0f, 0.3f, 0.2f, 1.0f}, {0.7f, 0.05f, 0.05f, 0.0f},
                     {1.0f, 0.25f, 0.15f, 0.9f}};
   SceneObject* object = Hit3D(root, Client::Fx::kRedHitText, red, 1.4f, 41);
-  auto* burst = object->GetComponent<FxBurst>();
+  auto* burst = object->Get<FxBurst>();
   SceneObject* wordObject = platform::CreateObject("Word", object);
   wordObject->setLocalPosition({0.0f, 0.35f, 0.0f});
-  auto* word = wordObject->AddComponent<platform::WorldLabel>();
+  auto* word = wordObject->Attach<platform::WorldLabel>();
   word->fontSize = 0.42f;
   word->color = {1.0f, 0.9f, 0.25f, 1.0f};
   word->outlineColor = {0.55f, 0.0f, 0.05f, 0.9f};
@@ -111,7 +111,7 @@ SceneObject* RedHitWithWord(SceneObject& root) {
 
 SceneObject* Sparks(SceneObject& root) {
   SceneObject* object = platform::CreateObject(Client::Fx::kHitSparks, &root);
-  auto* sparks = object->AddComponent<ParticleSystem>();
+  auto* sparks = object->Attach<ParticleSystem>();
   sparks->sprite = "soft-dot";
   sparks->burstCount = 46;
   sparks->duration = 0.6f;
@@ -124,10 +124,10 @@ SceneObject* Sparks(SceneObject& root) {
   sparks->startColor = {1.0f, 0.95f, 0.6f, 1.0f};
   sparks->endColor = {1.0f, 0.35f, 0.05f, 0.0f};
   sparks->seed = 53;
-  auto* burst = object->AddComponent<FxBurst>();
+  auto* burst = object->Attach<FxBurst>();
   burst->layers.emplace_back(Still(*object, "Core", "soft-dot", 0.5f, 1.5f, 0.12f, {1.0f, 0.9f, 0.6f, 1.0f},
                                    {1.0f, 0.6f, 0.2f, 0.0f}));
-  auto* glints = platform::CreateObject("Glints", object)->AddComponent<ParticleSystem>();
+  auto* glints = platform::CreateObject("Glints", object)->Attach<ParticleSystem>();
   glints->sprite = "star";
   glints->burstCount = 8;
   glints->duration = 0.5f;

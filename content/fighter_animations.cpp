@@ -328,8 +328,8 @@ StanceTrack AttackTrack(int index) {
 }
 
 
-std::shared_ptr<platform::AnimatorController> BuildFighterAnimatorController() {
-  auto controller = std::make_shared<platform::AnimatorController>("Fighter");
+std::shared_ptr<platform::AnimationController> BuildFighterAnimatorController() {
+  auto controller = std::make_shared<platform::AnimationController>("Fighter");
   controller->AddInteger(Anim::kAttackId, 0);
   controller->AddFloat(Anim::kAttackSpeed, 1.0f);
 
@@ -348,7 +348,7 @@ std::shared_ptr<platform::AnimatorController> BuildFighterAnimatorController() {
     std::string name = Anim::AttackState(i);
     auto clip = Baked(name, 1.0f, false, AttackTrack(i));
     clip->AddEvent(kAttackHitTimes[i], Anim::kOnAnimAttack);
-    platform::AnimatorState& state = controller->AddState(name, clip);
+    platform::AnimationState& state = controller->AddState(name, clip);
     state.speedParameter = Anim::kAttackSpeed;
     state.AddBehaviour<Client::Smb::AttackAnimationNext>();
   }
@@ -361,11 +361,11 @@ std::shared_ptr<platform::AnimatorController> BuildFighterAnimatorController() {
 
 namespace {
 struct FighterControllerAsset {
-  std::shared_ptr<const platform::AnimatorController> asset = BuildFighterAnimatorController();
+  std::shared_ptr<const platform::AnimationController> asset = BuildFighterAnimatorController();
 };
 }  // namespace
 
-std::shared_ptr<const platform::AnimatorController> FighterAnimatorController() {
+std::shared_ptr<const platform::AnimationController> FighterAnimatorController() {
   return platform::Local<FighterControllerAsset>().asset;
 }
 

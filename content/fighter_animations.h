@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "content/stance.h"
-#include "platform/animation/animator_controller.h"
+#include "platform/animation/animation_controller.h"
 
 namespace content {
 
@@ -16,9 +16,9 @@ Stance Guard();
 StanceTrack AttackTrack(int index);
 
 // The shared asset (built once per engine).
-std::shared_ptr<const platform::AnimatorController> FighterAnimatorController();
+std::shared_ptr<const platform::AnimationController> FighterAnimatorController();
 
 // A fresh asset, for tools and tests that look at the clips.
-std::shared_ptr<platform::AnimatorController> BuildFighterAnimatorController();
+std::shared_ptr<platform::AnimationController> BuildFighterAnimatorController();
 
 }  // namespace content

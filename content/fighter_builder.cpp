@@ -54,13 +54,13 @@ constexpr float kBoostFall = 24.0f;  // per second
 constexpr float kTopAttackSpeed = 4.0f;
 
 void BuildHitLabel(SceneObject& root, const glm::vec4& colour) {
-  auto* label = root.AddComponent<platform::WorldLabel>();
+  auto* label = root.Attach<platform::WorldLabel>();
   label->fontSize = 0.32f;
   label->color = colour;
   label->outlineWidth = 0.14f;
-  auto* tween = root.AddComponent<Client::Ui::WorldTweenLabel>();
+  auto* tween = root.Attach<Client::Ui::WorldTweenLabel>();
   tween->_label.reset(label);
-  root.AddComponent<RiseAndFade>()->_label.reset(label);
+  root.Attach<RiseAndFade>()->_label.reset(label);
 }
 
 // The hero's losses show in red, the enemy's in gold.
@@ -76,45 +76,45 @@ CharacterView* BuildModel(SceneObject& root) {
   SceneObject* model = platform::CreateObject("Model", &root);
   platform::Animator* animator = BuildHeroRig(*model);
   std::vector<SceneObject*> extras = BuildHeroParts(*model);
-  auto* view = model->AddComponent<CharacterView>();
+  auto* view = model->Attach<CharacterView>();
   view->_animator.reset(animator);
   view->_defaultMaterial = HeroPartMaterial();
   view->_outlineMaterial = HeroPartOutlineMaterial();
   view->_buildPart = HeroPartAt;
   for (SceneObject* extra : extras) view->_optionalObjects.emplace_back(extra);
-  model->AddComponent<AnimEventRouter>()->_receiveObject.reset(&root);
-  root.AddComponent<platform::BlobShadow>()->radius = 0.5f;
+  model->Attach<AnimEventRouter>()->_receiveObject.reset(&root);
+  root.Attach<platform::BlobShadow>()->radius = 0.5f;
   return view;
 }
 
 void AddHealthBar(SceneObject& root, const glm::vec4& colour) {
   SceneObject* barObject = platform::CreateObject("HealthBar", &root);
-  auto* bar = barObject->AddComponent<platform::WorldBar>();
+  auto* bar = barObject->Attach<platform::WorldBar>();
   bar->size = {0.9f, 0.11f};
   bar->fillColor = colour;
   bar->keepOnScreen = true;
   bar->tallestOnScreen = 0.022f;
-  auto* canvas = barObject->AddComponent<Client::HealthBar_InstanceCanvas>();
+  auto* canvas = barObject->Attach<Client::HealthBar_InstanceCanvas>();
   canvas->barImage.reset(bar);
   canvas->_target.reset(&root);
   canvas->_offsetY = kBarHeight;
-  barObject->SetActive(false);
-  root.AddComponent<CharacterHealthBar>()->_healthBar.reset(canvas);
+  barObject->SetOn(false);
+  root.Attach<CharacterHealthBar>()->_healthBar.reset(canvas);
 }
 
 void AddNickname(SceneObject& root, const Client::NicknameConfig* pool, const char* authored) {
   SceneObject* nicknameObject = platform::CreateObject("Nickname", &root);
-  auto* label = nicknameObject->AddComponent<platform::WorldLabel>();
+  auto* label = nicknameObject->Attach<platform::WorldLabel>();
   label->text = authored;
   label->fontSize = 0.2f;
   label->keepOnScreen = true;
   label->tallestOnScreen = 0.04f;
-  auto* nickname = nicknameObject->AddComponent<Client::Ui::WorldNickname>();
+  auto* nickname = nicknameObject->Attach<Client::Ui::WorldNickname>();
   nickname->_label.reset(label);
   nickname->_nicknameConfig = pool;
   nickname->_target.reset(&root);
   nickname->_offsetY = kNicknameHeight;
-  root.AddComponent<CharacterNickname>()->_nickname.reset(nicknameObject);
+  root.Attach<CharacterNickname>()->_nickname.reset(nicknameObject);
 }
 
 // Both fighters' bodies: moved through their capsule, dressed on their model, with floating
@@ -132,7 +132,7 @@ void ConfigureBody(FighterBody& body, platform::CharacterMover* mover, Character
 
 SceneObject* Root(const char* name, const glm::vec3& position, const glm::quat& rotation) {
   SceneObject* root = platform::CreateObject(name);
-  root->SetPositionAndRotation(position, rotation);
+  root->SetPose(position, rotation);
   return root;
 }
 
@@ -141,7 +141,7 @@ SceneObject* Root(const char* name, const glm::vec3& position, const glm::quat& 
 HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   HeroObjects hero;
   hero.root = Root("Hero", position, rotation);
-  auto* injector = hero.root->AddComponent<SharedObject>();
+  auto* injector = hero.root->Attach<SharedObject>();
   injector->AddValue("", std::make_shared<Client::Health>(kAuthoredHealth));
   injector->AddValue(Client::Links::kSuperAttackEnergy, std::make_shared<IntVariable>(0));
   injector->AddValue(Client::Links::kSuperAttackEnergyMax, std::make_shared<IntVariable>(HeroValues::kEnergyMax));
@@ -153,9 +153,9 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   superAttacks->_list = SuperAttackAssets();
   injector->AddValue("", superAttacks);
 
-  auto* mover = hero.root->AddComponent<platform::CharacterMover>();
+  auto* mover = hero.root->Attach<platform::CharacterMover>();
   hero.view = BuildModel(*hero.root);
-  hero.character = hero.root->AddComponent<PlayerCharacter>();
+  hero.character = hero.root->Attach<PlayerCharacter>();
   ConfigureBody(hero.character->_body, mover, hero.view, Labels().hero);
   hero.character->_attackSpeedFloat._boost = kTapBoost;
   hero.character->_attackSpeedFloat._gravityModifier = kBoostFall;
@@ -170,37 +170,37 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   platform::Local<platform::ObjectPools>().For(RockFxTemplate()).Warm(1);
   hero.rootMotionBlocker = platform::CreateObject("RootMotionBlocker", hero.root);
   hero.rootMotionBlocker->setLocalPosition({0.0f, 0.0f, kBlockerAhead});
-  hero.rootMotionBlocker->AddComponent<platform::CharacterMover>()->radius = kBlockerRadius;
-  hero.rootMotionBlocker->SetActive(false);
+  hero.rootMotionBlocker->Attach<platform::CharacterMover>()->radius = kBlockerRadius;
+  hero.rootMotionBlocker->SetOn(false);
   injector->AddReference("root-motion-blocker", hero.rootMotionBlocker);
 
   AddHealthBar(*hero.root, {0.35f, 0.85f, 0.3f, 1.0f});
   AddNickname(*hero.root, nullptr, "YOU");
   hero.tapHint = platform::CreateObject("TapToHit", hero.root);
   hero.tapHint->setLocalPosition({0.0f, kHintHeight, 0.0f});
-  auto* hint = hero.tapHint->AddComponent<platform::WorldLabel>();
+  auto* hint = hero.tapHint->Attach<platform::WorldLabel>();
   hint->text = "TAP TO HIT!";
   hint->fontSize = 0.3f;
   hint->keepOnScreen = true;
   hint->tallestOnScreen = 0.055f;
   hint->color = {1.0f, 1.0f, 1.0f, 1.0f};
-  hero.tapHint->SetActive(false);
-  hero.root->AddComponent<CharacterHelpLabel>();
+  hero.tapHint->SetOn(false);
+  hero.root->Attach<CharacterHelpLabel>();
   return hero;
 }
 
 EnemyObjects BuildEnemy(const glm::vec3& position, const glm::quat& rotation) {
   EnemyObjects enemy;
   enemy.root = Root("Enemy", position, rotation);
-  auto* injector = enemy.root->AddComponent<SharedObject>();
+  auto* injector = enemy.root->Attach<SharedObject>();
   // The first integer of the enemy's values is the damage of one strike.
   injector->AddValue("damage", std::make_shared<IntVariable>(0));
   injector->AddValue(Client::Links::kAiCanAttack, std::make_shared<BoolVariable>(true));
   injector->AddValue("", std::make_shared<Client::Health>(kAuthoredHealth));
 
-  auto* mover = enemy.root->AddComponent<platform::CharacterMover>();
+  auto* mover = enemy.root->Attach<platform::CharacterMover>();
   enemy.view = BuildModel(*enemy.root);
-  enemy.character = enemy.root->AddComponent<EnemyCharacter>();
+  enemy.character = enemy.root->Attach<EnemyCharacter>();
   ConfigureBody(enemy.character->_body, mover, enemy.view, Labels().enemy);
   injector->AddReference("", enemy.character);
   injector->AddReference("", enemy.view);

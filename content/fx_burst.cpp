@@ -17,20 +17,20 @@ float EaseOut(float t) { return 1.0f - (1.0f - t) * (1.0f - t); }
 }  // namespace
 
 // Sized with the effect rather than at its first burst in a fight; layers come with the build.
-void FxBurst::Awake() { _layerPlays.assign(layers.size(), 0); }
+void FxBurst::OnCreate() { _layerPlays.assign(layers.size(), 0); }
 
 void FxBurst::AfterUpdate() {
-  if (!_lead) _lead.reset(sceneObject()->GetComponent<platform::ParticleSystem>());
+  if (!_lead) _lead.reset(sceneObject()->Get<platform::ParticleSystem>());
   if (_lead && _lead->playCount() != _seenPlays) {
     _seenPlays = _lead->playCount();
     Begin();
   } else if (_time >= 0.0f) {
-    _time += platform::Time::deltaTime();
+    _time += platform::GameTime::delta();
   }
   if (_time >= 0.0f) Animate();
 }
 
-void FxBurst::OnDisable() { Hide(); }
+void FxBurst::OnTurnOff() { Hide(); }
 
 void FxBurst::Begin() {
   _time = 0.0f;
@@ -69,7 +69,7 @@ void FxBurst::Animate() {
     object->setLocalScale(glm::vec3(glm::mix(flash.startScale, flash.endScale, EaseOut(t))));
     if (flash.spin != 0.0f)
       object->setLocalRotation(object->localRotation() *
-                               glm::angleAxis(glm::radians(flash.spin) * platform::Time::deltaTime() / flash.duration,
+                               glm::angleAxis(glm::radians(flash.spin) * platform::GameTime::delta() / flash.duration,
                                               glm::vec3(0, 0, 1)));
     flash.renderer->tint.a = 1.0f - t * t;
   }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/component.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/world_label.h"
 
@@ -15,7 +15,7 @@ namespace content {
 class FxBurst : public platform::Component {
  public:
   struct Flash {
-    platform::Ref<platform::MeshRenderer> renderer;  // starts disabled; shown while it runs
+    platform::Ref<platform::MeshView> renderer;  // starts disabled; shown while it runs
     float duration = 0.2f;
     float startScale = 0.1f;
     float endScale = 1.0f;
@@ -32,9 +32,9 @@ class FxBurst : public platform::Component {
   int burstCount() const { return _bursts; }
 
  protected:
-  void Awake() override;
+  void OnCreate() override;
   void AfterUpdate() override;
-  void OnDisable() override;
+  void OnTurnOff() override;
 
  private:
   void Begin();

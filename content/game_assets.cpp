@@ -33,12 +33,12 @@ GameAssets::GameAssets() {
   LoadProgression(*this);
   levelNames = {"Level1", "Level2", "Level3", "Level4", "Level5"};
   levelSystemTemplate = platform::Template("LevelLoopSystem", [this](platform::SceneObject& root) {
-    auto* loop = root.AddComponent<Client::Services::LevelLoopSystem>();
+    auto* loop = root.Attach<Client::Services::LevelLoopSystem>();
     loop->_levelsName = levelNames;
     loop->_tutorialLevelsCount = tutorialLevelsCount;
   });
   analyticsClientTemplate = platform::Template("Analytics", [](platform::SceneObject& root) {
-    root.AddComponent<platform::AnalyticsClient>();
+    root.Attach<platform::AnalyticsClient>();
   });
 }
 

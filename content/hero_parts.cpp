@@ -15,7 +15,7 @@
 #include "platform/animation/bone_follower.h"
 #include "platform/engine_calls.h"
 #include "platform/log.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/render/particle_system.h"
 
 namespace content {
@@ -39,7 +39,7 @@ struct PartAssets {
   platform::MaterialPtr outline = platform::Material::Outline();
   platform::MaterialPtr laser = platform::Material::Unlit(glm::vec4(1.0f), platform::BlendMode::Additive);
   platform::Template shield{kShieldObject, [](SceneObject& root) {
-                              root.AddComponent<platform::MeshRenderer>(ShieldMesh(), HeroPartMaterial());
+                              root.Attach<platform::MeshView>(ShieldMesh(), HeroPartMaterial());
                             }};
   platform::Template rocks{kRockFxTemplate, [](SceneObject& root) { BuildRocks(root); }};
   std::map<std::string, platform::Template, std::less<>> cards;
@@ -58,14 +58,14 @@ void PartAssets::BuildRocks(SceneObject& root) {
     SceneObject* rock = platform::CreateObject("Rock", &root);
     rock->setLocalPosition(spots[i % 5]);
     rock->setLocalRotation(glm::angleAxis(0.9f * static_cast<float>(i), glm::vec3(0.0f, 1.0f, 0.0f)));
-    rock->AddComponent<platform::MeshRenderer>(meshes[i], HeroPartMaterial());
-    auto* pop = rock->AddComponent<PopIn>();
+    rock->Attach<platform::MeshView>(meshes[i], HeroPartMaterial());
+    auto* pop = rock->Attach<PopIn>();
     pop->delay = 0.04f * static_cast<float>(i);
   }
   SceneObject* dustObject = platform::CreateObject("Dust", &root);
   dustObject->setLocalPosition({0.0f, 0.1f, 0.4f});
-  auto* dust = dustObject->AddComponent<platform::ParticleSystem>();
-  dust->playOnEnable = true;
+  auto* dust = dustObject->Attach<platform::ParticleSystem>();
+  dust->playOnTurnOn = true;
   dust->burstCount = 26;
   dust->duration = 0.3f;
   dust->lifetime = {0.6f, 1.1f};
@@ -85,7 +85,7 @@ void PartAssets::BuildRocks(SceneObject& root) {
 
 // The bone of the rig below `model`: through its animator, or by the default bone name.
 SceneObject* FindBone(SceneObject& model, HumanBone bone) {
-  if (auto* animator = model.GetComponent<platform::Animator>())
+  if (auto* animator = model.Get<platform::Animator>())
     if (SceneObject* found = animator->GetBone(bone)) return found;
   std::vector<SceneObject*> open{&model};
   while (!open.empty()) {
@@ -101,8 +101,8 @@ SceneObject* FindBone(SceneObject& model, HumanBone bone) {
 // lands on a piece.
 std::string PieceName(HumanBone bone) { return std::string(platform::DefaultBoneName(bone)) + "Piece"; }
 
-platform::MeshRenderer* AddPieceMesh(SceneObject* piece, const platform::MeshPtr& mesh, int layer) {
-  auto* renderer = piece->AddComponent<platform::MeshRenderer>(mesh, HeroPartMaterial());
+platform::MeshView* AddPieceMesh(SceneObject* piece, const platform::MeshPtr& mesh, int layer) {
+  auto* renderer = piece->Attach<platform::MeshView>(mesh, HeroPartMaterial());
   renderer->layer = layer;
   return renderer;
 }
@@ -124,7 +124,7 @@ void BuildPart(SceneObject& partObject, SuperAttackType set, CharacterPartConfig
   for (const HeroPiece& piece : HeroPartPieces(set, type)) {
     SceneObject* object = platform::CreateObject(PieceName(piece.bone), &partObject);
     AddPieceMesh(object, piece.mesh, platform::RenderLayer::Default);
-    object->AddComponent<platform::BoneFollower>(FindBone(model, piece.bone));
+    object->Attach<platform::BoneFollower>(FindBone(model, piece.bone));
   }
 }
 
@@ -146,10 +146,10 @@ std::optional<std::pair<SuperAttackType, CharacterPartConfig::PartType>> ParseSe
 SceneObject* AddOptional(SceneObject& model, const char* name, SceneObject* bone, const glm::vec3& offset,
                          const glm::quat& turn, platform::MeshPtr mesh, platform::MaterialPtr material) {
   SceneObject* object = platform::CreateObject(name, &model);
-  object->SetActive(false);
-  object->AddComponent<platform::MeshRenderer>(std::move(mesh), std::move(material));
+  object->SetOn(false);
+  object->Attach<platform::MeshView>(std::move(mesh), std::move(material));
   // Super attacks start things from where the extras are, drawn or not.
-  object->AddComponent<platform::BoneFollower>(bone, offset, turn)->followUndrawn = true;
+  object->Attach<platform::BoneFollower>(bone, offset, turn)->followUndrawn = true;
   return object;
 }
 
@@ -157,8 +157,8 @@ SceneObject* AddOptional(SceneObject& model, const char* name, SceneObject* bone
 SceneObject* AddOptional(SceneObject& model, const platform::Template& source, SceneObject* bone, const glm::vec3& offset,
                          const glm::quat& turn) {
   SceneObject* object = platform::Spawn(source, &model);
-  object->SetActive(false);
-  object->AddComponent<platform::BoneFollower>(bone, offset, turn)->followUndrawn = true;
+  object->SetOn(false);
+  object->Attach<platform::BoneFollower>(bone, offset, turn)->followUndrawn = true;
   return object;
 }
 
@@ -191,7 +191,7 @@ SceneObject* HeroPart(SceneObject& model, SuperAttackType set, CharacterPartConf
   if (SceneObject* built = setObject->FindChild(Client::ToString(type))) return built;
   platform::BuildScope scope;
   SceneObject* partObject = platform::CreateObject(std::string(Client::ToString(type)), setObject);
-  partObject->SetActive(false);
+  partObject->SetOn(false);
   BuildPart(*partObject, set, type, model);
   return partObject;
 }

@@ -65,7 +65,7 @@ platform::Animator* BuildHeroRig(SceneObject& model) {
     made[i]->setLocalPosition(entry.offset);
   }
 
-  auto* animator = model.AddComponent<platform::Animator>();
+  auto* animator = model.Attach<platform::Animator>();
   animator->setController(FighterAnimatorController());
   return animator;
 }

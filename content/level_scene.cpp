@@ -19,7 +19,7 @@
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
 #include "services/init_service.h"
@@ -59,7 +59,7 @@ Text* AddTitle(SceneObject* parent, const std::string& name, const RectPlacement
 
 // A gentle pulse that draws the eye to the button to press next.
 void Pulse(Component* button) {
-  auto* bounce = button->sceneObject()->AddComponent<Client::Animations::BounceAnimation>();
+  auto* bounce = button->sceneObject()->Attach<Client::Animations::BounceAnimation>();
   bounce->_minScale = {0.95f, 0.95f, 1};
   bounce->_maxScale = {1.05f, 1.05f, 1};
   bounce->_speed = 5.0f;
@@ -69,8 +69,8 @@ void Pulse(Component* button) {
 template <class S>
 S* AddScreen(SceneObject* canvas, const char* name, bool shown = false) {
   SceneObject* object = CreateRect(name, canvas, RectPlacement::Fill())->sceneObject();
-  object->SetActive(shown);
-  return object->AddComponent<S>();
+  object->SetOn(shown);
+  return object->Attach<S>();
 }
 
 Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
@@ -86,14 +86,14 @@ Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
   screen->_startButton.reset(fight);
   Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({0, 1}, {24, -24}, {230, 90}),
                                         "SOUND ON", {0.3f, 0.35f, 0.5f, 1}, 36);
-  sound->sceneObject()->AddComponent<MuteButton>()->caption.reset(sound->sceneObject()->FindComponentDownward<Text>());
+  sound->sceneObject()->Attach<MuteButton>()->caption.reset(sound->sceneObject()->FindComponentDownward<Text>());
   return screen;
 }
 
 SceneObject* BuildWinLabel(SceneObject* canvas) {
   Text* label = AddTitle(canvas, kWinLabel, RectPlacement::At({0.5f, 0.5f}, {0, 420}, {1000, 220}), "VICTORY!", 170,
                          kGold);
-  label->sceneObject()->SetActive(false);
+  label->sceneObject()->SetOn(false);
   return label->sceneObject();
 }
 
@@ -106,8 +106,8 @@ Client::Ui::WinScreen* BuildWinScreen(SceneObject* canvas) {
   AddTitle(panel, "Title", RectPlacement::At({0.5f, 1}, {0, -60}, {760, 130}), "REWARD", 110, kGold);
   Image* coin = Client::Ui::AddImage(panel, "RewardCoin", RectPlacement::At({0.5f, 0.5f}, {-130, 40}, {200, 200}),
                                      "coin", {1, 1, 1, 1});
-  coin->raycastTarget = false;
-  coin->sceneObject()->AddComponent<Client::Animations::RotateAnimation>()->_speed = {0, 120, 0};
+  coin->hittable = false;
+  coin->sceneObject()->Attach<Client::Animations::RotateAnimation>()->_speed = {0, 120, 0};
   screen->_rewardPoint.reset(coin->sceneObject());
   screen->_rewardLabel.reset(
       AddTitle(panel, "RewardLabel", RectPlacement::At({0.5f, 0.5f}, {110, 40}, {300, 170}), "", 130, {1, 1, 1, 1}));
@@ -121,7 +121,7 @@ Client::Ui::WinScreen* BuildWinScreen(SceneObject* canvas) {
 Client::Ui::FailScreen* BuildFailScreen(SceneObject* canvas) {
   auto* screen = AddScreen<Client::Ui::FailScreen>(canvas, kFailScreen);
   SceneObject* root = screen->sceneObject();
-  Client::Ui::AddImage(root, "Shade", RectPlacement::Fill(), "white", {0.05f, 0.02f, 0.04f, 0.55f})->raycastTarget =
+  Client::Ui::AddImage(root, "Shade", RectPlacement::Fill(), "white", {0.05f, 0.02f, 0.04f, 0.55f})->hittable =
       false;
   // A banner, so the fight's floating labels behind do not run through the title.
   SceneObject* banner = Client::Ui::AddImage(root, "Banner", RectPlacement::At({0.5f, 1}, {0, -230}, {1200, 280}), "white",
@@ -141,16 +141,16 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, V
   SceneObject* runObject = CreateObject("Run", root);
   SceneObject* winObject = CreateObject("Win", root);
   SceneObject* failObject = CreateObject("Fail", root);
-  for (SceneObject* later : {runObject, winObject, failObject}) later->SetActive(false);
+  for (SceneObject* later : {runObject, winObject, failObject}) later->SetOn(false);
 
-  auto* lobby = lobbyObject->AddComponent<Client::Game::Lobby>();
+  auto* lobby = lobbyObject->Attach<Client::Game::Lobby>();
   lobby->_lobbyScreen.reset(BuildLobbyScreen(canvas));
   AddLobbyDressing(root, canvas, lobby->_lobbyScreen->sceneObject(), set,
-                   *root->GetComponent<Vantel::SceneLinkRegistrator>());
+                   *root->Get<Vantel::SceneLinkRegistrator>());
   lobby->_chooseElementScreen.reset(Client::Ui::BuildChooseElementScreen(canvas));
   lobby->_runState.reset(runObject);
 
-  auto* run = runObject->AddComponent<Client::Game::Run>();
+  auto* run = runObject->Attach<Client::Game::Run>();
   auto* gameScreen = AddScreen<Client::Ui::GameScreen>(canvas, kGameScreen);
   run->_gameScreen.reset(gameScreen);
   registrator._typeLinks.push_back(AddSuperAttackButton(gameScreen->sceneObject()));
@@ -159,17 +159,17 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, V
   run->_battleCamera.reset(set.battleCamera);
   run->_winLabel.reset(BuildWinLabel(canvas));
 
-  auto* win = winObject->AddComponent<Client::Game::Win>();
+  auto* win = winObject->Attach<Client::Game::Win>();
   win->_ratingScreen.reset(Client::Ui::BuildRatingScreen(canvas));
   win->_itemScreen.reset(Client::Ui::BuildItemScreen(canvas));
   win->_winScreen.reset(BuildWinScreen(canvas));
   win->_uiModels = CardModelTemplate;
-  failObject->AddComponent<Client::Game::Fail>()->_failScreen.reset(BuildFailScreen(canvas));
+  failObject->Attach<Client::Game::Fail>()->_failScreen.reset(BuildFailScreen(canvas));
 
-  runObject->AddComponent<SoundOnEnable>()->music = Sound::kFightMusic;
-  run->_winLabel.get()->AddComponent<SoundOnEnable>()->sound = Sound::kWin;
-  winObject->AddComponent<SoundOnEnable>()->music = Sound::kLobbyMusic;
-  auto* failSound = failObject->AddComponent<SoundOnEnable>();
+  runObject->Attach<SoundOnTurnOn>()->music = Sound::kFightMusic;
+  run->_winLabel.get()->Attach<SoundOnTurnOn>()->sound = Sound::kWin;
+  winObject->Attach<SoundOnTurnOn>()->music = Sound::kLobbyMusic;
+  auto* failSound = failObject->Attach<SoundOnTurnOn>();
   failSound->sound = Sound::kFail;
   failSound->music = Sound::kLobbyMusic;
 }
@@ -182,15 +182,15 @@ void BuildLevelScene(Scene& scene, int index) {
                                                    glm::vec4(0.30f, 0.30f, 0.34f, 1)};
   scene.backgroundColor = colours[static_cast<size_t>(index) % colours.size()];
   SceneObject* root = CreateObject(kRoot);
-  auto* registrator = root->AddComponent<Vantel::SceneLinkRegistrator>();
+  auto* registrator = root->Attach<Vantel::SceneLinkRegistrator>();
   registrator->_typeLinks.push_back(&Assets().enemyModel);
-  root->AddComponent<SharedObject>();
+  root->Attach<SharedObject>();
   AddInitService(root);
-  registrator->_typeLinks.push_back(root->AddComponent<Client::SceneAnalytics>());
+  registrator->_typeLinks.push_back(root->Attach<Client::SceneAnalytics>());
   BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Button);
 
   Canvas* canvas = CreateCanvas(kCanvas);
-  canvas->sceneObject()->AddComponent<SharedObject>();
+  canvas->sceneObject()->Attach<SharedObject>();
   // The wallet shows over every screen: the reward's coins fly into it.
   Client::Ui::MoneyCounter counter = Client::Ui::BuildMoneyCounter(canvas->sceneObject());
   BuildStates(root, canvas->sceneObject(), set, *registrator);

@@ -16,9 +16,9 @@ float EaseOutBack(float t, float overshoot) {
 
 }  // namespace
 
-void PopIn::Awake() { _scale = sceneObject()->localScale(); }
+void PopIn::OnCreate() { _scale = sceneObject()->localScale(); }
 
-void PopIn::OnEnable() {
+void PopIn::OnTurnOn() {
   _time = 0.0f;
   _done = false;
   sceneObject()->setLocalScale(_scale * 0.001f);
@@ -26,7 +26,7 @@ void PopIn::OnEnable() {
 
 void PopIn::Update() {
   if (_done) return;
-  _time += platform::Time::deltaTime();
+  _time += platform::GameTime::delta();
   float t = std::clamp((_time - delay) / std::max(duration, 1e-3f), 0.0f, 1.0f);
   sceneObject()->setLocalScale(_scale * std::max(EaseOutBack(t, overshoot), 0.001f));
   _done = t >= 1.0f;

@@ -14,8 +14,8 @@ class PopIn : public platform::Component {
   float overshoot = 1.7f;  // how far past its size it swells before settling
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
   void Update() override;
 
  private:

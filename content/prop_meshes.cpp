@@ -96,7 +96,7 @@ platform::MeshPtr BurstMesh() {
     float r = std::sqrt(1.0f - y * y);
     vec3 dir(std::cos(golden * i) * r, y, std::sin(golden * i) * r);
     float length = i % 2 == 0 ? 1.0f : 0.65f;
-    s.Spike(0.16f, length, vec4(1.0f), dir * (length * 0.5f), platform::FromToRotation(vec3(0, 1, 0), dir));
+    s.Spike(0.16f, length, vec4(1.0f), dir * (length * 0.5f), platform::RotationBetween(vec3(0, 1, 0), dir));
   }
   s.Ball(0.3f, vec4(1.0f), vec3(0.0f));
   cache.burst = s.Done();

@@ -14,13 +14,13 @@ constexpr float kFadeFrom = 0.55f;   // fraction of the lifetime after which it 
 }  // namespace
 
 // A reused label starts its motion again.
-void RiseAndFade::OnEnable() {
+void RiseAndFade::OnTurnOn() {
   _age = 0.0f;
   _risen = 0.0f;
 }
 
 void RiseAndFade::Update() {
-  _age += platform::Time::deltaTime();
+  _age += platform::GameTime::delta();
   float t = std::clamp(_age / _lifetime, 0.0f, 1.0f);
 
   // Fast at first, slowing toward the top.

@@ -14,7 +14,7 @@ class RiseAndFade : public platform::Component {
   float _popScale = 1.35f;  // scale at the top of the pop
 
  protected:
-  void OnEnable() override;
+  void OnTurnOn() override;
   void Update() override;
 
  private:

@@ -25,9 +25,9 @@ namespace content {
 // Every scene carries the bootstrap: the first one initialises, each saves on focus loss;
 // and its sound: the music it starts with, the mute key.
 void AddInitService(platform::SceneObject* object, const char* music) {
-  object->AddComponent<SoundDirector>()->music = music;
+  object->Attach<SoundDirector>()->music = music;
   GameAssets& assets = Assets();
-  auto* init = object->AddComponent<Client::InitService>();
+  auto* init = object->Attach<Client::InitService>();
   init->_playerModelSo = &assets.playerModel;
   init->_saveObjects = assets.SaveObjects();
   init->_levelSystemTemplate = &assets.levelSystemTemplate;
@@ -41,9 +41,9 @@ namespace {
 void BuildInitScene(platform::Scene& scene) {
   scene.backgroundColor = {0.10f, 0.11f, 0.16f, 1.0f};
   platform::SceneObject* root = platform::CreateObject("Startup");
-  root->AddComponent<SharedObject>();
+  root->Attach<SharedObject>();
   AddInitService(root);
-  root->AddComponent<Client::AppInitStartup>();
+  root->Attach<Client::AppInitStartup>();
   // The title and version fill the second before the first level is up.
   platform::SceneObject* canvas = platform::ui::CreateCanvas("StartupCanvas")->sceneObject();
   Client::Ui::AddTitle(canvas, "KITBASH HEROES", 80.0f);
@@ -57,9 +57,9 @@ void BuildInitScene(platform::Scene& scene) {
 void BuildBattleScene(platform::Scene& scene) {
   scene.backgroundColor = {0.52f, 0.68f, 0.86f, 1.0f};
   platform::SceneObject* root = platform::CreateObject("Battle");
-  auto* registrator = root->AddComponent<Vantel::SceneLinkRegistrator>();
+  auto* registrator = root->Attach<Vantel::SceneLinkRegistrator>();
   registrator->_typeLinks.push_back(&Assets().enemyModel);
-  root->AddComponent<SharedObject>();
+  root->Attach<SharedObject>();
   AddInitService(root, Sound::kFightMusic);
   BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Automatic);
   AddReferee(*root, set, BattleReferee::Ending::Quit);

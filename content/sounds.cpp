@@ -140,14 +140,14 @@ std::vector<RenderedSound> RenderSounds() {
 
 void InstallSounds(platform::Audio& audio, std::vector<RenderedSound> rendered) {
   platform::ui::Button::SetClickSound(Sound::kClick);
-  audio.SetMuted(platform::Settings::GetInt(kMutedKey, 0) != 0);
+  audio.SetMuted(platform::Settings::ReadInt(kMutedKey, 0) != 0);
   if (!audio.active()) return;
   audio.SetVolume(platform::AudioBus::Music, 0.6f);  // under the hits, with room for a busy moment
   if (rendered.empty()) rendered = RenderSounds();
   for (RenderedSound& sound : rendered) audio.AddSound(std::move(sound.name), std::move(sound.samples));
 }
 
-void SoundOnEnable::OnEnable() {
+void SoundOnTurnOn::OnTurnOn() {
   platform::Audio& audio = platform::Audio::Get();
   if (!sound.empty()) audio.Play(sound);
   if (!music.empty()) audio.PlayMusic(music, 1.0f);
@@ -164,12 +164,12 @@ void SoundDirector::Update() {
 void ToggleMute() {
   platform::Audio& audio = platform::Audio::Get();
   audio.SetMuted(!audio.muted());
-  platform::Settings::SetInt(kMutedKey, audio.muted() ? 1 : 0);
+  platform::Settings::WriteInt(kMutedKey, audio.muted() ? 1 : 0);
   platform::Settings::Save();
 }
 
 void MuteButton::Start() {
-  if (auto* button = sceneObject()->GetComponent<platform::ui::Button>()) button->onClick.AddListener(this, &MuteButton::Toggle);
+  if (auto* button = sceneObject()->Get<platform::ui::Button>()) button->onClick.Subscribe(this, &MuteButton::Toggle);
   Show();
 }
 

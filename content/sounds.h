@@ -70,12 +70,12 @@ class MuteButton : public platform::Component {
 
 // Plays a sound and/or switches the music whenever its object is switched on: on the flow's
 // state objects and on screens.
-class SoundOnEnable : public platform::Component {
+class SoundOnTurnOn : public platform::Component {
  public:
   std::string sound;
   std::string music;
 
-  void OnEnable() override;
+  void OnTurnOn() override;
 };
 
 }  // namespace content

@@ -28,8 +28,8 @@ struct LimbBones {
 // The upper segment turns from hanging down to its direction; the lower bends from there.
 LimbBones AimLimb(const glm::vec3& upper, const glm::vec3& lower) {
   LimbBones bones;
-  bones.upper = platform::FromToRotation(kDown, upper);
-  bones.lower = platform::FromToRotation(kDown, glm::inverse(bones.upper) * glm::normalize(lower));
+  bones.upper = platform::RotationBetween(kDown, upper);
+  bones.lower = platform::RotationBetween(kDown, glm::inverse(bones.upper) * glm::normalize(lower));
   return bones;
 }
 

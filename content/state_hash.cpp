@@ -34,12 +34,12 @@ uint64_t GameStateHash(platform::Engine& engine) {
   AddFighter(hasher, SceneLinkRegistrator::GetLink<Client::Characters::EnemyCharacter>());
   if (auto* money = SceneLinkRegistrator::GetLink<Client::Money>()) hasher.Add(money->amount());
   if (auto* level = SceneLinkRegistrator::GetLink<Client::IGameLevel>()) hasher.Add(level->currentNumber());
-  hasher.Add(engine.settings().GetInt(Client::Rating::kPlayerTopKey));
+  hasher.Add(engine.settings().ReadInt(Client::Rating::kPlayerTopKey));
   // The screen: which of the level's screens are showing.
   platform::Scene* scene = engine.activeScene();
   if (platform::SceneObject* canvas = scene ? scene->Find(LevelNames::kCanvas) : nullptr) {
     for (int i = 0; i < canvas->childCount(); ++i)
-      if (canvas->child(i)->activeSelf()) hasher.Add(std::string_view(canvas->child(i)->name()));
+      if (canvas->child(i)->isOn()) hasher.Add(std::string_view(canvas->child(i)->name()));
   }
   return hasher.value();
 }

@@ -29,7 +29,7 @@ struct Move {
   std::vector<std::pair<float, float>> travel;
 };
 
-void Add(platform::AnimatorController& controller, const Move& move) {
+void Add(platform::AnimationController& controller, const Move& move) {
   auto clip = BakeClip(move.name, move.length, move.loop, [&move](float t) { return move.track.At(t); });
   for (float time : move.strikes) clip->AddEvent(time, Client::Anim::kOnAnimAttack);
   for (const auto& [time, forward] : move.travel) clip->AddRootPositionKey(time, glm::vec3(0.0f, 0.0f, forward));
@@ -351,7 +351,7 @@ std::vector<std::pair<float, float>> KnockedBack(const std::vector<float>& hits,
 // ------------------------------------------------------------------ the nine
 
 // A kick, a hook, a straight and a flying kick, closing in all the way.
-void AddBatman(platform::AnimatorController& controller) {
+void AddBatman(platform::AnimationController& controller) {
   const std::vector<float> hits{0.45f, 0.9f, 1.2f, 1.8f};
   Stance guard = Air(Guard(), 0.0f);
   Stance jumpKick = Air(Blow(2), 0.35f);
@@ -367,7 +367,7 @@ void AddBatman(platform::AnimatorController& controller) {
 }
 
 // Walks back (the shared "WalkBack"), then the backhand throw of the shield.
-void AddCaptainAmerica(platform::AnimatorController& controller) {
+void AddCaptainAmerica(platform::AnimationController& controller) {
   Add(controller, {"CaptainA_SA_Attack", 1.3f, false,
                    Keys({{0.0f, Guard()}, {0.3f, ThrowLoad()}, {0.45f, ThrowRelease()}, {0.8f, ThrowRelease()},
                          {1.3f, Guard()}}),
@@ -382,7 +382,7 @@ void AddCaptainAmerica(platform::AnimatorController& controller) {
 }
 
 // Eight punches faster than the eye, from right up close.
-void AddFlash(platform::AnimatorController& controller) {
+void AddFlash(platform::AnimationController& controller) {
   std::vector<float> hits;
   StanceTrack attack;
   attack.Key(0.0f, Guard()).Key(0.2f, Reach(0.0f));
@@ -399,7 +399,7 @@ void AddFlash(platform::AnimatorController& controller) {
 }
 
 // Fists raised, then five blows into the ground; the third raises the rocks.
-void AddHulk(platform::AnimatorController& controller) {
+void AddHulk(platform::AnimationController& controller) {
   const std::vector<float> hits{0.9f, 1.5f, 2.1f, 2.7f, 3.2f};
   StanceTrack attack;
   attack.Key(0.0f, Guard()).Key(0.4f, Overhead());
@@ -420,7 +420,7 @@ void AddHulk(platform::AnimatorController& controller) {
 }
 
 // Three repulsor blasts from the right palm, each pushing the enemy back.
-void AddIronMan(platform::AnimatorController& controller) {
+void AddIronMan(platform::AnimationController& controller) {
   const std::vector<float> hits{0.6f, 1.1f, 1.6f};
   StanceTrack attack;
   attack.Key(0.0f, Guard());
@@ -437,7 +437,7 @@ void AddIronMan(platform::AnimatorController& controller) {
 }
 
 // A web shot pulls the enemy in, then a kick and a hook send it away.
-void AddSpiderMan(platform::AnimatorController& controller) {
+void AddSpiderMan(platform::AnimationController& controller) {
   const std::vector<float> hits{1.3f, 1.8f};
   Add(controller, {"SpiderMan_SA_Attack", 2.4f, false,
                    Keys({{0.0f, Guard()}, {0.3f, WebShot()}, {0.5f, WebShot()}, {0.8f, WebYank()},
@@ -453,7 +453,7 @@ void AddSpiderMan(platform::AnimatorController& controller) {
 }
 
 // The stare: braced, straining, while the beam burns (the beam is an object on the head).
-void AddSuperMan(platform::AnimatorController& controller) {
+void AddSuperMan(platform::AnimationController& controller) {
   Add(controller, {"SuperMan_SA_Attack", 2.2f, false,
                    Keys({{0.0f, Guard()}, {0.3f, Stare(0.0f)}, {0.8f, Stare(1.0f)}, {1.3f, Stare(0.0f)},
                          {1.8f, Stare(1.0f)}, {2.2f, Guard()}}),
@@ -467,7 +467,7 @@ void AddSuperMan(platform::AnimatorController& controller) {
 }
 
 // Grabbed by the throat and lifted, then one punch that throws the enemy across the mat.
-void AddTanos(platform::AnimatorController& controller) {
+void AddTanos(platform::AnimationController& controller) {
   Add(controller, {"Tanos_SA_Capture", 1.0f, false,
                    Keys({{0.0f, Guard()}, {0.3f, Reach(0.5f)}, {0.55f, Reach(1.0f)}, {1.0f, Reach(1.0f)}}),
                    {},
@@ -490,7 +490,7 @@ void AddTanos(platform::AnimatorController& controller) {
 }
 
 // Two hammer swings and a leaping slam.
-void AddTor(platform::AnimatorController& controller) {
+void AddTor(platform::AnimationController& controller) {
   const std::vector<float> hits{0.7f, 1.2f, 2.0f};
   Stance leap = Air(HammerUp(), 0.3f);
   Add(controller, {"Tor_SA_Blow", 2.6f, false,
@@ -511,7 +511,7 @@ void AddTor(platform::AnimatorController& controller) {
 
 }  // namespace
 
-void AddSuperAttackStates(platform::AnimatorController& controller) {
+void AddSuperAttackStates(platform::AnimationController& controller) {
   AddBatman(controller);
   AddCaptainAmerica(controller);
   AddFlash(controller);

@@ -20,10 +20,10 @@ const glm::vec4 kGaugeColour{1.0f, 0.78f, 0.15f, 1.0f};
 
 Image* AddImage(SceneObject* parent, const char* name, const RectPlacement& placement, const char* sprite,
                 const glm::vec4& colour) {
-  auto* image = CreateRect(name, parent, placement)->sceneObject()->AddComponent<Image>();
+  auto* image = CreateRect(name, parent, placement)->sceneObject()->Attach<Image>();
   image->SetSprite(sprite);
   image->color = colour;
-  image->raycastTarget = false;
+  image->hittable = false;
   return image;
 }
 
@@ -34,16 +34,16 @@ SuperAttackButtonView* BuildButton(SceneObject* parent, const char* name, const 
   AddImage(root, "Waiting", RectPlacement::Fill(-18), "ring", {1.0f, 1.0f, 1.0f, 0.35f});
 
   Image* ring = AddImage(root, "Burst", RectPlacement::Fill(), "ring", {1.0f, 0.9f, 0.4f, 0.0f});
-  auto* clock = ring->sceneObject()->AddComponent<ParticleSystem>();
+  auto* clock = ring->sceneObject()->Attach<ParticleSystem>();
   clock->burstCount = 0;
   clock->duration = ButtonBurst::kLength;
-  auto* burst = ring->sceneObject()->AddComponent<ButtonBurst>();
+  auto* burst = ring->sceneObject()->Attach<ButtonBurst>();
   burst->_clock.reset(clock);
   burst->_ring.reset(ring);
   burst->_size = kButtonSize;
 
   Image* dial = AddImage(root, "Dial", RectPlacement::Fill(), "circle", {0.12f, 0.13f, 0.22f, 0.9f});
-  dial->raycastTarget = true;
+  dial->hittable = true;
   Image* fill = AddImage(root, "Gauge", RectPlacement::Fill(10), "ring", kGaugeColour);
   fill->type = ImageType::Filled;
   fill->fillMethod = FillMethod::Radial360;
@@ -57,19 +57,19 @@ SuperAttackButtonView* BuildButton(SceneObject* parent, const char* name, const 
     glm::vec2 corner{i % 2 == 0 ? 0.08f : 0.92f, i < 2 ? 0.08f : 0.92f};
     AddImage(lines, "Star", RectPlacement::At(corner, {0, 0}, {64, 64}), "star", {1.0f, 0.95f, 0.6f, 1.0f});
   }
-  lines->SetActive(false);
+  lines->SetOn(false);
 
-  auto* label = CreateRect("Caption", root, RectPlacement::At({0.5f, 0.0f}, {0, -34}, {360, 70}))->sceneObject()->AddComponent<Text>();
+  auto* label = CreateRect("Caption", root, RectPlacement::At({0.5f, 0.0f}, {0, -34}, {360, 70}))->sceneObject()->Attach<Text>();
   label->text = caption;
   label->fontSize = 44;
   label->shadow = true;
-  label->raycastTarget = false;
+  label->hittable = false;
 
-  auto* view = root->AddComponent<SuperAttackButtonView>();
+  auto* view = root->Attach<SuperAttackButtonView>();
   view->_iconImage.reset(icon);
   view->_filledImage.reset(fill);
   view->_linesObject.reset(lines);
-  root->SetActive(false);
+  root->SetOn(false);
   return view;
 }
 
@@ -77,15 +77,15 @@ SuperAttackButtonView* BuildButton(SceneObject* parent, const char* name, const 
 
 SuperAttackButtonView* AddSuperAttackButton(SceneObject* screen) {
   SuperAttackButtonView* view = BuildButton(screen, kSuperAttackButton, "SUPER!");
-  auto* button = view->sceneObject()->AddComponent<Button>();
-  button->targetGraphic.reset(view->sceneObject()->Find("Dial")->GetComponent<Graphic>());
+  auto* button = view->sceneObject()->Attach<Button>();
+  button->targetGraphic.reset(view->sceneObject()->Find("Dial")->Get<Graphic>());
   view->_button.reset(button);
   return view;
 }
 
 SuperAttackButtonView* AddSuperAttackAutoButton() {
   Canvas* canvas = CreateCanvas("SuperAttackCanvas");
-  canvas->sortingOrder = kCanvasOrder;
+  canvas->drawOrder = kCanvasOrder;
   return BuildButton(canvas->sceneObject(), "SuperAttackAutoButton", "AUTO");
 }
 
@@ -99,7 +99,7 @@ void ButtonBurst::Update() {
     return;
   }
   ring->color.a = 1.0f - t;
-  if (auto* rect = ring->sceneObject()->GetComponent<RectTransform>()) rect->sizeDelta = glm::vec2(_size * 1.6f * t);
+  if (auto* rect = ring->sceneObject()->Get<RectLayout>()) rect->size = glm::vec2(_size * 1.6f * t);
 }
 
 }  // namespace content

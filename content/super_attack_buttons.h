@@ -5,7 +5,7 @@
 #include "platform/component.h"
 #include "platform/render/particle_system.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 
 namespace content {
 

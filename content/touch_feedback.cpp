@@ -7,7 +7,7 @@
 #include "platform/time.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_screen.h"
 #include "ui/widgets.h"
 
@@ -38,24 +38,24 @@ class TouchRings : public platform::Component {
     platform::ui::Canvas* canvas = _canvas.get();
     platform::ui::Image* ring = _rings[_next].get();
     if (!canvas || !ring) return;
-    ring->sceneObject()->GetComponent<platform::ui::RectTransform>()->anchoredPosition = canvas->InterfaceToCanvas(platform::ui::InterfacePointFromWindow(windowPixel));
-    ring->sceneObject()->SetActive(true);
+    ring->sceneObject()->Get<platform::ui::RectLayout>()->anchorOffset = canvas->InterfaceToCanvas(platform::ui::InterfacePointFromWindow(windowPixel));
+    ring->sceneObject()->SetOn(true);
     _ages[_next] = 0.0f;
     _next = (_next + 1) % kRings;
   }
 
   void Animate(size_t i) {
     platform::ui::Image* ring = _rings[i].get();
-    if (!ring || !ring->sceneObject()->activeSelf()) return;
-    _ages[i] += platform::Time::deltaTime();
+    if (!ring || !ring->sceneObject()->isOn()) return;
+    _ages[i] += platform::GameTime::delta();
     float t = _ages[i] / kLifetime;
     if (t >= 1.0f) {
-      ring->sceneObject()->SetActive(false);
+      ring->sceneObject()->SetOn(false);
       return;
     }
     float eased = 1.0f - (1.0f - t) * (1.0f - t);  // fast out, then slowing
     float size = kStartSize + (kEndSize - kStartSize) * eased;
-    ring->sceneObject()->GetComponent<platform::ui::RectTransform>()->sizeDelta = {size, size};
+    ring->sceneObject()->Get<platform::ui::RectLayout>()->size = {size, size};
     ring->color.a = kStartAlpha * (1.0f - t);
   }
 
@@ -73,15 +73,15 @@ platform::SceneObject* AddTouchFeedback() {
   auto& made = platform::Local<TouchFeedbackOfProcess>();
   if (made.root) return made.root.get();
   platform::ui::Canvas* canvas = platform::ui::CreateCanvas(kTouchFeedbackName);
-  canvas->sortingOrder = kCanvasOrder;
+  canvas->drawOrder = kCanvasOrder;
   platform::SceneObject* root = canvas->sceneObject();
-  auto* rings = root->AddComponent<TouchRings>();
+  auto* rings = root->Attach<TouchRings>();
   rings->_canvas.reset(canvas);
   for (size_t i = 0; i < kRings; ++i) {
     platform::ui::Image* ring = Client::Ui::AddImage(root, "Ring", platform::ui::RectPlacement::At({0.5f, 0.5f}, {0, 0}, {kStartSize, kStartSize}),
                                                      "ring", {1.0f, 1.0f, 1.0f, kStartAlpha});
-    ring->raycastTarget = false;
-    ring->sceneObject()->SetActive(false);
+    ring->hittable = false;
+    ring->sceneObject()->SetOn(false);
     rings->_rings[i].reset(ring);
   }
   platform::KeepAcrossScenes(root);

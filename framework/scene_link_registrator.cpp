@@ -44,12 +44,12 @@ void SceneLinkRegistrator::AddNamedLink(const std::string& name, platform::Objec
 
 void SceneLinkRegistrator::DelNamedLink(const std::string& name) { Registry().namedLinks.erase(name); }
 
-void SceneLinkRegistrator::Awake() {
+void SceneLinkRegistrator::OnCreate() {
   for (platform::Object* link : _typeLinks) AddLink(link);
   for (const NamedLink& named : _namedLinks) AddNamedLink(named.name, named.link);
 }
 
-void SceneLinkRegistrator::OnDestroy() {
+void SceneLinkRegistrator::OnTeardown() {
   for (platform::Object* link : _typeLinks) DelLink(link);
   // Only names that still point at this registrator's object: a name that another
   // registrator holds (after a duplicate failed here) stays with it.

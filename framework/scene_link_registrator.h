@@ -57,8 +57,8 @@ class SceneLinkRegistrator : public platform::Component {
   std::vector<NamedLink> _namedLinks;
 
  protected:
-  void Awake() override;
-  void OnDestroy() override;
+  void OnCreate() override;
+  void OnTeardown() override;
 
  private:
   struct Entry {

@@ -10,15 +10,15 @@
 
 namespace Vantel::UiElements {
 
-void ScrollView2::Awake() { _viewRect.reset(sceneObject()->GetComponent<platform::ui::RectTransform>()); }
+void ScrollView2::OnCreate() { _viewRect.reset(sceneObject()->Get<platform::ui::RectLayout>()); }
 
-float ScrollView2::ViewWidth() const { return _viewRect ? _viewRect->sizeDelta.x : 0.0f; }
+float ScrollView2::ViewWidth() const { return _viewRect ? _viewRect->size.x : 0.0f; }
 
 int ScrollView2::GetRangesCount() const {
   float w = ViewWidth();
   // A view with no width shows everything on one page.
   if (!_content || w <= 0.0f) return 1;
-  return std::max(1, static_cast<int>(std::ceil(_content->sizeDelta.x / w)));
+  return std::max(1, static_cast<int>(std::ceil(_content->size.x / w)));
 }
 
 void ScrollView2::SetPosition(int value) {
@@ -32,24 +32,24 @@ void ScrollView2::SetPosition(int value) {
   _tweenRoutine = StartRoutine(Tween(_content, {ViewWidth() * static_cast<float>(goal), 0.0f}, _tweenDuration));
 }
 
-platform::Routine ScrollView2::Tween(platform::Ref<platform::ui::RectTransform> element, glm::vec2 target,
+platform::Routine ScrollView2::Tween(platform::Ref<platform::ui::RectLayout> element, glm::vec2 target,
                                      float duration) {
   float t = 0.0f;
-  glm::vec2 start = element->anchoredPosition;
+  glm::vec2 start = element->anchorOffset;
   while (true) {
     if (t > 1.0f) {
       _position = -_goalPosition;
       co_return;
     }
     // A zero duration arrives in one step.
-    t = duration > 0.0f ? t + platform::Time::deltaTime() / duration : 2.0f;
+    t = duration > 0.0f ? t + platform::GameTime::delta() / duration : 2.0f;
     if (!element) co_return;
-    element->anchoredPosition = start + (target - start) * std::clamp(Tweener::InOutQuad(t), 0.0f, 1.0f);
+    element->anchorOffset = start + (target - start) * std::clamp(Tweener::InOutQuad(t), 0.0f, 1.0f);
     co_await platform::Wait::NextFrame();
   }
 }
 
-void ScrollView2Indicator::OnEnable() {
+void ScrollView2Indicator::OnTurnOn() {
   _cacheRangesCount = kNone;
   _cachePosition = kNone;
 }
@@ -71,13 +71,13 @@ void ScrollView2Indicator::AfterUpdate() {
 void ScrollView2Indicator::SetDotCount(int count) {
   platform::SceneObject* owner = sceneObject();
   while (owner->childCount() < count && _dotTemplate) platform::Spawn(*_dotTemplate, owner);
-  for (int i = 0; i < owner->childCount(); ++i) owner->child(i)->SetActive(i < count);
+  for (int i = 0; i < owner->childCount(); ++i) owner->child(i)->SetOn(i < count);
 }
 
 void ScrollView2Indicator::MarkDots(int page) {
   platform::SceneObject* owner = sceneObject();
   for (int i = 0; i < owner->childCount(); ++i)
-    if (auto* image = owner->child(i)->GetComponent<platform::ui::Image>())
+    if (auto* image = owner->child(i)->Get<platform::ui::Image>())
       image->sprite = i == page ? _selectedSprite : _unselectedSprite;
 }
 

@@ -3,7 +3,7 @@
 // the row of page dots that follows it. Paging is driven by SwipeLeft / SwipeRight, bound to
 // buttons or gestures by whoever builds the screen.
 //
-// Widths are the elements' sizeDelta.x; the content's pivot should be its top-left corner, so
+// Widths are the elements' size.x; the content's pivot should be its top-left corner, so
 // an anchored x of -k × width shows page k.
 #include <cstdint>
 #include <limits>
@@ -11,14 +11,14 @@
 #include "platform/component.h"
 #include "platform/render/sprite.h"
 #include "platform/scene.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 
 namespace Vantel::UiElements {
 
 class ScrollView2 : public platform::Component {
  public:
   // Authored.
-  platform::Ref<platform::ui::RectTransform> _content;
+  platform::Ref<platform::ui::RectLayout> _content;
   float _tweenDuration = 0.6f;
 
   // Toward the first page / toward the last page.
@@ -35,13 +35,13 @@ class ScrollView2 : public platform::Component {
   bool isMoving() const { return !_tweenRoutine.done(); }
 
  protected:
-  void Awake() override;
+  void OnCreate() override;
 
  private:
   float ViewWidth() const;
-  platform::Routine Tween(platform::Ref<platform::ui::RectTransform> element, glm::vec2 target, float duration);
+  platform::Routine Tween(platform::Ref<platform::ui::RectLayout> element, glm::vec2 target, float duration);
 
-  platform::Ref<platform::ui::RectTransform> _viewRect;
+  platform::Ref<platform::ui::RectLayout> _viewRect;
   platform::RoutineHandle _tweenRoutine;
   int _position = 0;
   int _goalPosition = 0;
@@ -60,7 +60,7 @@ class ScrollView2Indicator : public platform::Component {
   const platform::Template* _dotTemplate = nullptr;
 
  protected:
-  void OnEnable() override;
+  void OnTurnOn() override;
   void AfterUpdate() override;
 
  private:

@@ -37,7 +37,7 @@ platform::Object* SharedObject::FindInternalLink(Matcher matches, std::string_vi
 }
 
 SharedObject& SharedObject::Own(const platform::Component& component) {
-  auto* injector = component.sceneObject()->GetComponent<SharedObject>();
+  auto* injector = component.sceneObject()->Get<SharedObject>();
   if (!injector)
     throw std::runtime_error("SharedObject.Own(NotFoundInjector, Object=" + component.sceneObject()->name() + ")");
   return *injector;

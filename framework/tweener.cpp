@@ -37,7 +37,7 @@ platform::Routine RunTimed(platform::Ref<platform::SceneObject> object, float du
       if (onComplete) onComplete();
       co_return;
     }
-    time += platform::Time::deltaTime() / duration;
+    time += platform::GameTime::delta() / duration;
     float e = std::clamp(Tweener::EaseFunction(ease, time), 0.0f, 1.0f);
     apply(start, e, time);
     co_await platform::Wait::NextFrame();
@@ -92,7 +92,7 @@ platform::Routine Tweener::JumpToTransformTween(platform::SceneObject* transform
   platform::Ref<platform::SceneObject> goal(target);
   auto read = [=] { return transform->position(); };
   auto apply = [=](const auto& startPosition, float e, float t) {
-    glm::vec3 g = goal ? goal->TransformPoint(targetOffset) : transform->position();
+    glm::vec3 g = goal ? goal->LocalToWorldPoint(targetOffset) : transform->position();
     transform->setPosition(glm::mix(startPosition, g, e) + Arc(t, height));
   };
   return RunTimed(transform, duration, EaseMethod::InOutQuad, read, apply, std::move(onComplete));
@@ -103,7 +103,7 @@ platform::Routine Tweener::MoveToTransformTween(platform::SceneObject* transform
   platform::Ref<platform::SceneObject> goal(target);
   auto read = [=] { return transform->position(); };
   auto apply = [=](const auto& startPosition, float e, float) {
-    glm::vec3 g = goal ? goal->TransformPoint(targetOffset) : transform->position();
+    glm::vec3 g = goal ? goal->LocalToWorldPoint(targetOffset) : transform->position();
     transform->setPosition(glm::mix(startPosition, g, e));
   };
   return RunTimed(transform, duration, EaseMethod::InOutQuad, read, apply, std::move(onComplete));
@@ -133,7 +133,7 @@ platform::Routine Tweener::MoveWithPath(platform::SceneObject* transform, const 
     glm::vec3 goal = path[pointId];
     glm::vec3 toGoal = goal - position;
     float distance = glm::length(toGoal);
-    float step = platform::Time::deltaTime() * speed;
+    float step = platform::GameTime::delta() * speed;
     position = distance <= step || distance == 0.0f ? goal : position + toGoal / distance * step;
     transform->setPosition(position);
     if (glm::distance(position, goal) < kPathPointReached) ++pointId;

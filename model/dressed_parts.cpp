@@ -27,12 +27,12 @@ CharacterPartModel* StartingElement(const PlayerModel& playerModel, int slot) {
 
 void DressedParts::Load(const PlayerModel& playerModel) {
   _list = {};
-  if (!platform::Settings::HasKey(kSaveKey)) {
+  if (!platform::Settings::Has(kSaveKey)) {
     int starting = std::min(GetCount(), playerModel.allElementsCount());
     for (int i = 0; i < starting; ++i) Set(playerModel.GetElement(i));
     return;
   }
-  std::string stored = platform::Settings::GetString(kSaveKey, "");
+  std::string stored = platform::Settings::ReadString(kSaveKey, "");
   platform::Log::Dev("DressedParts.Load(" + platform::Log::Clip(stored) + ")");
   std::string problem;
   if (auto keys = StoredRecords::ReadDressedParts(stored, &problem)) {
@@ -67,7 +67,7 @@ void DressedParts::Save() const {
     if (!element) return;
     keys.push_back(element->config()->saveKey());
   }
-  platform::Settings::SetString(kSaveKey, StoredRecords::WriteDressedParts(keys));
+  platform::Settings::WriteString(kSaveKey, StoredRecords::WriteDressedParts(keys));
 }
 
 void DressedParts::Set(CharacterPartModel* model) {

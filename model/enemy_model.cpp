@@ -14,12 +14,12 @@ void EnemyModel::AttackSpeed::Up() { _value = std::min(_value + _upStep, _maxVal
 void EnemyModel::AttackSpeed::Down() { _value = std::max(_value - _downStep, _minValue); }
 
 void EnemyModel::Load() {
-  if (!platform::Settings::HasKey(kSaveKey)) {
+  if (!platform::Settings::Has(kSaveKey)) {
     _attackSpeed.LoadFirst();
     return;
   }
   std::string problem;
-  std::optional<float> stored = StoredRecords::ReadAttackSpeed(platform::Settings::GetString(kSaveKey, ""), &problem);
+  std::optional<float> stored = StoredRecords::ReadAttackSpeed(platform::Settings::ReadString(kSaveKey, ""), &problem);
   if (stored && *stored <= 0.0f) {
     problem += (problem.empty() ? "" : "; ") + std::string("\"attackSpeed\" is not above 0");
     stored.reset();
@@ -33,6 +33,6 @@ void EnemyModel::Load() {
                            (stored ? ")" : "; using the start value)"));
 }
 
-void EnemyModel::Save() { platform::Settings::SetString(kSaveKey, StoredRecords::WriteAttackSpeed(_attackSpeed.Save().attackSpeed)); }
+void EnemyModel::Save() { platform::Settings::WriteString(kSaveKey, StoredRecords::WriteAttackSpeed(_attackSpeed.Save().attackSpeed)); }
 
 }  // namespace Client::Characters

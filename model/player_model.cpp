@@ -39,10 +39,10 @@ int PlayerModel::RepairSaveKeys() {
 
 void PlayerModel::LoadExperience() {
   _openElementsExperience = 0;
-  if (!platform::Settings::HasKey(kExperienceKey)) return;
+  if (!platform::Settings::Has(kExperienceKey)) return;
   // An int of 0 or more is what Save writes; anything else starts over from 0 (a value that
   // is not a number at all is reported by the store).
-  int stored = platform::Settings::GetInt(kExperienceKey, 0);
+  int stored = platform::Settings::ReadInt(kExperienceKey, 0);
   if (stored < 0) {
     platform::Log::Warning(std::string("PlayerModel.Load(") + kExperienceKey +
                            " is not an experience count; starting from 0)");
@@ -57,9 +57,9 @@ void PlayerModel::Load() {
   _allElement.reserve(_availableParts.size());
   for (const Part& part : _availableParts) {
     auto element = std::make_unique<CharacterPartModel>();
-    if (platform::Settings::HasKey(part.saveKey())) {
+    if (platform::Settings::Has(part.saveKey())) {
       std::string problem;
-      if (!StoredRecords::ReadElement(platform::Settings::GetString(part.saveKey()), &problem))
+      if (!StoredRecords::ReadElement(platform::Settings::ReadString(part.saveKey()), &problem))
         platform::Log::Warning("PlayerModel.Load(element " + part.saveKey() + ": " + problem + "; using a new one)");
     }
     element->Init(&part);
@@ -70,7 +70,7 @@ void PlayerModel::Load() {
 }
 
 void PlayerModel::Save() {
-  platform::Settings::SetInt(kExperienceKey, _openElementsExperience);
+  platform::Settings::WriteInt(kExperienceKey, _openElementsExperience);
   _dressedParts.Save();
 }
 

@@ -18,8 +18,8 @@ void TabModel::ApplyLevel(int levelNumber) {
 void TabModel::Load() {
   std::string problem;
   std::optional<std::vector<bool>> flags;
-  if (platform::Settings::HasKey(_saveKey))
-    flags = StoredRecords::ReadTab(platform::Settings::GetString(_saveKey, ""), &problem);
+  if (platform::Settings::Has(_saveKey))
+    flags = StoredRecords::ReadTab(platform::Settings::ReadString(_saveKey, ""), &problem);
   if (!problem.empty()) platform::Log::Warning("TabModel.Load(BadRecord, Key=" + _saveKey + ", " + problem + ")");
   // No usable record: every slot closed. A shorter one leaves the slots past its end as they are.
   if (!flags) {
@@ -34,7 +34,7 @@ void TabModel::Save() {
   std::vector<bool> flags;
   flags.reserve(_slotModels.size());
   for (const SlotModel& slot : _slotModels) flags.push_back(slot.isOpen);
-  platform::Settings::SetString(_saveKey, StoredRecords::WriteTab(flags));
+  platform::Settings::WriteString(_saveKey, StoredRecords::WriteTab(flags));
 }
 
 }  // namespace Client

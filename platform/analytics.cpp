@@ -42,13 +42,13 @@ void AnalyticsClient::Initialize() {
 
 AnalyticsClient* AnalyticsClient::Current() { return Local<CurrentClient>().client.get(); }
 
-void AnalyticsClient::OnDestroy() {
+void AnalyticsClient::OnTeardown() {
   auto& current = Local<CurrentClient>().client;
   if (current.get() == this) current.reset();
 }
 
 void AnalyticsClient::ProgressionEvent(ProgressionStatus status, const std::string& progression) {
-  double time = Time::time();
+  double time = GameTime::now();
   _events.push_back({time, status, progression});
   // Before Initialize the file path is not resolved yet: such events stay in memory.
   if (!_initialized || _filePath.empty()) return;

@@ -37,7 +37,7 @@ class AnalyticsClient : public Component {
   static AnalyticsClient* Current();
 
  protected:
-  void OnDestroy() override;
+  void OnTeardown() override;
 
  private:
   bool _initialized = false;

@@ -1,9 +1,9 @@
 #pragma once
 // A behaviour attached to a scene object. The engine calls its moments in this order:
-// Awake (creation, ascending creationPriority), OnEnable, Start (before its first Update),
-// Update every frame, AfterUpdate after every frame's updates, OnDisable, OnDestroy.
-// A moment that throws is logged and the game goes on; a component whose Awake threw gets no
-// further moments but OnDestroy, and one whose OnEnable threw stays off until enabled again.
+// OnCreate (creation, ascending creationPriority), OnTurnOn, Start (before its first Update),
+// Update every frame, AfterUpdate after every frame's updates, OnTurnOff, OnTeardown.
+// A moment that throws is logged and the game goes on; a component whose OnCreate threw gets no
+// further moments but OnTeardown, and one whose OnTurnOn threw stays off until enabled again.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,7 +31,7 @@ class Component : public Object {
   bool enabled() const { return _enabled; }
   void setEnabled(bool enabled);
   // Active in the tree, enabled and created (a failed creation step never runs).
-  bool isRunning() const { return _enabled && _owner && _owner->activeInTree() && _awake && !_failed; }
+  bool isRunning() const { return _enabled && _owner && _owner->activeInTree() && _created && !_failed; }
 
   // Timed routines owned by this component; they stop when it is disabled, its object
   // is deactivated, or it is destroyed. A routine runs at once up to its first wait.
@@ -46,15 +46,15 @@ class Component : public Object {
   bool IsCallPending(std::string_view name) const;
 
  protected:
-  virtual void Awake() {}
-  virtual void OnEnable() {}
+  virtual void OnCreate() {}
+  virtual void OnTurnOn() {}
   virtual void Start() {}
   // The empty Update and AfterUpdate note that a component has none, so the frame walks
   // stop calling them: an override never calls these.
   virtual void Update() { _emptyMoments |= kEmptyUpdate; }
   virtual void AfterUpdate() { _emptyMoments |= kEmptyAfterUpdate; }
-  virtual void OnDisable() {}
-  virtual void OnDestroy() {}
+  virtual void OnTurnOff() {}
+  virtual void OnTeardown() {}
   virtual void OnFocusChanged(bool /*hasFocus*/) {}
   // A message delivered by name (SceneObject::Notify). Return true when handled.
   virtual bool OnMessage(std::string_view /*message*/) { return false; }
@@ -66,11 +66,11 @@ class Component : public Object {
 
   SceneObject* _owner = nullptr;
   bool _enabled = true;
-  bool _awake = false;
+  bool _created = false;
   bool _started = false;
-  bool _callbacksOn = false;  // OnEnable ran and OnDisable has not yet
+  bool _callbacksOn = false;  // OnTurnOn ran and OnTurnOff has not yet
   bool _destroyPending = false;
-  bool _failed = false;  // its creation step threw: no further moments but OnDestroy
+  bool _failed = false;  // its creation step threw: no further moments but OnTeardown
   uint64_t _attachOrder = 0;  // the frame walks visit running components in attach order
   static constexpr uint8_t kEmptyUpdate = 1;
   static constexpr uint8_t kEmptyAfterUpdate = 2;

@@ -99,7 +99,7 @@ SceneObject* SpawnCopy(const SceneObject& original, const glm::vec3& position, c
 }
 void Destroy(SceneObject* object, float delay) { Engine::Current().Destroy(object, delay); }
 void KeepAcrossScenes(SceneObject* object) { Engine::Current().KeepAcrossScenes(object); }
-void LoadScene(const std::string& name) { Engine::Current().LoadScene(name); }
+void OpenScene(const std::string& name) { Engine::Current().OpenScene(name); }
 const std::string& DataDir() { return Engine::Current().dataDir(); }
 bool FramesDrawn() { return Engine::Current().config().framesDrawn; }
 SettingsStore& Settings::Store() { return Engine::Current().settings(); }
@@ -219,17 +219,17 @@ std::vector<std::string> Engine::SceneNames() const {
 
 void Engine::RegisterScene(const std::string& name, SceneBuilder builder) { _sceneBuilders[name] = std::move(builder); }
 
-void Engine::LoadScene(const std::string& name) {
+void Engine::OpenScene(const std::string& name) {
   if (!HasScene(name)) {
-    Log::Error("Engine.LoadScene(unknown scene \"" + name + "\")");
+    Log::Error("Engine.OpenScene(unknown scene \"" + name + "\")");
     return;
   }
   _pendingScene = name;
 }
 
-void Engine::LoadSceneNow(const std::string& name) {
+void Engine::OpenSceneNow(const std::string& name) {
   if (!HasScene(name)) {
-    Log::Error("Engine.LoadScene(unknown scene \"" + name + "\")");
+    Log::Error("Engine.OpenScene(unknown scene \"" + name + "\")");
     return;
   }
   _pendingScene.clear();
@@ -287,7 +287,7 @@ SceneObject* Engine::Spawn(const Template& source, const glm::vec3& position, co
                                  SceneObject* parent) {
   BeginBuild();
   SceneObject* object = Spawn(source, parent);
-  object->SetPositionAndRotation(position, rotation);
+  object->SetPose(position, rotation);
   EndBuild();
   return object;
 }
@@ -336,7 +336,7 @@ void Engine::ProcessDestroys() {
   }
   std::erase_if(_timedDestroys, [](const TimedDestroy& t) { return !t.object; });
 
-  // Destroying can queue more destroys (OnDestroy of a component); drain until empty. The
+  // Destroying can queue more destroys (OnTeardown of a component); drain until empty. The
   // queues swap with kept buffers, so retiring objects in a steady game allocates nothing.
   while (!_componentDestroyQueue.empty() || !_destroyQueue.empty()) {
     std::vector<Ref<Component>> components = std::move(_destroyingComponents);
@@ -346,7 +346,7 @@ void Engine::ProcessDestroys() {
       Component* c = ref.get();
       if (!c) continue;
       DisableComponent(c);
-      if (c->_awake) GuardedMoment(*c, "OnDestroy", [&] { c->OnDestroy(); });
+      if (c->_created) GuardedMoment(*c, "OnTeardown", [&] { c->OnTeardown(); });
       _scheduler.StopRoutinesOf(c);
       std::erase(_components, c);
       std::erase_if(_startQueue, [c](const Ref<Component>& r) { return r.get() == c; });
@@ -379,7 +379,7 @@ void Engine::DestroyNow(SceneObject* object) {
   for (SceneObject* o : subtree) {
     for (auto& owned : o->_components) {
       Component* c = owned.get();
-      if (c->_awake) GuardedMoment(*c, "OnDestroy", [&] { c->OnDestroy(); });
+      if (c->_created) GuardedMoment(*c, "OnTeardown", [&] { c->OnTeardown(); });
       _scheduler.StopRoutinesOf(c);
       dying.push_back(c);
     }
@@ -425,11 +425,11 @@ void Engine::RunCreationSteps(std::span<Component*> components) {
   for (auto& ref : refs) {
     Component* c = ref.get();
     if (!c || c->_destroyPending || !c->_owner->activeInTree()) continue;
-    if (!c->_awake) {
-      c->_awake = true;
+    if (!c->_created) {
+      c->_created = true;
       // A component whose creation stopped half-way (a missing link) is left switched off:
       // its other moments would work on what it never found.
-      c->_failed = !GuardedMoment(*c, "Awake", [&] { c->Awake(); });
+      c->_failed = !GuardedMoment(*c, "OnCreate", [&] { c->OnCreate(); });
     }
     c = ref.get();
     if (c && c->_enabled && c->_owner->activeInTree() && !c->_callbacksOn && !c->_destroyPending)
@@ -469,11 +469,11 @@ void Engine::EnableComponent(Component* c) {
   if (c->_failed) return;
   c->_callbacksOn = true;
   // An enable step that fails leaves the component off until it is enabled again.
-  if (!GuardedMoment(*c, "OnEnable", [&] { c->OnEnable(); })) {
+  if (!GuardedMoment(*c, "OnTurnOn", [&] { c->OnTurnOn(); })) {
     c->_callbacksOn = false;
     return;
   }
-  // OnEnable may have switched it off again.
+  // OnTurnOn may have switched it off again.
   if (!c->_callbacksOn) return;
   if (c->_started)
     StartRunning(c);
@@ -487,7 +487,7 @@ void Engine::DisableComponent(Component* c) {
   if (c->_started) StopRunning(c);
   _scheduler.StopRoutinesOf(c);
   _scheduler.CancelCallsOf(c);
-  GuardedMoment(*c, "OnDisable", [&] { c->OnDisable(); });
+  GuardedMoment(*c, "OnTurnOff", [&] { c->OnTurnOff(); });
 }
 
 void Engine::StartRunning(Component* c) {

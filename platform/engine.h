@@ -4,7 +4,7 @@
 // One frame, in this order (tests depend on it):
 //   1. input: the input source takes this frame's events; the back key (Escape, a phone's
 //      back button) goes to the newest running BackHandler, and with none asks to quit
-//   2. creation steps (Awake) of new components, then Start of components enabled since the
+//   2. creation steps (OnCreate) of new components, then Start of components enabled since the
 //      last frame
 //   3. Update of every running component (active in the tree, enabled, and created: one
 //      whose creation step failed is also left out of look-ups and messages)
@@ -93,9 +93,9 @@ class Engine {
   bool HasScene(const std::string& name) const { return _sceneBuilders.count(name) != 0; }
   std::vector<std::string> SceneNames() const;
   // Replaces the current scene at the end of this frame. Unknown names log an error.
-  void LoadScene(const std::string& name);
+  void OpenScene(const std::string& name);
   // Builds a scene now (tests and start-up), replacing the current one.
-  void LoadSceneNow(const std::string& name);
+  void OpenSceneNow(const std::string& name);
   Scene* activeScene() const { return _activeScene.get(); }
   Scene& persistentScene() { return *_persistentScene; }
   std::vector<Scene*> loadedScenes() const;

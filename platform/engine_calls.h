@@ -24,7 +24,7 @@ SceneObject* SpawnCopy(const SceneObject& original, const glm::vec3& position, c
 void Destroy(SceneObject* object, float delay = 0.0f);
 void KeepAcrossScenes(SceneObject* object);
 // Replaces the current scene at the end of this frame. Unknown names log an error.
-void LoadScene(const std::string& name);
+void OpenScene(const std::string& name);
 // Where settings and logs are kept; "" when settings stay in memory.
 const std::string& DataDir();
 // False in headless runs, where no frame is drawn: see EngineConfig::framesDrawn.

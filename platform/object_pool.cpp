@@ -14,7 +14,7 @@ SceneObject* ObjectPool::Take(const glm::vec3& position, const glm::quat& rotati
     if (!object) continue;
     object->setPosition(position);
     object->setRotation(rotation);
-    object->SetActive(true);
+    object->SetOn(true);
     return object;
   }
   return Make(position, rotation);
@@ -22,14 +22,14 @@ SceneObject* ObjectPool::Take(const glm::vec3& position, const glm::quat& rotati
 
 SceneObject* ObjectPool::Make(const glm::vec3& position, const glm::quat& rotation) {
   SceneObject* object = Spawn(*_source, position, rotation);
-  object->AddComponent<ParkLater>();
+  object->Attach<ParkLater>();
   return object;
 }
 
 SceneObject* ObjectPool::TakeFor(float lifetime, const glm::vec3& position, const glm::quat& rotation) {
   SceneObject* object = Take(position, rotation);
-  auto* timer = object->GetComponent<ParkLater>();
-  if (!timer) timer = object->AddComponent<ParkLater>();
+  auto* timer = object->Get<ParkLater>();
+  if (!timer) timer = object->Attach<ParkLater>();
   timer->Set(this, Engine::Current().clock().time + lifetime);
   return object;
 }
@@ -42,8 +42,8 @@ void ParkLater::AfterUpdate() {
 }
 
 void ObjectPool::Park(SceneObject* object) {
-  if (!object || !object->activeSelf()) return;
-  object->SetActive(false);
+  if (!object || !object->isOn()) return;
+  object->SetOn(false);
   // Make room once: parking in a steady fight reuses the slots the objects left. Objects whose
   // scene is gone give their slots back first, or every level's warm-up would add to the list.
   if (_parked.size() == _parked.capacity()) {
@@ -63,7 +63,7 @@ void ObjectPools::Rehearse() {
   for (bool on : {true, false})
     for (auto& [source, pool] : _pools)
       for (const Ref<SceneObject>& parked : pool._parked)
-        if (SceneObject* object = parked.get()) object->SetActive(on);
+        if (SceneObject* object = parked.get()) object->SetOn(on);
 }
 
 }  // namespace platform

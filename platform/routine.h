@@ -3,9 +3,9 @@
 // another routine ends. Awaiting a Routine value runs it nested, in place.
 //
 //   Routine Blink(SceneObject* o) {
-//     o->SetActive(false);
+//     o->SetOn(false);
 //     co_await Wait::Seconds(0.5f);
-//     o->SetActive(true);
+//     o->SetOn(true);
 //   }
 #if __has_include(<coroutine>)
 #include <coroutine>

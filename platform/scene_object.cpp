@@ -47,7 +47,7 @@ bool SceneObject::IsChildOf(const SceneObject* ancestor) const {
   return false;
 }
 
-int SceneObject::siblingIndex() const {
+int SceneObject::indexInParent() const {
   if (_parent) {
     for (int i = 0; i < _parent->childCount(); ++i)
       if (_parent->_children[i].get() == this) return i;
@@ -58,9 +58,9 @@ int SceneObject::siblingIndex() const {
   return 0;
 }
 
-void SceneObject::SetSiblingIndex(int index) {
+void SceneObject::SetIndexInParent(int index) {
   auto& list = _parent ? _parent->_children : _scene->_roots;
-  int from = siblingIndex();
+  int from = indexInParent();
   index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
   if (from == index) return;
   auto moving = std::move(list[from]);
@@ -68,7 +68,7 @@ void SceneObject::SetSiblingIndex(int index) {
   list.insert(list.begin() + index, std::move(moving));
 }
 
-void SceneObject::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void SceneObject::MakeLastChild() { SetIndexInParent(1 << 30); }
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
   auto& list = _parent ? _parent->_children : _scene->_roots;
@@ -116,7 +116,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
   }
 
   bool parentActive = !_parent || _parent->_activeInTree;
-  if ((_activeSelf && parentActive) == wasActive) return;
+  if ((_on && parentActive) == wasActive) return;
   RefreshActiveInHierarchy(parentActive);
   Engine& engine = Engine::Current();
   if (_activeInTree)
@@ -126,7 +126,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorldPlacement) {
 }
 
 void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
-  _activeInTree = parentActive && _activeSelf;
+  _activeInTree = parentActive && _on;
   for (auto& c : _children) c->RefreshActiveInHierarchy(_activeInTree);
 }
 
@@ -135,9 +135,9 @@ void SceneObject::CollectSubtree(std::vector<SceneObject*>& out) {
   for (auto& c : _children) c->CollectSubtree(out);
 }
 
-void SceneObject::SetActive(bool active) {
-  if (_activeSelf == active) return;
-  _activeSelf = active;
+void SceneObject::SetOn(bool active) {
+  if (_on == active) return;
+  _on = active;
   bool parentActive = _parent ? _parent->_activeInTree : _scene != nullptr;
   if (!parentActive) return;  // nothing changes below an inactive parent
   RefreshActiveInHierarchy(parentActive);
@@ -148,7 +148,7 @@ void SceneObject::SetActive(bool active) {
     engine.DeactivateSubtree(this);
 }
 
-void SceneObject::Attach(std::unique_ptr<Component> component) {
+void SceneObject::AttachOwned(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->_owner = this;
   _components.push_back(std::move(component));
@@ -192,25 +192,25 @@ void SceneObject::setRotation(const glm::quat& worldRotation) {
 
 glm::vec3 SceneObject::worldScale() const { return _parent ? _parent->worldScale() * _localScale : _localScale; }
 
-glm::vec3 SceneObject::TransformPoint(const glm::vec3& local) const {
+glm::vec3 SceneObject::LocalToWorldPoint(const glm::vec3& local) const {
   return glm::vec3(localToWorldMatrix() * glm::vec4(local, 1.0f));
 }
 
-glm::vec3 SceneObject::InverseTransformPoint(const glm::vec3& world) const {
+glm::vec3 SceneObject::WorldToLocalPoint(const glm::vec3& world) const {
   return glm::vec3(worldToLocalMatrix() * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 SceneObject::TransformDirection(const glm::vec3& local) const { return rotation() * local; }
+glm::vec3 SceneObject::LocalToWorldDirection(const glm::vec3& local) const { return rotation() * local; }
 
-glm::vec3 SceneObject::InverseTransformDirection(const glm::vec3& world) const {
+glm::vec3 SceneObject::WorldToLocalDirection(const glm::vec3& world) const {
   return glm::inverse(rotation()) * world;
 }
 
-void SceneObject::setForward(const glm::vec3& direction) { setRotation(LookRotation(direction)); }
+void SceneObject::setForward(const glm::vec3& direction) { setRotation(LookAlong(direction)); }
 
-void SceneObject::setUp(const glm::vec3& direction) { setRotation(FromToRotation(glm::vec3(0, 1, 0), direction)); }
+void SceneObject::setUp(const glm::vec3& direction) { setRotation(RotationBetween(glm::vec3(0, 1, 0), direction)); }
 
-glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
+glm::quat LookAlong(const glm::vec3& forward, const glm::vec3& up) {
   float length = glm::length(forward);
   if (length < 1e-6f) return glm::quat(1, 0, 0, 0);
   glm::vec3 f = forward / length;
@@ -222,7 +222,7 @@ glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up) {
   return glm::normalize(glm::quat_cast(basis));
 }
 
-glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees) {
+glm::quat TurnToward(const glm::quat& from, const glm::quat& to, float maxDegrees) {
   float d = std::min(std::fabs(glm::dot(from, to)), 1.0f);
   float angle = glm::degrees(2.0f * std::acos(d));
   if (angle <= 1e-4f) return to;
@@ -230,7 +230,7 @@ glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDeg
   return glm::normalize(glm::slerp(from, to, t));
 }
 
-glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to) {
+glm::quat RotationBetween(const glm::vec3& from, const glm::vec3& to) {
   glm::vec3 a = glm::normalize(from), b = glm::normalize(to);
   float cosine = glm::dot(a, b);
   if (cosine < -0.99999f) {

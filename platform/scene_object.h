@@ -34,17 +34,17 @@ class SceneObject : public Object {
   // A path of child names separated by '/', below this object ("Parts/Hulk/Head").
   SceneObject* Find(std::string_view path) const;
   void SetParent(SceneObject* parent, bool keepWorldPlacement = true);
-  int siblingIndex() const;
-  void SetSiblingIndex(int index);
-  void SetAsLastSibling();
+  int indexInParent() const;
+  void SetIndexInParent(int index);
+  void MakeLastChild();
   bool IsChildOf(const SceneObject* ancestor) const;
   // The template this object was spawned from, or null: what a copy of it is built from.
   const Template* spawnedFrom() const { return _spawnedFrom; }
 
-  // Activation: activeSelf is this object's own switch; activeInTree also needs every ancestor on.
-  bool activeSelf() const { return _activeSelf; }
+  // Activation: isOn is this object's own switch; activeInTree also needs every ancestor on.
+  bool isOn() const { return _on; }
   bool activeInTree() const { return _activeInTree; }
-  void SetActive(bool active);
+  void SetOn(bool active);
 
   // Placement in the parent's space, and conversions to and from world space.
   // Axes: x right, y up, z forward (left-handed, as in most game engines).
@@ -65,12 +65,12 @@ class SceneObject : public Object {
   glm::quat rotation() const;
   void setRotation(const glm::quat& worldRotation);
   glm::vec3 worldScale() const;
-  void SetPositionAndRotation(const glm::vec3& p, const glm::quat& r) { setPosition(p); setRotation(r); }
+  void SetPose(const glm::vec3& p, const glm::quat& r) { setPosition(p); setRotation(r); }
 
-  glm::vec3 TransformPoint(const glm::vec3& local) const;
-  glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
-  glm::vec3 TransformDirection(const glm::vec3& local) const;
-  glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
+  glm::vec3 LocalToWorldPoint(const glm::vec3& local) const;
+  glm::vec3 WorldToLocalPoint(const glm::vec3& world) const;
+  glm::vec3 LocalToWorldDirection(const glm::vec3& local) const;
+  glm::vec3 WorldToLocalDirection(const glm::vec3& world) const;
   glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
   glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
   glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
@@ -82,21 +82,21 @@ class SceneObject : public Object {
   // Components. Creation and enable steps of a component added while a scene or template
   // is being built run when the build ends; otherwise at once (when the object is active).
   template <class T, class... Args>
-  T* AddComponent(Args&&... args) {
+  T* Attach(Args&&... args) {
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = component.get();
-    Attach(std::move(component));
+    AttachOwned(std::move(component));
     return raw;
   }
   // Look-ups leave out components whose creation step failed: they hold what they never found.
   template <class T>
-  T* GetComponent() const {
+  T* Get() const {
     for (auto& c : _components)
       if (auto* t = Usable<T>(c)) return t;
     return nullptr;
   }
   template <class T>
-  std::vector<T*> GetComponents() const {
+  std::vector<T*> GetAll() const {
     std::vector<T*> found;
     for (auto& c : _components)
       if (auto* t = Usable<T>(c)) found.push_back(t);
@@ -106,14 +106,14 @@ class SceneObject : public Object {
   template <class T>
   T* FindComponentUpward() const {
     for (const SceneObject* o = this; o; o = o->_parent)
-      if (auto* t = o->GetComponent<T>()) return t;
+      if (auto* t = o->Get<T>()) return t;
     return nullptr;
   }
   // This object first, then its descendants, depth first.
   template <class T>
   T* FindComponentDownward(bool includeInactive = false) const {
     if (!includeInactive && !_activeInTree) return nullptr;
-    if (auto* t = GetComponent<T>()) return t;
+    if (auto* t = Get<T>()) return t;
     for (auto& c : _children)
       if (auto* t = c->FindComponentDownward<T>(includeInactive)) return t;
     return nullptr;
@@ -144,7 +144,7 @@ class SceneObject : public Object {
   }
   static bool HasFailed(const Component* component);
 
-  void Attach(std::unique_ptr<Component> component);
+  void AttachOwned(std::unique_ptr<Component> component);
   void RefreshActiveInHierarchy(bool parentActive);
   void CollectSubtree(std::vector<SceneObject*>& out);
   std::unique_ptr<SceneObject> DetachFromParent();
@@ -157,7 +157,7 @@ class SceneObject : public Object {
   SceneObject* _parent = nullptr;
   std::vector<std::unique_ptr<SceneObject>> _children;
   std::vector<std::unique_ptr<Component>> _components;
-  bool _activeSelf = true;
+  bool _on = true;
   bool _activeInTree = false;  // true once placed in a scene under active ancestors
   bool _destroyPending = false;
   const Template* _spawnedFrom = nullptr;
@@ -167,9 +167,9 @@ class SceneObject : public Object {
 };
 
 // Rotation whose forward (+z) looks along `forward`, with `up` as the up hint.
-glm::quat LookRotation(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
+glm::quat LookAlong(const glm::vec3& forward, const glm::vec3& up = glm::vec3(0, 1, 0));
 // Turns `from` toward `to` by at most `maxDegrees`.
-glm::quat RotateTowards(const glm::quat& from, const glm::quat& to, float maxDegrees);
-glm::quat FromToRotation(const glm::vec3& from, const glm::vec3& to);
+glm::quat TurnToward(const glm::quat& from, const glm::quat& to, float maxDegrees);
+glm::quat RotationBetween(const glm::vec3& from, const glm::vec3& to);
 
 }  // namespace platform

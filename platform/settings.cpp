@@ -330,9 +330,9 @@ bool SettingsStore::Save() {
   return true;
 }
 
-bool SettingsStore::HasKey(std::string_view key) const { return _values.find(key) != _values.end(); }
+bool SettingsStore::Has(std::string_view key) const { return _values.find(key) != _values.end(); }
 
-int SettingsStore::GetInt(std::string_view key, int fallback) const {
+int SettingsStore::ReadInt(std::string_view key, int fallback) const {
   auto it = _values.find(key);
   if (it == _values.end()) return fallback;
   const Value& value = it->second;
@@ -346,7 +346,7 @@ int SettingsStore::GetInt(std::string_view key, int fallback) const {
   return fallback;
 }
 
-float SettingsStore::GetFloat(std::string_view key, float fallback) const {
+float SettingsStore::ReadFloat(std::string_view key, float fallback) const {
   auto it = _values.find(key);
   if (it == _values.end()) return fallback;
   const Value& value = it->second;
@@ -358,7 +358,7 @@ float SettingsStore::GetFloat(std::string_view key, float fallback) const {
   return fallback;
 }
 
-std::string SettingsStore::GetString(std::string_view key, std::string_view fallback) const {
+std::string SettingsStore::ReadString(std::string_view key, std::string_view fallback) const {
   auto it = _values.find(key);
   if (it == _values.end()) return std::string(fallback);
   if (auto* v = std::get_if<std::string>(&it->second)) return *v;
@@ -384,18 +384,18 @@ void SettingsStore::MarkChanged() {
   _failureReported = false;
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) { Set(key, value); }
-void SettingsStore::SetFloat(std::string_view key, float value) { Set(key, value); }
-void SettingsStore::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void SettingsStore::WriteInt(std::string_view key, int value) { Set(key, value); }
+void SettingsStore::WriteFloat(std::string_view key, float value) { Set(key, value); }
+void SettingsStore::WriteString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
-void SettingsStore::DeleteKey(std::string_view key) {
+void SettingsStore::Erase(std::string_view key) {
   auto it = _values.find(key);
   if (it == _values.end()) return;
   _values.erase(it);
   MarkChanged();
 }
 
-void SettingsStore::DeleteAll() {
+void SettingsStore::EraseAll() {
   if (_values.empty()) return;
   _values.clear();
   MarkChanged();

@@ -31,17 +31,17 @@ class SettingsStore {
   // and returns false; the values stay in memory for the next try.
   bool Save();
 
-  bool HasKey(std::string_view key) const;
+  bool Has(std::string_view key) const;
   // A value of another kind reads as this kind when it holds one exactly (5.0 and "5" are
   // the int 5); otherwise one warning per key, a copy of the file is kept, and `fallback`.
-  int GetInt(std::string_view key, int fallback = 0) const;
-  float GetFloat(std::string_view key, float fallback = 0.0f) const;
-  std::string GetString(std::string_view key, std::string_view fallback = "") const;
-  void SetInt(std::string_view key, int value);
-  void SetFloat(std::string_view key, float value);
-  void SetString(std::string_view key, std::string_view value);
-  void DeleteKey(std::string_view key);
-  void DeleteAll();
+  int ReadInt(std::string_view key, int fallback = 0) const;
+  float ReadFloat(std::string_view key, float fallback = 0.0f) const;
+  std::string ReadString(std::string_view key, std::string_view fallback = "") const;
+  void WriteInt(std::string_view key, int value);
+  void WriteFloat(std::string_view key, float value);
+  void WriteString(std::string_view key, std::string_view value);
+  void Erase(std::string_view key);
+  void EraseAll();
 
   const std::string& file() const { return _file; }
   bool lastWriteFailed() const { return _lastWriteFailed; }
@@ -77,16 +77,16 @@ std::function<void(const std::string&)>& WrittenHook();
 // The running engine's store.
 namespace Settings {
 SettingsStore& Store();
-inline bool HasKey(std::string_view key) { return Store().HasKey(key); }
-inline int GetInt(std::string_view key, int fallback = 0) { return Store().GetInt(key, fallback); }
-inline float GetFloat(std::string_view key, float fallback = 0.0f) { return Store().GetFloat(key, fallback); }
-inline std::string GetString(std::string_view key, std::string_view fallback = "") {
-  return Store().GetString(key, fallback);
+inline bool Has(std::string_view key) { return Store().Has(key); }
+inline int ReadInt(std::string_view key, int fallback = 0) { return Store().ReadInt(key, fallback); }
+inline float ReadFloat(std::string_view key, float fallback = 0.0f) { return Store().ReadFloat(key, fallback); }
+inline std::string ReadString(std::string_view key, std::string_view fallback = "") {
+  return Store().ReadString(key, fallback);
 }
-inline void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-inline void SetFloat(std::string_view key, float value) { Store().SetFloat(key, value); }
-inline void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
-inline void DeleteKey(std::string_view key) { Store().DeleteKey(key); }
+inline void WriteInt(std::string_view key, int value) { Store().WriteInt(key, value); }
+inline void WriteFloat(std::string_view key, float value) { Store().WriteFloat(key, value); }
+inline void WriteString(std::string_view key, std::string_view value) { Store().WriteString(key, value); }
+inline void Erase(std::string_view key) { Store().Erase(key); }
 inline bool Save() { return Store().Save(); }
 }  // namespace Settings
 

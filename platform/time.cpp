@@ -2,8 +2,8 @@
 
 #include "platform/engine.h"
 
-namespace platform::Time {
-float deltaTime() { return Engine::Current().clock().deltaTime; }
-double time() { return Engine::Current().clock().time; }
-int64_t frameCount() { return Engine::Current().clock().frameCount; }
-}  // namespace platform::Time
+namespace platform::GameTime {
+float delta() { return Engine::Current().clock().deltaTime; }
+double now() { return Engine::Current().clock().time; }
+int64_t frame() { return Engine::Current().clock().frameCount; }
+}  // namespace platform::GameTime

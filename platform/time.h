@@ -11,10 +11,10 @@ struct Clock {
   float fixedDeltaTime = 1.0f / 60.0f;
 };
 
-namespace Time {
-float deltaTime();
-double time();
-int64_t frameCount();
-}  // namespace Time
+namespace GameTime {
+float delta();     // seconds since the previous frame
+double now();      // seconds of game time, this frame's step included
+int64_t frame();   // number of the current frame
+}  // namespace GameTime
 
 }  // namespace platform

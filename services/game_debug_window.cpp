@@ -6,14 +6,14 @@
 #include "model/player_model.h"
 #include "model/tab_model.h"
 #include "platform/input.h"
-#include "platform/ui/event_system.h"
+#include "platform/ui/pointer_router.h"
 #include "platform/ui/immediate_gui.h"
 #include "services/level_loop_system.h"
 #include "services/money.h"
 
 namespace Client {
 
-void GameDebugWindow::Awake() {
+void GameDebugWindow::OnCreate() {
   SharedObject& injector = SharedObject::Own(*this);
   _levelLoader = injector.GetExternalLink<Services::ILevelLoader>();
   _money = injector.GetExternalLink<Money>();
@@ -21,30 +21,30 @@ void GameDebugWindow::Awake() {
   platform::ui::ImmediateGui::Get().AddPass(this, [this] { _window.DrawWindow([this] { Draw(); }); });
 }
 
-void GameDebugWindow::OnEnable() { HoldEventSystem(); }
+void GameDebugWindow::OnTurnOn() { HoldPointerRouter(); }
 
-void GameDebugWindow::Update() { HoldEventSystem(); }
+void GameDebugWindow::Update() { HoldPointerRouter(); }
 
-void GameDebugWindow::HoldEventSystem() {
-  platform::ui::EventSystem* current = platform::ui::EventSystem::current();
+void GameDebugWindow::HoldPointerRouter() {
+  platform::ui::PointerRouter* current = platform::ui::PointerRouter::current();
   if (!current) return;
   current->setEnabled(false);
-  _eventSystem.reset(current);
+  _router.reset(current);
 }
 
-void GameDebugWindow::OnDisable() {
-  if (_eventSystem) _eventSystem->setEnabled(true);
-  _eventSystem.reset(nullptr);
+void GameDebugWindow::OnTurnOff() {
+  if (_router) _router->setEnabled(true);
+  _router.reset(nullptr);
 }
 
-void GameDebugWindow::OnDestroy() { platform::ui::ImmediateGui::Get().RemovePass(this); }
+void GameDebugWindow::OnTeardown() { platform::ui::ImmediateGui::Get().RemovePass(this); }
 
 void GameDebugWindow::Draw() {
   platform::ui::ImmediateGui::Space(100);
   DrawMoneyRow();
   if (_window.Button("Open All Parts")) OpenAllParts();
   if (_window.Button("Open All Slots")) OpenAllSlots();
-  if (_window.Button("Close")) sceneObject()->SetActive(false);
+  if (_window.Button("Close")) sceneObject()->SetOn(false);
 }
 
 void GameDebugWindow::DrawMoneyRow() {
@@ -78,7 +78,7 @@ void GameDebugWindow::OpenAllSlots() {
   if (_levelLoader) _levelLoader->Reload();
 }
 
-void DebugBehaviour::Awake() { _money = SharedObject::Own(*this).GetExternalLink<Money>(); }
+void DebugBehaviour::OnCreate() { _money = SharedObject::Own(*this).GetExternalLink<Money>(); }
 
 void DebugBehaviour::Update() {
   if (_money && platform::Input::KeyHeld(platform::Key::F3)) _money->Add(kMoneyPerFrame);

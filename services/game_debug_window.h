@@ -7,7 +7,7 @@
 #include "services/sample_gui_window.h"
 
 namespace platform::ui {
-class EventSystem;
+class PointerRouter;
 }
 
 namespace Client {
@@ -33,11 +33,11 @@ class GameDebugWindow : public platform::Component {
   const SampleGuiWindow& window() const { return _window; }
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
   void Update() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnTurnOff() override;
+  void OnTeardown() override;
 
  private:
   void Draw();
@@ -45,13 +45,13 @@ class GameDebugWindow : public platform::Component {
   void OpenAllParts();
   void OpenAllSlots();
   // Switches off the game's event system, also the one a newly loaded scene brings.
-  void HoldEventSystem();
+  void HoldPointerRouter();
 
   SampleGuiWindow _window;
   Services::ILevelLoader* _levelLoader = nullptr;
   Money* _money = nullptr;
   Players::PlayerModel* _playerModel = nullptr;
-  platform::Ref<platform::ui::EventSystem> _eventSystem;
+  platform::Ref<platform::ui::PointerRouter> _router;
   bool _moneyOperation = true;
 };
 
@@ -61,7 +61,7 @@ class DebugBehaviour : public platform::Component {
   static constexpr int kMoneyPerFrame = 10;
 
  protected:
-  void Awake() override;
+  void OnCreate() override;
   void Update() override;
 
  private:

@@ -38,7 +38,7 @@ Money* InitService::money() { return State().money.get(); }
 Services::LevelLoopSystem* InitService::levelSystem() { return State().levelSystem.get(); }
 Vantel::Event<>& InitService::onBeforeSave() { return State().beforeSave; }
 
-void InitService::OnEnable() {
+void InitService::OnTurnOn() {
   Bootstrap& state = State();
   if (state.isInit) return;
   state.isInit = true;
@@ -53,7 +53,7 @@ void InitService::OnEnable() {
 void InitService::Money_Init() {
   Bootstrap& state = State();
   state.money = std::make_unique<Money>(0);
-  state.money->setAmount(platform::Settings::GetInt(kMoneyKey, 0));
+  state.money->setAmount(platform::Settings::ReadInt(kMoneyKey, 0));
   Vantel::SceneLinkRegistrator::AddLink(state.money.get());
 }
 
@@ -68,7 +68,7 @@ void InitService::LevelSystem_Init() {
   if (!_levelSystemTemplate) throw std::runtime_error("InitService.LevelSystem_Init(NoLevelSystemTemplate)");
   platform::SceneObject* object = platform::Spawn(*_levelSystemTemplate);
   platform::KeepAcrossScenes(object);
-  auto* levelSystem = object->GetComponent<Services::LevelLoopSystem>();
+  auto* levelSystem = object->Get<Services::LevelLoopSystem>();
   if (!levelSystem) throw std::runtime_error("InitService.LevelSystem_Init(TemplateHasNoLevelLoopSystem)");
   State().levelSystem.reset(levelSystem);
   Vantel::SceneLinkRegistrator::AddLink(levelSystem);
@@ -110,7 +110,7 @@ void InitService::SaveAll(const std::vector<platform::Object*>& saveObjects) {
 }
 
 void InitService::Money_Save() {
-  if (Money* wallet = money()) platform::Settings::SetInt(kMoneyKey, wallet->amount());
+  if (Money* wallet = money()) platform::Settings::WriteInt(kMoneyKey, wallet->amount());
 }
 
 void InitService::PlayerModel_Save() {
@@ -122,7 +122,7 @@ void InitService::SaveObjects_Save(const std::vector<platform::Object*>& saveObj
     if (auto* saveable = dynamic_cast<ISave*>(object)) saveable->Save();
 }
 
-void AppInitStartup::Awake() { _levelLoader = SharedObject::Own(*this).GetExternalLink<Services::ILevelLoader>(); }
+void AppInitStartup::OnCreate() { _levelLoader = SharedObject::Own(*this).GetExternalLink<Services::ILevelLoader>(); }
 
 void AppInitStartup::Start() { StartRoutine(LoadCurrentLevel()); }
 

@@ -44,7 +44,7 @@ class InitService : public platform::Component {
   static void SaveProgress();
 
  protected:
-  void OnEnable() override;
+  void OnTurnOn() override;
   void OnFocusChanged(bool hasFocus) override;
 
  private:
@@ -62,7 +62,7 @@ class InitService : public platform::Component {
 // Loads the player's current level one second after the first frame.
 class AppInitStartup : public platform::Component {
  protected:
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
 
  private:

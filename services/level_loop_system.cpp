@@ -20,21 +20,21 @@ int LevelLoopSystem::ValidateLevel(int lvl, int count, int ignoreLoopLevelsCount
   return loopStart + (lvl - loopStart) % (count - loopStart);
 }
 
-void LevelLoopSystem::OnEnable() {
-  _currentLevel = platform::Settings::GetInt(kLevelKey, 0);
+void LevelLoopSystem::OnTurnOn() {
+  _currentLevel = platform::Settings::ReadInt(kLevelKey, 0);
   if (_currentLevel < 0) {
-    platform::Log::Warning("LevelLoopSystem.OnEnable(stored level " + std::to_string(_currentLevel) +
+    platform::Log::Warning("LevelLoopSystem.OnTurnOn(stored level " + std::to_string(_currentLevel) +
                            " is below 0; starting from level 1)");
     _currentLevel = 0;
   } else if (_currentLevel > kMaxLevel) {
     // Only a hand-edited file gets here; the shown number and the next level must not overflow.
-    platform::Log::Warning("LevelLoopSystem.OnEnable(stored level " + std::to_string(_currentLevel) +
+    platform::Log::Warning("LevelLoopSystem.OnTurnOn(stored level " + std::to_string(_currentLevel) +
                            " is out of range; playing level " + std::to_string(kMaxLevel + 1) + ")");
     _currentLevel = kMaxLevel;
   }
   int count = static_cast<int>(_levelsName.size());
   if (count > 0 && _tutorialLevelsCount >= count) {
-    platform::Log::Warning("LevelLoopSystem.OnEnable(InvalidConfig, tutorial levels=" +
+    platform::Log::Warning("LevelLoopSystem.OnTurnOn(InvalidConfig, tutorial levels=" +
                            std::to_string(_tutorialLevelsCount) + ", scenes=" + std::to_string(count) +
                            "): looping over the whole list");
   }
@@ -46,15 +46,15 @@ void LevelLoopSystem::LoadLevel(int id) {
     platform::Log::Error("LevelLoopSystem.LoadLevel(NoLevels)");
     return;
   }
-  platform::LoadScene(_levelsName[index]);
+  platform::OpenScene(_levelsName[index]);
 }
 
-void LevelLoopSystem::StoreNextLevel() { platform::Settings::SetInt(kLevelKey, std::min(_currentLevel + 1, kMaxLevel)); }
+void LevelLoopSystem::StoreNextLevel() { platform::Settings::WriteInt(kLevelKey, std::min(_currentLevel + 1, kMaxLevel)); }
 
 void LevelLoopSystem::LoadNextLevel() {
   ++_currentLevel;
   LoadLevel(_currentLevel);
-  platform::Settings::SetInt(kLevelKey, _currentLevel);
+  platform::Settings::WriteInt(kLevelKey, _currentLevel);
 }
 
 void LevelLoopSystem::ReloadLevel() { LoadLevel(_currentLevel); }

@@ -46,7 +46,7 @@ class LevelLoopSystem : public platform::Component, public IGameLevel, public IL
   std::vector<std::string> _levelsName;
 
  protected:
-  void OnEnable() override;
+  void OnTurnOn() override;
 
  private:
   int _currentLevel = 0;

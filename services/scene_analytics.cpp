@@ -21,7 +21,7 @@ void Send(platform::ProgressionStatus status, const std::string& progression) {
 
 }  // namespace
 
-void SceneAnalytics::Awake() { _gameLevel = SharedObject::Own(*this).GetExternalLink<Services::IGameLevel>(); }
+void SceneAnalytics::OnCreate() { _gameLevel = SharedObject::Own(*this).GetExternalLink<Services::IGameLevel>(); }
 
 void SceneAnalytics::LevelStart() { Send(platform::ProgressionStatus::Start, GetLevel()); }
 

@@ -20,7 +20,7 @@ class SceneAnalytics : public platform::Component {
   std::string GetLevel() const;
 
  protected:
-  void Awake() override;
+  void OnCreate() override;
 
  private:
   Services::IGameLevel* _gameLevel = nullptr;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 
 namespace Client::Ui {
 
@@ -11,16 +11,16 @@ using platform::SceneObject;
 
 Text* AddLabel(SceneObject* parent, const std::string& name, const RectPlacement& placement,
                const std::string& text, float size, Alignment alignment) {
-  auto* label = CreateRect(name, parent, placement)->sceneObject()->AddComponent<Text>();
+  auto* label = CreateRect(name, parent, placement)->sceneObject()->Attach<Text>();
   label->text = text;
   label->fontSize = std::max(size, kSmallestFontSize);
   label->alignment = alignment;
-  label->raycastTarget = false;
+  label->hittable = false;
   return label;
 }
 
 Image* AddImageOn(SceneObject* object, const char* sprite, glm::vec4 color, ImageType type) {
-  auto* image = object->AddComponent<Image>();
+  auto* image = object->Attach<Image>();
   image->SetSprite(sprite);
   image->color = color;
   image->type = type;
@@ -47,7 +47,7 @@ Button* AddButton(SceneObject* parent, const std::string& name, const RectPlacem
                   const std::string& caption, glm::vec4 color, float fontSize) {
   Image* image = AddImage(parent, name, placement, "button-pill", color, ImageType::Sliced);
   SceneObject* object = image->sceneObject();
-  auto* button = object->AddComponent<Button>();
+  auto* button = object->Attach<Button>();
   Text* label = AddLabel(object, "Label", RectPlacement::Fill(), caption, fontSize);
   label->shadow = true;
   label->outlineWidth = 3.0f;

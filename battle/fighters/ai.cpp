@@ -77,8 +77,8 @@ void Ai::Rotate() {
   if (!self || !target) return;
   glm::vec3 direction = Flat(target->position() - self->position());
   if (glm::length(direction) < 1e-6f) return;
-  glm::quat look = platform::LookRotation(direction, glm::vec3(0, 1, 0));
-  self->setRotation(platform::RotateTowards(self->rotation(), look, _rotateSpeed * platform::Time::deltaTime()));
+  glm::quat look = platform::LookAlong(direction, glm::vec3(0, 1, 0));
+  self->setRotation(platform::TurnToward(self->rotation(), look, _rotateSpeed * platform::GameTime::delta()));
 }
 
 // Walk first, then test the distance, in the same frame.
@@ -88,7 +88,7 @@ void Ai::MoveStep() {
   if (!self || !target) return;
   glm::vec3 direction = Flat(target->position() - self->position());
   if (glm::length(direction) > 1e-6f) direction = glm::normalize(direction);
-  MoveFighter(*self, _characterCollider.get(), direction * _moveSpeed * platform::Time::deltaTime());
+  MoveFighter(*self, _characterCollider.get(), direction * _moveSpeed * platform::GameTime::delta());
   if (glm::distance(self->position(), target->position()) < _attackDistance) SetState(State::Attack);
 }
 

@@ -5,11 +5,11 @@ namespace Client::Characters::AnimationExtension {
 bool WaitAnimationComplete(const platform::Animator& animator, std::string_view animName) {
   platform::PlaybackState current = animator.CurrentState(0);
   if (current.progress < 0.95f) return true;
-  return !current.IsName(animName);
+  return !current.Is(animName);
 }
 
 float EventTime(const platform::Animator& animator, std::string_view stateName, std::string_view eventName) {
-  const platform::AnimatorController* controller = animator.controller().get();
+  const platform::AnimationController* controller = animator.controller().get();
   int state = controller ? controller->FindState(stateName) : -1;
   if (state < 0) return 0.0f;
   const platform::AnimationClip* clip = controller->states[static_cast<size_t>(state)].clip.get();

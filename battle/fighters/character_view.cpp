@@ -1,6 +1,6 @@
 #include "battle/fighters/character_view.h"
 
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 
 namespace Client::Characters {
 
@@ -8,7 +8,7 @@ namespace {
 
 void SetMaterialBelow(platform::SceneObject& object, const platform::MaterialPtr& material) {
   for (int i = 0; i < object.componentCount(); ++i)
-    if (auto* renderer = dynamic_cast<platform::MeshRenderer*>(object.component(i))) renderer->sharedMaterial = material;
+    if (auto* renderer = dynamic_cast<platform::MeshView*>(object.component(i))) renderer->sharedMaterial = material;
   for (int i = 0; i < object.childCount(); ++i) SetMaterialBelow(*object.child(i), material);
 }
 
@@ -17,7 +17,7 @@ void SetMaterialBelow(platform::SceneObject& object, const platform::MaterialPtr
 void CharacterView::SetPart(const CharacterPartConfig& config) {
   auto slot = static_cast<size_t>(config.partType());
   if (slot >= _parts.size()) return;
-  if (platform::SceneObject* shown = _parts[slot].get()) shown->SetActive(false);
+  if (platform::SceneObject* shown = _parts[slot].get()) shown->SetOn(false);
   _parts[slot].reset();
 
   // An empty path would name the view itself, and a later swap would switch the whole model off.
@@ -25,7 +25,7 @@ void CharacterView::SetPart(const CharacterPartConfig& config) {
   platform::SceneObject* part = sceneObject()->Find(config.path());
   if (!part && _buildPart) part = _buildPart(*sceneObject(), config.path());
   if (!part) return;
-  part->SetActive(true);
+  part->SetOn(true);
   _parts[slot].reset(part);
   SetMaterialBelow(*part, _defaultMaterial);
 }
@@ -42,7 +42,7 @@ platform::SceneObject* CharacterView::GetPart(PartType partType) const {
 }
 
 void CharacterView::SetActiveOptionalObject(std::string_view name, bool value) {
-  if (platform::SceneObject* object = FindOptionalObject(name)) object->SetActive(value);
+  if (platform::SceneObject* object = FindOptionalObject(name)) object->SetOn(value);
 }
 
 platform::SceneObject* CharacterView::FindOptionalObject(std::string_view name) const {

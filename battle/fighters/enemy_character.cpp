@@ -28,7 +28,7 @@ std::vector<const CharacterPartConfig*> ConfigsOf(const std::vector<CharacterPar
 
 using SharedObjectNs::BaseVariables::IntVariable;
 
-void EnemyCharacter::Awake() {
+void EnemyCharacter::OnCreate() {
   SharedObject& injector = SharedObject::Own(*this);
   _body.Bind(*this, injector);
   _damage = injector.GetInternalLink<IntVariable>();
@@ -37,7 +37,7 @@ void EnemyCharacter::Awake() {
   _enemyModel = injector.GetExternalLink<EnemyModel>();
 }
 
-void EnemyCharacter::OnEnable() {
+void EnemyCharacter::OnTurnOn() {
   DressForLevel();
   _state = State::None;
   SetState(State::Idle);

@@ -52,8 +52,8 @@ class EnemyCharacter : public Fighter, public ISuperAttackTarget, public ICharac
   void OnAnimAttack() override;
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
   void Update() override;
 
  private:

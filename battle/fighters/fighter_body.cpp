@@ -38,7 +38,7 @@ void FighterBody::CrossFade(std::string_view stateName) {
 }
 
 void FighterBody::SetAttackSpeed(float speed) {
-  if (platform::Animator* a = animator()) a->SetFloat(Anim::kAttackSpeed, speed);
+  if (platform::Animator* a = animator()) a->SetFloatParameter(Anim::kAttackSpeed, speed);
 }
 
 void FighterBody::StartAi() {
@@ -58,7 +58,7 @@ void FighterBody::TakeDamage(int amount) {
 
 bool FighterBody::IsOpponentDown() const {
   platform::SceneObject* target = _target.get();
-  ILife* life = target ? target->GetComponent<ILife>() : nullptr;
+  ILife* life = target ? target->Get<ILife>() : nullptr;
   return life && !life->isAlive();
 }
 
@@ -69,10 +69,10 @@ void FighterBody::ApplyRootMotion(const glm::vec3& deltaPosition, const glm::qua
 
 void FighterBody::StrikeOpponent(int damage) {
   platform::SceneObject* opponent = _target.get();
-  IDamageHandler* handler = opponent ? opponent->GetComponent<IDamageHandler>() : nullptr;
+  IDamageHandler* handler = opponent ? opponent->Get<IDamageHandler>() : nullptr;
   if (!handler) return;
   handler->TakeDamage(damage);
-  if (_fx) _fx->Play(Fx::kBlueHit, opponent->TransformPoint(kHitPoint));
+  if (_fx) _fx->Play(Fx::kBlueHit, opponent->LocalToWorldPoint(kHitPoint));
 }
 
 bool Fighter::OnMessage(std::string_view message) {

@@ -26,7 +26,7 @@ using SharedObjectNs::BaseVariables::BoolVariable;
 using SharedObjectNs::BaseVariables::IntVariable;
 using SharedObjectNs::BaseVariables::StringVariable;
 
-void PlayerCharacter::Awake() {
+void PlayerCharacter::OnCreate() {
   SharedObject& injector = SharedObject::Own(*this);
   _model = injector.GetExternalLink<Players::PlayerModel>();
   _body.Bind(*this, injector);
@@ -44,7 +44,7 @@ void PlayerCharacter::Awake() {
   _superAttackAutoActivator->Bind(injector);
 }
 
-void PlayerCharacter::OnEnable() {
+void PlayerCharacter::OnTurnOn() {
   CharacterView* view = _body._view.get();
   if (_model && view) {
     const Players::DressedParts& dressed = _model->dressedParts();
@@ -59,7 +59,7 @@ void PlayerCharacter::OnEnable() {
   if (_superAttackAutoActivatorEnabled) _superAttackAutoActivator->setEnabled(true);
 }
 
-void PlayerCharacter::OnDisable() {
+void PlayerCharacter::OnTurnOff() {
   _superAttackButtonBehaviour->setEnabled(false);
   _superAttackAutoActivator->setEnabled(false);
 }
@@ -67,7 +67,7 @@ void PlayerCharacter::OnDisable() {
 void PlayerCharacter::Update() {
   _superAttackButtonBehaviour->Run();
   _superAttackAutoActivator->Run();
-  _attackSpeedFloat.Update(platform::Time::deltaTime());
+  _attackSpeedFloat.Update(platform::GameTime::delta());
   if (_state == State::Battle)
     BattleStep();
   else if (_state == State::SuperAttack)
@@ -121,7 +121,7 @@ void PlayerCharacter::SetPart(Players::CharacterPartModel* model) {
 
 ISuperAttackTarget* PlayerCharacter::Get() {
   platform::SceneObject* target = _body._target.get();
-  return target ? target->GetComponent<ISuperAttackTarget>() : nullptr;
+  return target ? target->Get<ISuperAttackTarget>() : nullptr;
 }
 
 // ------------------------------------------------------------------ states
@@ -176,7 +176,7 @@ void PlayerCharacter::BattleStep() {
   _body._ai.Run();
   if (!_aiAutoAttack->value) {
     _aiCanAttack->value = _battleLastClick > 0.0f;
-    _battleLastClick -= platform::Time::deltaTime();
+    _battleLastClick -= platform::GameTime::delta();
   }
 
   if (!_body.isAlive()) {

@@ -74,9 +74,9 @@ class PlayerCharacter : public Fighter, public IRoutineInvoker, public ITargetPr
   void OnAnimAttack() override;
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
   void Update() override;
 
  private:

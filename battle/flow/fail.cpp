@@ -6,30 +6,30 @@
 
 namespace Client::Game {
 
-void Fail::Awake() {
+void Fail::OnCreate() {
   IInjector& injector = SharedObject::Nearest(*this);
   _levelLoader = injector.GetExternalLink<Services::ILevelLoader>();
   _enemyModel = injector.GetExternalLink<Characters::EnemyModel>();
 }
 
-void Fail::OnEnable() {
+void Fail::OnTurnOn() {
   if (_enemyModel) _enemyModel->attackSpeed().Down();
   Ui::FailScreen* screen = _failScreen.get();
   if (!screen) return;
   screen->Show();
-  if (auto* button = screen->restartButton()) button->onClick.AddListener(this, &Fail::OnClick);
+  if (auto* button = screen->restartButton()) button->onClick.Subscribe(this, &Fail::OnClick);
 }
 
-void Fail::OnDisable() {
+void Fail::OnTurnOff() {
   Ui::FailScreen* screen = _failScreen.get();
   if (!screen) return;
   screen->Hide();
-  if (auto* button = screen->restartButton()) button->onClick.RemoveListener(this, &Fail::OnClick);
+  if (auto* button = screen->restartButton()) button->onClick.Unsubscribe(this, &Fail::OnClick);
 }
 
 void Fail::OnClick() {
   if (auto* screen = _failScreen.get())
-    if (auto* button = screen->restartButton()) button->sceneObject()->SetActive(false);
+    if (auto* button = screen->restartButton()) button->sceneObject()->SetOn(false);
   CallLater("LoadNextLevel", kReloadDelay, [this] { LoadNextLevel(); });
 }
 

@@ -24,9 +24,9 @@ class Fail : public platform::Component {
   void LoadNextLevel();
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 
  private:
   Services::ILevelLoader* _levelLoader = nullptr;

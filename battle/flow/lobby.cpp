@@ -10,7 +10,7 @@
 
 namespace Client::Game {
 
-void Lobby::Awake() {
+void Lobby::OnCreate() {
   IInjector& injector = SharedObject::Nearest(*this);
   _playerModel = injector.GetExternalLink<Players::PlayerModel>();
   _playerCharacter = injector.GetExternalLink<Characters::PlayerCharacter>();
@@ -18,16 +18,16 @@ void Lobby::Awake() {
   _superAttackSprites.reserve(8);
 }
 
-void Lobby::OnEnable() {
+void Lobby::OnTurnOn() {
   Ui::LobbyScreen* screen = _lobbyScreen.get();
   if (!screen) return;
   screen->Show();
-  if (auto* button = screen->startButton()) button->onClick.AddListener(this, &Lobby::OnClick);
+  if (auto* button = screen->startButton()) button->onClick.Subscribe(this, &Lobby::OnClick);
 }
 
-void Lobby::OnDisable() {
+void Lobby::OnTurnOff() {
   if (auto* screen = _lobbyScreen.get())
-    if (auto* button = screen->startButton()) button->onClick.RemoveListener(this, &Lobby::OnClick);
+    if (auto* button = screen->startButton()) button->onClick.Unsubscribe(this, &Lobby::OnClick);
 }
 
 void Lobby::OnClick() {
@@ -61,8 +61,8 @@ void Lobby::OnChooseElementScreenComplete(const platform::Sprite* sprite) {
   auto found = std::find(_superAttackSprites.begin(), _superAttackSprites.end(), sprite);
   if (found != _superAttackSprites.end() && _playerCharacter)
     _playerCharacter->setSuperAttackType(_superAttackTypes[static_cast<size_t>(found - _superAttackSprites.begin())]);
-  sceneObject()->SetActive(false);
-  if (auto* run = _runState.get()) run->SetActive(true);
+  sceneObject()->SetOn(false);
+  if (auto* run = _runState.get()) run->SetOn(true);
 }
 
 }  // namespace Client::Game

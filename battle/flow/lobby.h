@@ -34,9 +34,9 @@ class Lobby : public platform::Component {
   const std::vector<const platform::Sprite*>& superAttackSprites() const { return _superAttackSprites; }
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 
  private:
   void CollectSuperAttacks();

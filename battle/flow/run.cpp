@@ -10,12 +10,12 @@
 namespace Client::Game {
 
 namespace {
-void SetActive(const platform::Ref<platform::SceneObject>& object, bool active) {
-  if (auto* o = object.get()) o->SetActive(active);
+void SetOn(const platform::Ref<platform::SceneObject>& object, bool active) {
+  if (auto* o = object.get()) o->SetOn(active);
 }
 }  // namespace
 
-void Run::Awake() {
+void Run::OnCreate() {
   IInjector& injector = SharedObject::Nearest(*this);
   _player = injector.GetExternalLink<Characters::PlayerCharacter>();
   _enemy = injector.GetExternalLink<Characters::EnemyCharacter>();
@@ -23,17 +23,17 @@ void Run::Awake() {
   _sceneAnalytics = injector.GetExternalLink<SceneAnalytics>();
 }
 
-void Run::OnEnable() {
+void Run::OnTurnOn() {
   _complete = false;
   if (auto* screen = _gameScreen.get()) screen->Show();
   if (_player) _player->BeginBattle();
   if (_enemy) _enemy->BeginBatttle();
   if (auto* camera = _battleCamera.get()) camera->priority = kBattleCameraPriority;
-  if (_roomObject) _roomObject->SetActive(true);
+  if (_roomObject) _roomObject->SetOn(true);
   if (_sceneAnalytics) _sceneAnalytics->LevelStart();
 }
 
-void Run::OnDisable() {
+void Run::OnTurnOff() {
   if (auto* screen = _gameScreen.get()) screen->Hide();
 }
 
@@ -42,14 +42,14 @@ void Run::Update() {
   if (platform::Input::KeyPressed(platform::Key::F1) || _player->IsIdle()) {
     _complete = true;
     CallLater("ToWinState", kWinStateDelay, [this] { ToWinState(); });
-    SetActive(_winLabel, true);
+    SetOn(_winLabel, true);
   }
   // Both tests run in the same frame, but a victory already set _complete.
   if (_complete) return;
   if (platform::Input::KeyPressed(platform::Key::F2) || _player->IsDie()) {
     _complete = true;
-    sceneObject()->SetActive(false);
-    SetActive(_failState, true);
+    sceneObject()->SetOn(false);
+    SetOn(_failState, true);
     // On disk at once, with what the fail state changed: a game killed now keeps it.
     InitService::OnLevelEnded(false);
     if (_sceneAnalytics) _sceneAnalytics->LevelFail();
@@ -57,9 +57,9 @@ void Run::Update() {
 }
 
 void Run::ToWinState() {
-  sceneObject()->SetActive(false);
-  SetActive(_winState, true);
-  SetActive(_winLabel, false);
+  sceneObject()->SetOn(false);
+  SetOn(_winState, true);
+  SetOn(_winLabel, false);
   // On disk at once, the next level's counter included: a game killed on the win screens
   // goes on after the level it won.
   InitService::OnLevelEnded(true);

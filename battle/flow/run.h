@@ -33,9 +33,9 @@ class Run : public platform::Component {
   bool complete() const { return _complete; }
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
   void Update() override;
 
  private:

@@ -5,7 +5,7 @@
 #include "model/player_model.h"
 #include "platform/log.h"
 #include "platform/random.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "services/init_service.h"
 #include "services/level_loop_system.h"
 #include "ui/coins/coin_partilces.h"
@@ -14,7 +14,7 @@
 
 namespace Client::Game {
 
-void Win::Awake() {
+void Win::OnCreate() {
   IInjector& injector = SharedObject::Nearest(*this);
   _coinParticles = injector.GetExternalLink<Ui::CoinPartilces>();
   _playerModel = injector.GetExternalLink<Players::PlayerModel>();
@@ -22,11 +22,11 @@ void Win::Awake() {
   _enemyModel = injector.GetExternalLink<Characters::EnemyModel>();
 }
 
-void Win::OnEnable() {
+void Win::OnTurnOn() {
   if (_enemyModel) _enemyModel->attackSpeed().Up();
   Rating* rating = _ratingScreen.get();
   if (!rating) return;
-  rating->sceneObject()->SetActive(true);
+  rating->sceneObject()->SetOn(true);
   rating->onComplete.Add(this, &Win::OnLeaderboardComplete);
   rating->StartMove(platform::Random::Range(kLowestClimb, kHighestClimb + 1));
 }
@@ -62,7 +62,7 @@ void Win::ToWinScreenState() {
   Ui::WinScreen* screen = _winScreen.get();
   if (!screen) return;
   screen->Show();
-  if (auto* button = screen->nextButton()) button->onClick.AddListener(this, &Win::OnClick);
+  if (auto* button = screen->nextButton()) button->onClick.Subscribe(this, &Win::OnClick);
   screen->SetRewardText(std::to_string(_reward));
 }
 
@@ -70,10 +70,10 @@ void Win::OnClick() {
   Ui::WinScreen* screen = _winScreen.get();
   if (!screen) return;
   if (_coinParticles && screen->rewardPoint()) {
-    glm::vec2 start = screen->rewardPoint()->GetComponent<platform::ui::RectTransform>()->position();
+    glm::vec2 start = screen->rewardPoint()->Get<platform::ui::RectLayout>()->position();
     _coinParticles->Play(Ui::CoinPartilces::Space::CameraCanvas, glm::vec3(start, 0.0f), _reward, kRewardCoins, 0);
   }
-  if (auto* button = screen->nextButton()) button->sceneObject()->SetActive(false);
+  if (auto* button = screen->nextButton()) button->sceneObject()->SetOn(false);
   CallLater("LoadNextLevel", kNextLevelDelay, [this] { LoadNextLevel(); });
 }
 
@@ -84,11 +84,11 @@ void Win::LoadNextLevel() {
   InitService::SaveProgress();
 }
 
-void Win::OnDisable() {
+void Win::OnTurnOff() {
   Ui::WinScreen* screen = _winScreen.get();
   if (!screen) return;
   screen->Hide();
-  if (auto* button = screen->nextButton()) button->onClick.RemoveListener(this, &Win::OnClick);
+  if (auto* button = screen->nextButton()) button->onClick.Unsubscribe(this, &Win::OnClick);
 }
 
 }  // namespace Client::Game

@@ -53,9 +53,9 @@ class Win : public platform::Component {
   void LoadNextLevel();
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 
  private:
   void ShowItemScreen(Controllers::UiItemScreen& screen);

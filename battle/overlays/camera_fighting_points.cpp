@@ -16,7 +16,7 @@ void CameraFightingPositionPoint::AfterUpdate() {
   glm::vec3 a = _characterA->position();
   glm::vec3 b = _characterB->position();
   float d = glm::distance(a, b);
-  glm::quat r = platform::LookRotation(a - b);
+  glm::quat r = platform::LookAlong(a - b);
   sceneObject()->setRotation(r);
   glm::vec3 middle = (a + b) * 0.5f;
   glm::vec3 left = r * glm::vec3(-1, 0, 0);

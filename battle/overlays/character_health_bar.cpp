@@ -6,7 +6,7 @@
 
 namespace Client::Characters {
 
-void CharacterHealthBar::Awake() {
+void CharacterHealthBar::OnCreate() {
   SharedObject& injector = SharedObject::Own(*this);
   _health = injector.GetInternalLink<Health>();
   _characterStateProvider = injector.GetInternalLink<ICharacterStateProvider>();
@@ -17,8 +17,8 @@ void CharacterHealthBar::Update() {
   if (!bar || !_characterStateProvider) return;
   platform::SceneObject* barObject = bar->sceneObject();
   bool battle = _characterStateProvider->isBattle();
-  if (barObject->activeSelf() != battle) barObject->SetActive(battle);
-  if (barObject->activeSelf()) bar->setFillAmount(_health->normalized());
+  if (barObject->isOn() != battle) barObject->SetOn(battle);
+  if (barObject->isOn()) bar->setFillAmount(_health->normalized());
 }
 
 }  // namespace Client::Characters

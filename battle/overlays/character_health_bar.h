@@ -17,7 +17,7 @@ class CharacterHealthBar : public platform::Component {
   platform::Ref<HealthBar_InstanceCanvas> _healthBar;
 
  protected:
-  void Awake() override;
+  void OnCreate() override;
   void Update() override;
 
  private:

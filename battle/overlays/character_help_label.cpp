@@ -12,13 +12,13 @@ constexpr int kTapsToComplete = 2;
 constexpr float kShownAtLeast = 2.0f;  // seconds
 }  // namespace
 
-void CharacterHelpLabel::Awake() {
+void CharacterHelpLabel::OnCreate() {
   SharedObject& injector = SharedObject::Own(*this);
   _characterStateProvider = injector.GetInternalLink<ICharacterStateProvider>();
   _labelObject.reset(injector.GetExternalLink<platform::SceneObject>(kLabelLink));
 }
 
-void CharacterHelpLabel::OnEnable() {
+void CharacterHelpLabel::OnTurnOn() {
   _mouseDownCount = 0;
   _time = 0.0f;
   _completed = false;
@@ -28,14 +28,14 @@ void CharacterHelpLabel::Update() {
   platform::SceneObject* label = _labelObject.get();
   if (!label || !_characterStateProvider) return;
   if (_completed) {
-    if (label->activeSelf()) label->SetActive(false);
+    if (label->isOn()) label->SetOn(false);
     return;
   }
   if (!_characterStateProvider->isBattle()) return;
-  _time += platform::Time::deltaTime();
-  if (!label->activeSelf()) {
+  _time += platform::GameTime::delta();
+  if (!label->isOn()) {
     _time = 0.0f;
-    label->SetActive(true);
+    label->SetOn(true);
     return;
   }
   if (platform::Input::PointerPressed()) ++_mouseDownCount;

@@ -12,8 +12,8 @@ class CharacterHelpLabel : public platform::Component {
   static constexpr const char* kLabelLink = "tap-to-hit-label";
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
   void Update() override;
 
  private:

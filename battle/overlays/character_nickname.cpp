@@ -5,19 +5,19 @@
 
 namespace Client::Characters {
 
-void CharacterNickname::Awake() {
+void CharacterNickname::OnCreate() {
   _characterStateProvider = SharedObject::Own(*this).GetInternalLink<ICharacterStateProvider>();
 }
 
-void CharacterNickname::OnEnable() {
-  if (platform::SceneObject* nickname = _nickname.get()) nickname->SetActive(false);
+void CharacterNickname::OnTurnOn() {
+  if (platform::SceneObject* nickname = _nickname.get()) nickname->SetOn(false);
 }
 
 void CharacterNickname::Update() {
   platform::SceneObject* nickname = _nickname.get();
   if (!nickname || !_characterStateProvider) return;
   bool battle = _characterStateProvider->isBattle();
-  if (nickname->activeSelf() != battle) nickname->SetActive(battle);
+  if (nickname->isOn() != battle) nickname->SetOn(battle);
 }
 
 }  // namespace Client::Characters

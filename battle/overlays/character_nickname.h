@@ -12,8 +12,8 @@ class CharacterNickname : public platform::Component {
   platform::Ref<platform::SceneObject> _nickname;
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
   void Update() override;
 
  private:

@@ -4,7 +4,7 @@
 
 namespace Client {
 
-void HealthBar_InstanceCanvas::Awake() { _camera.reset(platform::Camera::main()); }
+void HealthBar_InstanceCanvas::OnCreate() { _camera.reset(platform::Camera::main()); }
 
 void HealthBar_InstanceCanvas::setFillAmount(float value) {
   _fillAmount = value;

@@ -18,7 +18,7 @@ class HealthBar_InstanceCanvas : public platform::Component {
   void setFillAmount(float value);
 
  protected:
-  void Awake() override;
+  void OnCreate() override;
   void AfterUpdate() override;
 
  private:

@@ -13,7 +13,7 @@ platform::SceneObject* MainCameraObject() {
 }
 }  // namespace
 
-void WorldNickname::Awake() {
+void WorldNickname::OnCreate() {
   _cameraObject.reset(MainCameraObject());
   if (_nicknameConfig) SetText(_nicknameConfig->GetRandomNickname());
 }

@@ -23,7 +23,7 @@ class WorldNickname : public platform::Component {
   void SetText(const std::string& value);
 
  protected:
-  void Awake() override;
+  void OnCreate() override;
   void AfterUpdate() override;
 
  private:

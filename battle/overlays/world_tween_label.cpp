@@ -6,9 +6,9 @@
 
 namespace Client::Ui {
 
-void WorldTweenLabel::Awake() { _camera.reset(platform::Camera::main()); }
+void WorldTweenLabel::OnCreate() { _camera.reset(platform::Camera::main()); }
 
-void WorldTweenLabel::OnEnable() { _goneAt = platform::Time::time() + kLifetime; }
+void WorldTweenLabel::OnTurnOn() { _goneAt = platform::GameTime::now() + kLifetime; }
 
 void WorldTweenLabel::SetText(const std::string& text) {
   if (platform::WorldLabel* label = _label.get()) label->text = text;
@@ -16,7 +16,7 @@ void WorldTweenLabel::SetText(const std::string& text) {
 
 void WorldTweenLabel::AfterUpdate() {
   // The same frame a destroy timed at kLifetime would take it.
-  if (platform::Time::time() >= _goneAt - 1e-6) {
+  if (platform::GameTime::now() >= _goneAt - 1e-6) {
     if (_pool)
       _pool->Park(sceneObject());
     else
@@ -49,7 +49,7 @@ void WorldTweenLabel::ShowDamage(const platform::Template& labelTemplate, const 
   glm::vec3 at = fighterPosition + across * lane + glm::vec3(0.0f, kStartHeight + z, 0.0f);
   platform::ObjectPool& pool = platform::Local<platform::ObjectPools>().For(labelTemplate);
   platform::SceneObject* label = pool.Take(at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  if (auto* tween = label->GetComponent<WorldTweenLabel>()) {
+  if (auto* tween = label->Get<WorldTweenLabel>()) {
     tween->_pool = &pool;
     tween->SetText("-" + std::to_string(amount));
   }

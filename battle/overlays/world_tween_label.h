@@ -36,8 +36,8 @@ class WorldTweenLabel : public platform::Component {
                          int order);
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
   void AfterUpdate() override;
 
  private:

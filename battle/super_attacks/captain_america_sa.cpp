@@ -55,7 +55,7 @@ void CaptainAmerica_SA::Warm(IInjector& injector) const {
   if (const platform::Template* source = own ? own->spawnedFrom() : nullptr)
     platform::Local<platform::ObjectPools>().For(*source).Warm(1);
   // A waiter come and gone leaves the router's list the room the throw's waiter needs.
-  if (auto* router = view->sceneObject()->GetComponent<AnimEventRouter>()) AnimEventRouter::AnimEventWaiter waiter(*router);
+  if (auto* router = view->sceneObject()->Get<AnimEventRouter>()) AnimEventRouter::AnimEventWaiter waiter(*router);
 }
 
 void CaptainAmerica_SA::Enter() {
@@ -79,7 +79,7 @@ platform::Routine CaptainAmerica_SA::CaptainAmerica_SuperAttack(CharacterView* s
   FadeTo(hero, "CaptainA_SA_Attack");
   {
     // Without a router there is no strike event to wait for: the shield goes at once.
-    AnimEventRouter* router = view ? view->sceneObject()->GetComponent<AnimEventRouter>() : nullptr;
+    AnimEventRouter* router = view ? view->sceneObject()->Get<AnimEventRouter>() : nullptr;
     std::optional<AnimEventRouter::AnimEventWaiter> waiter;  // in the routine's frame: no heap
     if (router) waiter.emplace(*router);
     while (waiter && !waiter->triggered()) co_await platform::Wait::NextFrame();

@@ -13,7 +13,7 @@ void FadeTo(platform::Animator* animator, std::string_view state) {
 }
 
 void SetRootMotion(platform::Animator* animator, bool on) {
-  if (animator) animator->applyRootMotion = on;
+  if (animator) animator->followRootMotion = on;
 }
 
 platform::Routine WaitAnimationEnds(platform::Ref<platform::Animator> animator, std::string_view state) {
@@ -25,7 +25,7 @@ platform::Routine WaitAnimationEnds(platform::Ref<platform::Animator> animator, 
 
 void Hit(ISuperAttackTarget* target, int damage) {
   platform::SceneObject* object = target ? target->sceneObject() : nullptr;
-  IDamageHandler* handler = object ? object->GetComponent<IDamageHandler>() : nullptr;
+  IDamageHandler* handler = object ? object->Get<IDamageHandler>() : nullptr;
   if (handler) handler->TakeDamage(damage);
 }
 
@@ -64,11 +64,11 @@ void Capture::Release(bool needDieAnimUpdate) {
 }
 
 ShownWhile::ShownWhile(platform::SceneObject* object) : _object(object) {
-  if (object) object->SetActive(true);
+  if (object) object->SetOn(true);
 }
 
 ShownWhile::~ShownWhile() {
-  if (platform::SceneObject* object = _object.get()) object->SetActive(false);
+  if (platform::SceneObject* object = _object.get()) object->SetOn(false);
 }
 
 void ShowOnce(platform::SceneObject* object) { ShownWhile shown(object); }

@@ -30,7 +30,7 @@ void Hulk_SA::Enter() {
 
 void Hulk_SA::OnAnimAttack() {
   if (platform::SceneObject* root = _transform.get()) {
-    if (_fxService) _fxService->Play(Fx::kRedHitText, root->TransformPoint(kBurstPoint));
+    if (_fxService) _fxService->Play(Fx::kRedHitText, root->LocalToWorldPoint(kBurstPoint));
     if (_animAttackId == kRockStrike && _rockFxPrefab) {
       // Parked, not destroyed, when they have gone: the next smash reuses them.
       platform::ObjectPool& rocks = platform::Local<platform::ObjectPools>().For(*_rockFxPrefab);

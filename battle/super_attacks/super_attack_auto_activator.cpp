@@ -41,12 +41,12 @@ void SuperAttackAutoActivator::Enter() {
   _cache1 = -1;
   Ui::SuperAttackButtonView* button = _superAttackButton.get();
   if (!button) return;
-  button->sceneObject()->SetActive(true);
-  if (platform::SceneObject* waiting = Child(*button, 0)) waiting->SetActive(true);
+  button->sceneObject()->SetOn(true);
+  if (platform::SceneObject* waiting = Child(*button, 0)) waiting->SetOn(true);
 }
 
 void SuperAttackAutoActivator::Exit() {
-  if (Ui::SuperAttackButtonView* button = _superAttackButton.get()) button->sceneObject()->SetActive(false);
+  if (Ui::SuperAttackButtonView* button = _superAttackButton.get()) button->sceneObject()->SetOn(false);
 }
 
 void SuperAttackAutoActivator::Tick() {
@@ -54,7 +54,7 @@ void SuperAttackAutoActivator::Tick() {
   if (!button) return;
   if (_state) {
     if (_characterStateProvider->isSuperAttack()) return;
-    if (platform::SceneObject* waiting = Child(*button, 0)) waiting->SetActive(true);
+    if (platform::SceneObject* waiting = Child(*button, 0)) waiting->SetOn(true);
     _state = false;
     return;
   }
@@ -65,7 +65,7 @@ void SuperAttackAutoActivator::Tick() {
 }
 
 void SuperAttackAutoActivator::Fire(Ui::SuperAttackButtonView& button) {
-  if (platform::SceneObject* waiting = Child(button, 0)) waiting->SetActive(false);
+  if (platform::SceneObject* waiting = Child(button, 0)) waiting->SetOn(false);
   if (platform::SceneObject* burst = Child(button, 1)) PlayParticles(*burst);
   if (_playerCharacter->state() == PlayerCharacter::State::Battle) _playerCharacter->SetState(PlayerCharacter::State::SuperAttack);
   _state = true;

@@ -22,7 +22,7 @@ void SuperAttackButtonBehaviour::Bind(IInjector& injector) {
 void SuperAttackButtonBehaviour::Enter() {
   Ui::SuperAttackButtonView* view = _butttonView.get();
   if (!view) return;
-  view->sceneObject()->SetActive(true);
+  view->sceneObject()->SetOn(true);
   view->onClick.Add(this, &SuperAttackButtonBehaviour::OnClick);
   _cache1 = -1;
 }
@@ -31,7 +31,7 @@ void SuperAttackButtonBehaviour::Exit() {
   Ui::SuperAttackButtonView* view = _butttonView.get();
   if (!view) return;
   view->onClick.Remove(this, &SuperAttackButtonBehaviour::OnClick);
-  view->sceneObject()->SetActive(false);
+  view->sceneObject()->SetOn(false);
 }
 
 void SuperAttackButtonBehaviour::Tick() {

@@ -4,8 +4,8 @@
 
 namespace Client::Ui {
 
-void SuperAttackButtonView::Awake() {
-  if (platform::ui::Button* button = _button.get()) button->onClick.AddListener(this, &SuperAttackButtonView::OnClick);
+void SuperAttackButtonView::OnCreate() {
+  if (platform::ui::Button* button = _button.get()) button->onClick.Subscribe(this, &SuperAttackButtonView::OnClick);
 }
 
 void SuperAttackButtonView::SetFillAmount(float amount) {
@@ -17,7 +17,7 @@ void SuperAttackButtonView::SetSprite(std::string_view spriteName) {
 }
 
 void SuperAttackButtonView::SetActiveLines(bool value) {
-  if (platform::SceneObject* lines = _linesObject.get()) lines->SetActive(value);
+  if (platform::SceneObject* lines = _linesObject.get()) lines->SetOn(value);
 }
 
 }  // namespace Client::Ui

@@ -28,7 +28,7 @@ class SuperAttackButtonView : public platform::Component {
   void OnClick() { onClick.Invoke(); }
 
  protected:
-  void Awake() override;
+  void OnCreate() override;
 };
 
 }  // namespace Client::Ui

@@ -8,7 +8,7 @@
 #include "platform/engine_calls.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/model_image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "ui/buttons/button_interactable_controller.h"
 #include "ui/dressing/slot_grid.h"
 #include "ui/dressing/ui_character_part_slot_view.h"
@@ -49,23 +49,23 @@ Text* AddInkLabel(SceneObject* parent, const char* name, const RectPlacement& pl
 void AddBadge(SceneObject* badges, const char* name, glm::vec2 anchor, const char* icon, glm::vec4 colour) {
   Image* pill = AddImage(badges, name, RectPlacement::At(anchor, {0, 0}, {108, 46}), "button-pill", colour,
                          ImageType::Sliced);
-  pill->raycastTarget = false;
+  pill->hittable = false;
   SceneObject* badge = pill->sceneObject();
   Text* value = AddLabel(badge, "Value", RectPlacement::At({1, 0.5f}, {-8, 0}, {66, 40}), "0", 30);
   value->alignment = Alignment::MiddleRight;
   value->shadow = true;
-  AddImage(badge, "Icon", RectPlacement::At({0, 0.5f}, {2, 0}, {44, 44}), icon, glm::vec4(1.0f))->raycastTarget = false;
-  badge->SetActive(false);
+  AddImage(badge, "Icon", RectPlacement::At({0, 0.5f}, {2, 0}, {44, 44}), icon, glm::vec4(1.0f))->hittable = false;
+  badge->SetOn(false);
 }
 
 // The card is the unlock state itself, so a locked slot has no card to drag.
 void BuildCard(SceneObject& slot, UiCharacterPartSlotView& view) {
   SceneObject* card = AddImage(&slot, "Card", RectPlacement::Fill(), "panel", kCardColour, ImageType::Sliced)->sceneObject();
-  auto* dragger = card->AddComponent<Client::Controllers::UiModelDragger>();
-  dragger->_cardVisual.reset(card->GetComponent<RectTransform>());
+  auto* dragger = card->Attach<Client::Controllers::UiModelDragger>();
+  dragger->_cardVisual.reset(card->Get<RectLayout>());
 
   SceneObject* model = CreateRect("Model", card, RectPlacement::At({0.5f, 1}, {0, -4}, {224, 126}))->sceneObject();
-  model->AddComponent<ModelImage>()->view.yawDegrees = 25;
+  model->Attach<ModelImage>()->view.yawDegrees = 25;
 
   SceneObject* badges = CreateRect("Badges", card, RectPlacement::At({0.5f, 0}, {0, 40}, {224, 46}))->sceneObject();
   AddBadge(badges, "Health", {0, 0.5f}, "badge-health", {0.16f, 0.55f, 0.3f, 1});
@@ -93,12 +93,12 @@ void BuildMoneyLock(SceneObject& slot, UiCharacterPartSlotView& view) {
   Image* image = AddImage(panel, "PriceButton", RectPlacement::At({0.5f, 0}, {0, 30}, {200, 92}), "button-pill",
                           {1.0f, 0.76f, 0.2f, 1}, ImageType::Sliced);
   SceneObject* buttonObject = image->sceneObject();
-  auto* button = buttonObject->AddComponent<Button>();
+  auto* button = buttonObject->Attach<Button>();
   Text* price = AddInkLabel(buttonObject, "Price", RectPlacement::At({1, 0.5f}, {-18, 0}, {120, 70}), "", 44, kInk);
   price->alignment = Alignment::MiddleRight;
   AddImage(buttonObject, "Coin", RectPlacement::At({0, 0.5f}, {12, 0}, {58, 58}), "coin", glm::vec4(1.0f))
-      ->raycastTarget = false;
-  auto* interactable = buttonObject->AddComponent<Client::Ui::Controller::ButtonInteractableController>();
+      ->hittable = false;
+  auto* interactable = buttonObject->Attach<Client::Ui::Controller::ButtonInteractableController>();
   interactable->_renderUpdater._image.reset(image);
   view._lockWithMoneySlot._panelObject.reset(panel);
   view._lockWithMoneySlot._button.reset(button);
@@ -107,9 +107,9 @@ void BuildMoneyLock(SceneObject& slot, UiCharacterPartSlotView& view) {
 const Template& SlotTemplate() {
   struct Holder {
     Template slot{"Slot", [](SceneObject& root) {
-                    auto* rt = root.AddComponent<RectTransform>();
-                    rt->sizeDelta = kCell;
-                    auto* view = root.AddComponent<UiCharacterPartSlotView>();
+                    auto* rt = root.Attach<RectLayout>();
+                    rt->size = kCell;
+                    auto* view = root.Attach<UiCharacterPartSlotView>();
                     BuildCard(root, *view);
                     BuildLevelLock(root, *view);
                     BuildMoneyLock(root, *view);
@@ -125,7 +125,7 @@ VirtualCamera* BuildCamera(SceneObject* heroRoot) {
   aim->setLocalPosition(hero + glm::vec3(0.0f, -0.39f, 0.0f));
   SceneObject* stand = CreateObject("DressingCamera");
   stand->setLocalPosition(hero + glm::vec3(-1.3f, 1.1f, 6.4f));
-  auto* camera = stand->AddComponent<VirtualCamera>();
+  auto* camera = stand->Attach<VirtualCamera>();
   camera->priority = 30;
   camera->lookAt.reset(aim);
   camera->fieldOfView = 50;
@@ -138,7 +138,7 @@ Client::Ui::UiTapButton* AddTabButton(SceneObject* row, int index, int count, co
   float x = (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * (width + gap);
   Image* image = AddImage(row, "TabButton" + std::to_string(index), RectPlacement::At({0.5f, 0.5f}, {x, 0}, {width, 96}),
                           "button", {1.0f, 0.62f, 0.18f, 1}, ImageType::Sliced);
-  auto* button = image->sceneObject()->AddComponent<Client::Ui::UiTapButton>();
+  auto* button = image->sceneObject()->Attach<Client::Ui::UiTapButton>();
   const ArtKit& art = ArtKit::Get();
   button->_activeSprite = &art.Get("button");
   button->_unactiveSprite = &art.Get("panel");
@@ -155,11 +155,11 @@ DressingPopup BuildDressingPopup(SceneObject* parent, SceneObject* heroRoot,
   GameAssets& assets = Assets();
   popup.root = CreateRect("ChoosePartPopup", parent, RectPlacement::Fill())->sceneObject();
   popup.camera = BuildCamera(heroRoot);
-  popup.root->AddComponent<CameraWhileShown>()->_camera.reset(popup.camera);
+  popup.root->Attach<CameraWhileShown>()->_camera.reset(popup.camera);
 
   SceneObject* bar = CreateRect("Tabs", popup.root, RectPlacement::Fill())->sceneObject();
   // The controller first: it hides the other tabs before they fill themselves.
-  popup.tabs = bar->AddComponent<Client::Ui::UiTapCnotroller>();
+  popup.tabs = bar->Attach<Client::Ui::UiTapCnotroller>();
   registrator._namedLinks.push_back({kChoosePartPopupTabsLink, bar});
 
   // Over the hero, between the top bar's labels and the cards.
@@ -176,7 +176,7 @@ DressingPopup BuildDressingPopup(SceneObject* parent, SceneObject* heroRoot,
   craft->outlineWidth = 5;
   craft->outlineColor = {0.08f, 0.08f, 0.16f, 1.0f};
   popup.craftLabel = craft->sceneObject();
-  popup.craftLabel->SetActive(false);
+  popup.craftLabel->SetOn(false);
 
   AddImage(bar, "Panel", {{0, 0}, {1, 0}, {0.5f, 0}, {0, kPanelBottom}, {-24, kPanelHeight}}, "panel",
            {0.13f, 0.15f, 0.24f, 0.95f}, ImageType::Sliced);
@@ -190,8 +190,8 @@ DressingPopup BuildDressingPopup(SceneObject* parent, SceneObject* heroRoot,
     SceneObject* tabObject =
         CreateRect("Tab" + std::to_string(i), bar, RectPlacement::At({0.5f, 0}, {0, kPanelBottom + 16}, {1040, kTabHeight}))
             ->sceneObject();
-    tabObject->AddComponent<SharedObject>();
-    auto* tab = tabObject->AddComponent<Client::Controllers::UiCharacterPartsTab>();
+    tabObject->Attach<SharedObject>();
+    auto* tab = tabObject->Attach<Client::Controllers::UiCharacterPartsTab>();
     tab->_partTypes = assets.tabPartTypes[static_cast<size_t>(i)];
     tab->_tabModel = assets.tabModels[static_cast<size_t>(i)].get();
     tab->_slotTemplate = &SlotTemplate();
@@ -200,7 +200,7 @@ DressingPopup BuildDressingPopup(SceneObject* parent, SceneObject* heroRoot,
       return Assets().HeroSet(part.superAttackType()).displayName;
     };
     SceneObject* content = CreateRect("Content", tabObject, RectPlacement::Fill())->sceneObject();
-    auto* grid = content->AddComponent<Client::Ui::SlotGrid>();
+    auto* grid = content->Attach<Client::Ui::SlotGrid>();
     grid->cellSize = kCell;
     grid->spacing = {kCellGap, kCellGap};
     tab->_content.reset(content);

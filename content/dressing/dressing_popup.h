@@ -37,10 +37,10 @@ class CameraWhileShown : public platform::Component {
   platform::Ref<platform::VirtualCamera> _camera;
 
  protected:
-  void OnEnable() override {
+  void OnTurnOn() override {
     if (_camera) _camera->setEnabled(true);
   }
-  void OnDisable() override {
+  void OnTurnOff() override {
     if (_camera) _camera->setEnabled(false);
   }
 };

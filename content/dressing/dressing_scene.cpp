@@ -7,7 +7,7 @@
 #include "framework/shared_object.h"
 #include "platform/engine.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_screen.h"
 #include "services/init_service.h"
@@ -22,16 +22,16 @@ using namespace platform;
 DressingPopup BuildScene(Scene& scene) {
   scene.backgroundColor = {0.52f, 0.68f, 0.86f, 1.0f};
   SceneObject* root = CreateObject("Dressing");
-  auto* registrator = root->AddComponent<Vantel::SceneLinkRegistrator>();
+  auto* registrator = root->Attach<Vantel::SceneLinkRegistrator>();
   registrator->_typeLinks.push_back(&Assets().enemyModel);
-  root->AddComponent<SharedObject>();
+  root->Attach<SharedObject>();
   GameAssets& assets = Assets();
-  auto* init = root->AddComponent<Client::InitService>();
+  auto* init = root->Attach<Client::InitService>();
   init->_playerModelSo = &assets.playerModel;
   init->_saveObjects = assets.SaveObjects();
   init->_levelSystemTemplate = &assets.levelSystemTemplate;
   BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Button);
-  set.enemy.root->SetActive(false);
+  set.enemy.root->SetOn(false);
   ui::Canvas* canvas = ui::CreateCanvas("LobbyCanvas");
   DressingPopup popup = BuildDressingPopup(canvas->sceneObject(), set.hero.root, *registrator);
   return popup;
@@ -50,7 +50,7 @@ class ScriptedCardDrag : public Component {
  private:
   static glm::vec2 WindowPointOf(SceneObject* object) {
     ui::Canvas::UpdateAllLayouts();
-    return ui::WindowPointFromInterface(object->GetComponent<ui::RectTransform>()->position());
+    return ui::WindowPointFromInterface(object->Get<ui::RectLayout>()->position());
   }
 
   Routine Drag() {
@@ -82,7 +82,7 @@ void BuildDressingScene(Scene& scene) { BuildScene(scene); }
 
 void BuildDressingDragScene(Scene& scene) {
   DressingPopup popup = BuildScene(scene);
-  auto* drag = popup.root->AddComponent<ScriptedCardDrag>();
+  auto* drag = popup.root->Attach<ScriptedCardDrag>();
   const int handsTab = 2;
   drag->_tabButton.reset(popup.tabs->_tapButtons[handsTab].get());
   drag->_tab.reset(popup.partTabs[handsTab]);

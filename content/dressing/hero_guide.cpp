@@ -9,10 +9,10 @@
 #include "model/sprite_names.h"
 #include "platform/engine_calls.h"
 #include "platform/render/art_kit.h"
-#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/row_layout.h"
 #include "platform/ui/model_image.h"
 #include "platform/ui/rect_mask.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "ui/guide/swipe_pager.h"
 #include "ui/widgets.h"
 
@@ -48,9 +48,9 @@ void AddPartTile(SceneObject* page, int index, const Client::CharacterPartConfig
                -390.0f - static_cast<float>(index / 3) * (kTile.y + 18.0f)};
   Image* tile = AddImage(page, "Part" + std::to_string(index), RectPlacement::At({0.5f, 1}, at, kTile), "panel",
                          {0.93f, 0.95f, 1.0f, 1.0f}, ImageType::Sliced);
-  tile->raycastTarget = false;
+  tile->hittable = false;
   SceneObject* model = CreateRect("Model", tile->sceneObject(), RectPlacement::Fill(8))->sceneObject();
-  model->AddComponent<ModelImage>()->view.yawDegrees = 25;
+  model->Attach<ModelImage>()->view.yawDegrees = 25;
   if (const Template* card = CardModelTemplate(part.uiModel())) Spawn(*card, model);
 }
 
@@ -65,7 +65,7 @@ void BuildPage(SceneObject* strip, int set, const Vantel::GuideAsset::GuideTextA
     if (index == 0)
       AddImage(page, "Emblem", RectPlacement::At({0.5f, 1}, {0, -10}, {210, 210}),
                Client::Sprites::EmblemName(part->heroSprite()).c_str(), glm::vec4(1.0f))
-          ->raycastTarget = false;
+          ->hittable = false;
     AddPartTile(page, index++, *part);
   }
   Text* name = AddLabel(page, "Name", RectPlacement::At({0.5f, 1}, {0, -230}, {860, 110}),
@@ -80,17 +80,17 @@ void BuildPage(SceneObject* strip, int set, const Vantel::GuideAsset::GuideTextA
 // The dots: one authored dot; the indicator adds one per page.
 void BuildDots(SceneObject* popup, Vantel::UiElements::ScrollView2* view) {
   SceneObject* row = CreateRect(kGuideDotsName, popup, RectPlacement::At({0.5f, 0.5f}, {0, -580}, {640, 40}))->sceneObject();
-  row->AddComponent<HorizontalLayoutGroup>()->spacing = 24;
+  row->Attach<RowLayout>()->spacing = 24;
   struct Holder {
     Template dot{"Dot", [](SceneObject& root) {
-                   root.AddComponent<RectTransform>()->sizeDelta = {34, 34};
-                   auto* image = root.AddComponent<Image>();
-                   image->raycastTarget = false;
+                   root.Attach<RectLayout>()->size = {34, 34};
+                   auto* image = root.Attach<Image>();
+                   image->hittable = false;
                  }};
   };
   const Template& dot = Local<Holder>().dot;
   Spawn(dot, row);
-  auto* indicator = row->AddComponent<Vantel::UiElements::ScrollView2Indicator>();
+  auto* indicator = row->Attach<Vantel::UiElements::ScrollView2Indicator>();
   const ArtKit& art = ArtKit::Get();
   indicator->_scrollView2.reset(view);
   indicator->_selectedSprite = &art.Get("circle");
@@ -116,37 +116,37 @@ HeroGuide BuildHeroGuide(SceneObject* lobbyScreen) {
 
   Image* viewport = AddImage(popup, "Pages", RectPlacement::At({0.5f, 0.5f}, {0, 60}, kPage), "white", glm::vec4(0.0f));
   SceneObject* viewObject = viewport->sceneObject();
-  viewObject->AddComponent<RectMask>();
+  viewObject->Attach<RectMask>();
   SceneObject* strip = CreateRect("Strip", viewObject,
                                   {{0, 1}, {0, 1}, {0, 1}, {0, 0}, {kPage.x * static_cast<float>(kSetCount), kPage.y}})
                            ->sceneObject();
   GuideTexts& texts = Texts();
   for (int set = 0; set < kSetCount; ++set) BuildPage(strip, set, texts[static_cast<size_t>(set)]);
-  auto* view = viewObject->AddComponent<Vantel::UiElements::ScrollView2>();
-  view->_content.reset(strip->GetComponent<RectTransform>());
-  viewObject->AddComponent<Client::Ui::SwipePager>()->_scrollView.reset(view);
+  auto* view = viewObject->Attach<Vantel::UiElements::ScrollView2>();
+  view->_content.reset(strip->Get<RectLayout>());
+  viewObject->Attach<Client::Ui::SwipePager>()->_scrollView.reset(view);
   guide.pages = view;
   BuildDots(popup, view);
 
   Ref<Vantel::UiElements::ScrollView2> pages(view);
   AddButton(popup, kGuidePreviousName, RectPlacement::At({0.5f, 0.5f}, {-340, -680}, {200, 130}), "<", kBlue, 80)
-      ->onClick.AddListener([pages] {
+      ->onClick.Subscribe([pages] {
         if (pages) pages->SwipeLeft();
       });
   AddButton(popup, kGuideNextName, RectPlacement::At({0.5f, 0.5f}, {340, -680}, {200, 130}), ">", kBlue, 80)
-      ->onClick.AddListener([pages] {
+      ->onClick.Subscribe([pages] {
         if (pages) pages->SwipeRight();
       });
   Ref<SceneObject> shown(popup);
   AddButton(popup, kGuideCloseName, RectPlacement::At({0.5f, 0.5f}, {0, -680}, {360, 130}), "CLOSE",
             {0.96f, 0.55f, 0.15f, 1.0f}, 60)
-      ->onClick.AddListener([shown] {
-        if (shown) shown->SetActive(false);
+      ->onClick.Subscribe([shown] {
+        if (shown) shown->SetOn(false);
       });
-  open->onClick.AddListener([shown] {
-    if (shown) shown->SetActive(true);
+  open->onClick.Subscribe([shown] {
+    if (shown) shown->SetOn(true);
   });
-  popup->SetActive(false);
+  popup->SetOn(false);
   return guide;
 }
 

@@ -6,7 +6,7 @@
 #include "framework/shared_object.h"
 #include "platform/engine_calls.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "ui/flow/flow_screens.h"
 #include "ui/tutorial/tutorial1.h"
 #include "ui/tutorial/ui_help_pointer.h"
@@ -24,14 +24,14 @@ using namespace platform::ui;
 Client::View::UiHelpPointer* BuildHelpPointer(SceneObject* canvas) {
   Image* hand = Client::Ui::AddImage(canvas, kHelpPointerName, RectPlacement::At({0.5f, 0.5f}, {0, 0}, {150, 200}),
                                      "hand-pointer", glm::vec4(1.0f));
-  hand->raycastTarget = false;
-  hand->sceneObject()->GetComponent<RectTransform>()->pivot = {0.38f, 0.98f};
-  auto* pointer = hand->sceneObject()->AddComponent<Client::View::UiHelpPointer>();
+  hand->hittable = false;
+  hand->sceneObject()->Get<RectLayout>()->pivot = {0.38f, 0.98f};
+  auto* pointer = hand->sceneObject()->Attach<Client::View::UiHelpPointer>();
   pointer->bounceScaleDefault = 1.0f;
   pointer->bounceScaleRange = 0.12f;
   pointer->bounceSpeed = 6.0f;
   pointer->tweenMoveSpeed = 0.7f;
-  hand->sceneObject()->SetActive(false);
+  hand->sceneObject()->SetOn(false);
   return pointer;
 }
 
@@ -43,13 +43,13 @@ void AddLobbyDressing(SceneObject* root, SceneObject* canvas, SceneObject* lobby
   BuildHeroGuide(lobbyScreen);
 
   registrator._typeLinks.push_back(BuildHelpPointer(canvas));
-  registrator._typeLinks.push_back(canvas->GetComponent<Canvas>());
-  registrator._typeLinks.push_back(lobbyScreen->GetComponent<Client::Ui::LobbyScreen>());
+  registrator._typeLinks.push_back(canvas->Get<Canvas>());
+  registrator._typeLinks.push_back(lobbyScreen->Get<Client::Ui::LobbyScreen>());
   SceneObject* tutorial = CreateObject(kTutorialName, root);
-  tutorial->AddComponent<SharedObject>();
+  tutorial->Attach<SharedObject>();
   // A leg of another set than the starting one stays on the hero until the player drags the
   // legs card onto it, so the drop visibly changes the hero.
-  tutorial->AddComponent<Client::Tutorials::Tutorial1>()->_part = Assets().FindPart("Batman_LegLeft");
+  tutorial->Attach<Client::Tutorials::Tutorial1>()->_part = Assets().FindPart("Batman_LegLeft");
 }
 
 }  // namespace content

@@ -12,7 +12,7 @@ glm::quat Swing(float degrees) { return glm::angleAxis(glm::radians(degrees), gl
 }  // namespace
 
 void GalleryDirector::Update() {
-  auto t = static_cast<float>(platform::Time::time());
+  auto t = static_cast<float>(platform::GameTime::now());
   if (platform::SceneObject* table = _turntable.get()) {
     for (int i = 0; i < table->childCount(); ++i)
       table->child(i)->setLocalRotation(glm::angleAxis(t * 0.8f + i * 0.6f, glm::vec3(0, 1, 0)) *

@@ -17,8 +17,8 @@ using platform::UiDrawList;
 using platform::UiMaterial;
 using platform::UiRect;
 
-void GalleryInterface::OnEnable() { platform::UiOverlays::Add(this); }
-void GalleryInterface::OnDisable() { platform::UiOverlays::Remove(this); }
+void GalleryInterface::OnTurnOn() { platform::UiOverlays::Add(this); }
+void GalleryInterface::OnTurnOff() { platform::UiOverlays::Remove(this); }
 
 void GalleryInterface::BuildUi(UiDrawList& list, glm::vec2 screen) {
   const ArtKit& art = ArtKit::Get();
@@ -91,7 +91,7 @@ void GalleryInterface::BuildUi(UiDrawList& list, glm::vec2 screen) {
                r(150, 802, 372, 110), body);
   body.align = TextAlign::Right;
   body.wrap = false;
-  list.AddText("frame " + std::to_string(platform::Time::frameCount()), r(150, 912, 372, 24), body);
+  list.AddText("frame " + std::to_string(platform::GameTime::frame()), r(150, 912, 372, 24), body);
   list.PopClip();
   list.AddSprite(r(470, 740, 44, 58), art.Get("hand-pointer"));
 }

@@ -14,8 +14,8 @@ class GalleryInterface : public platform::Component, public platform::UiOverlayP
   void BuildUi(platform::UiDrawList& list, glm::vec2 screenSize) override;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 };
 
 }  // namespace content

@@ -9,10 +9,10 @@
 #include "platform/render/art_kit.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/camera.h"
-#include "platform/render/camera_brain.h"
+#include "platform/render/camera_director.h"
 #include "platform/render/directional_light.h"
 #include "platform/render/mesh_builder.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/render/world_bar.h"
@@ -31,8 +31,8 @@ SceneObject* Place(const std::string& name, glm::vec3 position, SceneObject* par
   return o;
 }
 
-MeshRenderer* AddMesh(SceneObject* o, MeshPtr mesh, MaterialPtr material) {
-  return o->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+MeshView* AddMesh(SceneObject* o, MeshPtr mesh, MaterialPtr material) {
+  return o->Attach<MeshView>(std::move(mesh), std::move(material));
 }
 
 struct Figure {
@@ -71,21 +71,21 @@ void BuildGalleryScene(Scene& scene) {
   const ArtKit& art = ArtKit::Get();
 
   SceneObject* sun = Place("Sun", {0, 10, 0});
-  sun->setRotation(LookRotation(glm::vec3(0.4f, -0.85f, 0.5f)));
-  sun->AddComponent<DirectionalLight>();
+  sun->setRotation(LookAlong(glm::vec3(0.4f, -0.85f, 0.5f)));
+  sun->Attach<DirectionalLight>();
 
   // Cameras: the brain drives the main camera from the live virtual camera.
   SceneObject* cameraObject = Place("Main Camera", {0, 4, -9});
-  cameraObject->AddComponent<Camera>();
-  cameraObject->AddComponent<CameraBrain>()->defaultBlend = 0.5f;
+  cameraObject->Attach<Camera>();
+  cameraObject->Attach<CameraDirector>()->defaultBlend = 0.5f;
   SceneObject* focus = Place("Focus", {0, -0.9f, 3.2f});
   SceneObject* wide = Place("Wide Shot", {0, 7, -12});
-  auto* wideCamera = wide->AddComponent<VirtualCamera>();
+  auto* wideCamera = wide->Attach<VirtualCamera>();
   wideCamera->priority = 10;
   wideCamera->lookAt.reset(focus);
   wideCamera->fieldOfView = 50;
   SceneObject* stand = Place("Camera Stand", {0.8f, 4.6f, -7.6f});
-  auto* galleryCamera = Place("Gallery Shot", {0, 0, 0})->AddComponent<VirtualCamera>();
+  auto* galleryCamera = Place("Gallery Shot", {0, 0, 0})->Attach<VirtualCamera>();
   galleryCamera->priority = 5;
   galleryCamera->follow.reset(stand);
   galleryCamera->lookAt.reset(focus);
@@ -136,23 +136,23 @@ void BuildGalleryScene(Scene& scene) {
   auto suit = Material::Lit();
   auto outlined = Material::Outline();
   Figure hero = BuildFigure("Hero", {-1.7f, 0, 0.2f}, {0.25f, 0.45f, 0.9f, 1}, suit, outlined, RenderLayer::Default);
-  hero.root->setRotation(LookRotation(glm::vec3(0.3f, 0, -1)));
-  auto* shadow = hero.root->AddComponent<BlobShadow>();
+  hero.root->setRotation(LookAlong(glm::vec3(0.3f, 0, -1)));
+  auto* shadow = hero.root->Attach<BlobShadow>();
   shadow->radius = 0.55f;
   SceneObject* overhead = Place("Overhead", {0, 2.1f, 0}, hero.root);
-  auto* nickname = Place("Nickname", {0, 0, 0}, overhead)->AddComponent<WorldLabel>();
+  auto* nickname = Place("Nickname", {0, 0, 0}, overhead)->Attach<WorldLabel>();
   nickname->text = "Nova Knight";
   nickname->fontSize = 0.26f;
-  auto* bar = Place("Health", {0, -0.2f, 0}, overhead)->AddComponent<WorldBar>();
+  auto* bar = Place("Health", {0, -0.2f, 0}, overhead)->Attach<WorldBar>();
   bar->size = {0.9f, 0.12f};
-  auto* damage = Place("Damage", {-0.7f, 1.5f, 0}, hero.root)->AddComponent<WorldLabel>();
+  auto* damage = Place("Damage", {-0.7f, 1.5f, 0}, hero.root)->Attach<WorldLabel>();
   damage->text = "-125";
   damage->fontSize = 0.4f;
   damage->color = {1.0f, 0.85f, 0.2f, 1};
 
   // A spark burst beside the figure.
   SceneObject* sparksObject = Place("Sparks", {1.2f, 1.3f, 0.6f});
-  auto* sparks = sparksObject->AddComponent<ParticleSystem>();
+  auto* sparks = sparksObject->Attach<ParticleSystem>();
   sparks->burstCount = 40;
   sparks->speed = {1.5f, 3.0f};
   sparks->lifetime = {0.6f, 1.0f};
@@ -173,7 +173,7 @@ void BuildGalleryScene(Scene& scene) {
       ->layer = RenderLayer::UiModel;
 
   SceneObject* director = Place("Gallery", {0, 0, 0});
-  auto* d = director->AddComponent<GalleryDirector>();
+  auto* d = director->Attach<GalleryDirector>();
   d->_turntable.reset(table);
   d->_armLeft.reset(hero.armLeft);
   d->_armRight.reset(hero.armRight);
@@ -183,7 +183,7 @@ void BuildGalleryScene(Scene& scene) {
   d->_sparks.reset(sparks);
   d->_healthBar.reset(bar);
   d->_damageNumber.reset(damage);
-  director->AddComponent<GalleryInterface>()->_cardModel.reset(cardModel);
+  director->Attach<GalleryInterface>()->_cardModel.reset(cardModel);
 }
 
 }  // namespace content

@@ -1,35 +1,35 @@
 #include "content/gallery/sample_card.h"
 
 #include "content/gallery/sample_screen.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/pointer_router.h"
+#include "platform/ui/rect_layout.h"
 
 namespace content {
 
-using platform::ui::PointerEventData;
-using platform::ui::RectTransform;
+using platform::ui::PointerEvent;
+using platform::ui::RectLayout;
 
-void SampleCard::OnBeginDrag(PointerEventData&) {
-  _startPosition = sceneObject()->GetComponent<RectTransform>()->anchoredPosition;
+void SampleCard::OnDragStart(PointerEvent&) {
+  _startPosition = sceneObject()->Get<RectLayout>()->anchorOffset;
 }
 
-void SampleCard::OnDrag(PointerEventData& eventData) {
+void SampleCard::OnDragMove(PointerEvent& eventData) {
   // Moving through interface points keeps the card under the finger at any canvas scale.
-  auto* rt = sceneObject()->GetComponent<RectTransform>();
+  auto* rt = sceneObject()->Get<RectLayout>();
   rt->setPosition(rt->position() + eventData.delta);
   if (_screen) _screen->SetZoneLit(OverZone(eventData));
 }
 
-void SampleCard::OnEndDrag(PointerEventData& eventData) {
-  sceneObject()->GetComponent<RectTransform>()->anchoredPosition = _startPosition;
+void SampleCard::OnDragEnd(PointerEvent& eventData) {
+  sceneObject()->Get<RectLayout>()->anchorOffset = _startPosition;
   if (!_screen) return;
   _screen->SetZoneLit(false);
   if (OverZone(eventData)) _screen->CardDropped();
 }
 
-bool SampleCard::OverZone(const PointerEventData& eventData) {
-  if (!eventData.eventSystem) return false;
-  eventData.eventSystem->RaycastAll(eventData.position, _hits);
+bool SampleCard::OverZone(const PointerEvent& eventData) {
+  if (!eventData.router) return false;
+  eventData.router->HitTestAll(eventData.position, _hits);
   for (const auto& hit : _hits)
     if (hit.object->name() == "ModelRect") return true;
   return false;

@@ -5,28 +5,28 @@
 #include <vector>
 
 #include "platform/component.h"
-#include "platform/ui/event_handlers.h"
+#include "platform/ui/pointer_listeners.h"
 
 namespace content {
 
 class SampleScreen;
 
 class SampleCard : public platform::Component,
-                   public platform::ui::IBeginDragHandler,
-                   public platform::ui::IDragHandler,
-                   public platform::ui::IEndDragHandler {
+                   public platform::ui::DragStartListener,
+                   public platform::ui::DragMoveListener,
+                   public platform::ui::DragEndListener {
  public:
   platform::Ref<SampleScreen> _screen;
 
-  void OnBeginDrag(platform::ui::PointerEventData& eventData) override;
-  void OnDrag(platform::ui::PointerEventData& eventData) override;
-  void OnEndDrag(platform::ui::PointerEventData& eventData) override;
+  void OnDragStart(platform::ui::PointerEvent& eventData) override;
+  void OnDragMove(platform::ui::PointerEvent& eventData) override;
+  void OnDragEnd(platform::ui::PointerEvent& eventData) override;
 
  private:
-  bool OverZone(const platform::ui::PointerEventData& eventData);
+  bool OverZone(const platform::ui::PointerEvent& eventData);
 
   glm::vec2 _startPosition{0.0f};
-  std::vector<platform::ui::RaycastResult> _hits;
+  std::vector<platform::ui::PointerHit> _hits;
 };
 
 }  // namespace content

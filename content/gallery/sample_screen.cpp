@@ -10,13 +10,13 @@
 #include "platform/render/art_kit.h"
 #include "platform/render/material.h"
 #include "platform/render/mesh_builder.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/row_layout.h"
 #include "platform/ui/model_image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_factory.h"
 #include "ui/widgets.h"
 
@@ -36,7 +36,7 @@ Image* AddButton(SceneObject* row, const std::string& caption, glm::vec4 color, 
                  void (SampleScreen::*action)()) {
   SceneObject* object = CreateRect(caption, row, RectPlacement::At({0.5f, 0.5f}, {0, 0}, {300, 140}))->sceneObject();
   Image* image = AddImageOn(object, "button", color);
-  object->AddComponent<Button>()->onClick.AddListener(screen, action);
+  object->Attach<Button>()->onClick.Subscribe(screen, action);
   Text* label = AddLabel(object, "Label", RectPlacement::Fill(), caption, 50);
   label->shadow = true;
   return image;
@@ -46,7 +46,7 @@ void AddCardModel(SceneObject* parent) {
   auto place = [parent](const char* name, glm::vec3 at, MeshPtr mesh) {
     SceneObject* o = CreateObject(name, parent);
     o->setLocalPosition(at);
-    o->AddComponent<MeshRenderer>(std::move(mesh), Material::Lit());
+    o->Attach<MeshView>(std::move(mesh), Material::Lit());
   };
   place("Head", {0, 0, 0}, Meshes::Sphere(0.3f, {1.0f, 0.85f, 0.7f, 1}));
   place("Helmet", {0, 0.12f, 0}, Meshes::BevelledBox({0.66f, 0.3f, 0.66f}, 0.1f, {0.25f, 0.45f, 0.9f, 1}));
@@ -58,7 +58,7 @@ void AddCardModel(SceneObject* parent) {
 SampleScreen* SampleScreen::Build() {
   Canvas* canvas = CreateCanvas("SampleCanvas");
   SceneObject* root = canvas->sceneObject();
-  auto* screen = root->AddComponent<SampleScreen>();
+  auto* screen = root->Attach<SampleScreen>();
 
   Text* title = AddLabel(root, "Title", RectPlacement::At({0.5f, 1}, {0, -30}, {1000, 110}), "Interface Toolkit", 76);
   title->shadow = true;
@@ -79,7 +79,7 @@ SampleScreen* SampleScreen::Build() {
   screen->_tapsLabel->shadow = true;
 
   SceneObject* row = CreateRect("Buttons", panel, RectPlacement::At({0.5f, 1}, {0, -140}, {1000, 150}))->sceneObject();
-  row->AddComponent<HorizontalLayoutGroup>()->spacing = 30;
+  row->Attach<RowLayout>()->spacing = 30;
   AddButton(row, "Tap", {0.25f, 0.75f, 0.3f, 1}, screen, &SampleScreen::Tap);
   screen->_spendImage.reset(AddButton(row, "Spend", {0.95f, 0.6f, 0.15f, 1}, screen, &SampleScreen::Spend));
   screen->_resetImage.reset(AddButton(row, "Reset", {0.3f, 0.55f, 0.95f, 1}, screen, &SampleScreen::Reset));
@@ -93,9 +93,9 @@ SampleScreen* SampleScreen::Build() {
 
   SceneObject* card = CreateRect("Card", panel, RectPlacement::At({0, 0}, {40, 40}, {300, 400}))->sceneObject();
   AddImageOn(card, "panel", {0.9f, 0.92f, 1.0f, 1});
-  card->AddComponent<SampleCard>()->_screen.reset(screen);
+  card->Attach<SampleCard>()->_screen.reset(screen);
   SceneObject* model = CreateRect("Model", card, RectPlacement::At({0.5f, 1}, {0, -14}, {272, 300}))->sceneObject();
-  auto* modelImage = model->AddComponent<ModelImage>();
+  auto* modelImage = model->Attach<ModelImage>();
   modelImage->view.yawDegrees = 25;
   AddCardModel(model);
   AddLabel(card, "Caption", RectPlacement::At({0.5f, 0}, {0, 14}, {280, 64}), "Head", 44)->color = {0.15f, 0.15f, 0.25f, 1};
@@ -142,9 +142,9 @@ void BuildGalleryUiScene(platform::Scene& scene) {
   BuildGalleryScene(scene);
   // The sample screen takes the place of the gallery's own interface.
   if (SceneObject* gallery = scene.Find("Gallery"))
-    if (auto* art = gallery->GetComponent<GalleryInterface>()) art->setEnabled(false);
+    if (auto* art = gallery->Get<GalleryInterface>()) art->setEnabled(false);
   SampleScreen::Build();
-  CreateEventSystem();
+  CreatePointerRouter();
 }
 
 }  // namespace content

@@ -5,7 +5,7 @@
 namespace content {
 
 void HeroesDirector::Update() {
-  _wait -= platform::Time::deltaTime();
+  _wait -= platform::GameTime::delta();
   if (_wait > 0.0f || shots.empty()) return;
   _wait += interval;
   Shot& shot = shots[_next];

@@ -15,7 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/directional_light.h"
 #include "platform/render/mesh_builder.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/render/world_label.h"
 
 namespace content {
@@ -43,14 +43,14 @@ void AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
   for (SceneObject* extra : extras)
     if ((extra->name() == kShieldObject && set == SuperAttackType::CaptainAmerica) ||
         (extra->name() == kLaserObject && set == SuperAttackType::SuperMan))
-      extra->SetActive(true);
+      extra->SetOn(true);
   for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
-    HeroPart(*model, set, static_cast<CharacterPartConfig::PartType>(t))->SetActive(true);
-  model->AddComponent<BlobShadow>()->radius = 0.5f;
+    HeroPart(*model, set, static_cast<CharacterPartConfig::PartType>(t))->SetOn(true);
+  model->Attach<BlobShadow>()->radius = 0.5f;
   // Not all in step: each starts its idle at another moment.
   animator->Play(Client::Anim::kFightingIdle);
   animator->Step(0.11f * static_cast<float>(static_cast<int>(set)));
-  auto* label = Place("Name", {0.0f, 2.05f, 0.0f}, model)->AddComponent<WorldLabel>();
+  auto* label = Place("Name", {0.0f, 2.05f, 0.0f}, model)->Attach<WorldLabel>();
   label->text = Assets().HeroSet(set).displayName;  // what the player reads, not the code name
   label->fontSize = 0.2f;
   label->tallestOnScreen = 0.022f;  // about 21 px on a 540x960 screen, so the front row stays apart
@@ -64,15 +64,15 @@ void BuildHeroesScene(Scene& scene) {
   scene.backgroundColor = {0.36f, 0.5f, 0.7f, 1.0f};
 
   SceneObject* sun = Place("Sun", {0, 10, 0});
-  sun->setRotation(LookRotation(glm::vec3(0.35f, -0.8f, 0.6f)));
-  sun->AddComponent<DirectionalLight>();
+  sun->setRotation(LookAlong(glm::vec3(0.35f, -0.8f, 0.6f)));
+  sun->Attach<DirectionalLight>();
 
   SceneObject* cameraObject = Place("Main Camera", {0.0f, 6.6f, -3.9f});
-  cameraObject->setRotation(LookRotation(glm::vec3(0.0f, 0.6f, 1.6f) - cameraObject->localPosition()));
-  cameraObject->AddComponent<Camera>()->fieldOfView = 60.0f;
+  cameraObject->setRotation(LookAlong(glm::vec3(0.0f, 0.6f, 1.6f) - cameraObject->localPosition()));
+  cameraObject->Attach<Camera>()->fieldOfView = 60.0f;
 
   auto* ground = Place("Ground", {0, 0, 1.5f})
-                     ->AddComponent<MeshRenderer>(Meshes::Plane({12, 10}, {0.5f, 0.68f, 0.42f, 1}), Material::Lit());
+                     ->Attach<MeshView>(Meshes::Plane({12, 10}, {0.5f, 0.68f, 0.42f, 1}), Material::Lit());
   ground->isStatic = true;
 
   // Three rows of three, the back rows wider so every hero shows between the front ones.
@@ -89,8 +89,8 @@ void BuildHeroesScene(Scene& scene) {
 
   SceneObject* fx = Place("Fx", {0, 0, 0});
   BuildEffects(*fx);
-  auto* director = Place("Director", {0, 0, 0})->AddComponent<HeroesDirector>();
-  auto effect = [&](const char* name) { return fx->Find(name)->GetComponent<ParticleSystem>(); };
+  auto* director = Place("Director", {0, 0, 0})->Attach<HeroesDirector>();
+  auto effect = [&](const char* name) { return fx->Find(name)->Get<ParticleSystem>(); };
   director->shots = {{effect(Client::Fx::kBlueHit), {-0.6f, 1.2f, -0.6f}},
                      {effect(Client::Fx::kYellowHit), {0.7f, 1.3f, 1.0f}},
                      {effect(Client::Fx::kRedHitText), {0.6f, 1.2f, -0.6f}},

@@ -8,8 +8,8 @@
 #include "platform/render/art_kit.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/pointer_router.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_factory.h"
 #include "ui/animations/bounce_animation.h"
 #include "ui/animations/rotate_animation.h"
@@ -31,16 +31,16 @@ using Client::Ui::CoinPartilces;
 SceneObject* AddServices(Scene& scene, const char* name, glm::vec4 background) {
   scene.backgroundColor = background;
   SceneObject* root = CreateObject(name);
-  root->AddComponent<SharedObject>();
+  root->Attach<SharedObject>();
   AddInitService(root);
-  CreateObject("Camera")->AddComponent<Camera>();
+  CreateObject("Camera")->Attach<Camera>();
   return root;
 }
 
 Canvas* AddCanvas() {
   Canvas* canvas = CreateCanvas("Canvas");
-  canvas->sceneObject()->AddComponent<SharedObject>();
-  CreateEventSystem();
+  canvas->sceneObject()->Attach<SharedObject>();
+  CreatePointerRouter();
   return canvas;
 }
 
@@ -73,35 +73,35 @@ void BuildCoinsScene(Scene& scene) {
 
   Image* reward = Client::Ui::AddImage(root, "RewardCoin", RectPlacement::At({0.5f, 0.5f}, {0, 0}, {260, 260}), "coin",
                                        glm::vec4(1.0f));
-  reward->raycastTarget = false;
-  reward->sceneObject()->AddComponent<Client::Animations::RotateAnimation>()->_speed = {0, 120, 0};
+  reward->hittable = false;
+  reward->sceneObject()->Attach<Client::Animations::RotateAnimation>()->_speed = {0, 120, 0};
   Client::Ui::AddLabel(root, "Reward", RectPlacement::At({0.5f, 0.5f}, {0, -220}, {600, 100}), "+99", 80)->shadow = true;
 
   Button* next = Client::Ui::AddButton(root, "NextButton", RectPlacement::At({0.5f, 0}, {0, 200}, {560, 170}), "NEXT",
                                        {0.25f, 0.75f, 0.3f, 1});
-  auto* bounce = next->sceneObject()->AddComponent<Client::Animations::BounceAnimation>();
+  auto* bounce = next->sceneObject()->Attach<Client::Animations::BounceAnimation>();
   bounce->_minScale = {0.94f, 0.94f, 1};
   bounce->_maxScale = {1.06f, 1.06f, 1};
   bounce->_speed = 5.0f;
 
   CoinPartilces* coins = Client::Ui::BuildCoinLayer(root, {counter.coinIcon});
-  auto* rewardPlace = reward->sceneObject()->GetComponent<RectTransform>();
+  auto* rewardPlace = reward->sceneObject()->Get<RectLayout>();
   auto pay = [coins, rewardPlace] {
     coins->Play(CoinPartilces::Space::CameraCanvas, glm::vec3(rewardPlace->position(), 0), 99, 8, 0);
   };
-  root->AddComponent<ShowDriver>()->show = pay;
-  next->onClick.AddListener(pay);
+  root->Attach<ShowDriver>()->show = pay;
+  next->onClick.Subscribe(pay);
 }
 
 void BuildRatingScene(Scene& scene) {
   AddServices(scene, "Screens", {0.20f, 0.32f, 0.52f, 1.0f});
   Canvas* canvas = AddCanvas();
   Client::Rating* rating = Client::Ui::BuildRatingScreen(canvas->sceneObject());
-  auto* driver = canvas->sceneObject()->AddComponent<ShowDriver>();
+  auto* driver = canvas->sceneObject()->Attach<ShowDriver>();
   driver->delay = 0.0f;
   driver->show = [rating] {
     rating->next = false;
-    rating->sceneObject()->SetActive(true);
+    rating->sceneObject()->SetOn(true);
     rating->StartMove(120);
   };
   // Continue starts another climb, so the screen can be watched again and again.
@@ -112,7 +112,7 @@ void BuildRevealScene(Scene& scene) {
   AddServices(scene, "Screens", {0.20f, 0.32f, 0.52f, 1.0f});
   Canvas* canvas = AddCanvas();
   auto* choose = Client::Ui::BuildChooseElementScreen(canvas->sceneObject());
-  auto* driver = canvas->sceneObject()->AddComponent<ShowDriver>();
+  auto* driver = canvas->sceneObject()->Attach<ShowDriver>();
   driver->repeat = 5.0f;
   driver->show = [choose] {
     std::vector<const Sprite*> icons;
@@ -125,7 +125,7 @@ void BuildItemScene(Scene& scene) {
   AddServices(scene, "Screens", {0.20f, 0.32f, 0.52f, 1.0f});
   Canvas* canvas = AddCanvas();
   auto* item = Client::Ui::BuildItemScreen(canvas->sceneObject());
-  auto* driver = canvas->sceneObject()->AddComponent<ShowDriver>();
+  auto* driver = canvas->sceneObject()->Attach<ShowDriver>();
   driver->repeat = 3.0f;
   driver->show = [item] { item->Show(0.2f, 0.6f, "NEW ITEM", CardModelTemplate("Cards/Hulk/Head")); };
 }

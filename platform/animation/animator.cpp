@@ -70,7 +70,7 @@ Animator::Animator() {
 
 // ---------------------------------------------------------------- set-up
 
-void Animator::setController(std::shared_ptr<const AnimatorController> controller) {
+void Animator::setController(std::shared_ptr<const AnimationController> controller) {
   _controller = std::move(controller);
   _bound = false;
 }
@@ -110,11 +110,11 @@ void Animator::EnsureBound() {
   _sourceFrozen = false;
   if (!_controller || !sceneObject()) return;
 
-  for (const AnimatorParameter& p : _controller->parameters) _parameters.push_back({p.defaultFloat, p.defaultInt});
+  for (const AnimationParameter& p : _controller->parameters) _parameters.push_back({p.defaultFloat, p.defaultInt});
 
   _states.resize(_controller->states.size());
   for (size_t s = 0; s < _controller->states.size(); ++s) {
-    const AnimatorState& state = _controller->states[s];
+    const AnimationState& state = _controller->states[s];
     StateBinding& binding = _states[s];
     if (state.clip) {
       for (const BoneTrack& track : state.clip->tracks) {
@@ -124,7 +124,7 @@ void Animator::EnsureBound() {
       }
     }
     if (!state.speedParameter.empty())
-      binding.speedParameter = ParameterIndex(state.speedParameter, AnimatorParameterType::Float, "Bind");
+      binding.speedParameter = ParameterIndex(state.speedParameter, AnimationParameterType::Float, "Bind");
     for (const BehaviourPrototype& b : state.behaviours)
       if (b.prototype && b.copy) binding.behaviours.push_back(b.copy(*b.prototype));
   }
@@ -152,12 +152,12 @@ int Animator::BoneSlot(const std::string& boneName) {
   return static_cast<int>(_bones.size()) - 1;
 }
 
-void Animator::OnEnable() {
+void Animator::OnTurnOn() {
   _system = &AnimationSystem::Current();
   _system->Add(this);
 }
 
-void Animator::OnDisable() {
+void Animator::OnTurnOff() {
   if (_system) _system->Remove(this);
   _system = nullptr;
 }
@@ -217,7 +217,7 @@ PlaybackState Animator::NextState(int layerIndex) const {
 PlaybackState Animator::InfoOf(const PlayingState& playing) const {
   PlaybackState info;
   if (!_controller || playing.state < 0 || playing.state >= static_cast<int>(_controller->states.size())) return info;
-  const AnimatorState& state = _controller->states[static_cast<size_t>(playing.state)];
+  const AnimationState& state = _controller->states[static_cast<size_t>(playing.state)];
   info.name = state.name;
   info.speed = StateSpeed(playing.state);
   if (!state.clip) {
@@ -231,7 +231,7 @@ PlaybackState Animator::InfoOf(const PlayingState& playing) const {
 }
 
 float Animator::StateSpeed(int state) const {
-  const AnimatorState& s = _controller->states[static_cast<size_t>(state)];
+  const AnimationState& s = _controller->states[static_cast<size_t>(state)];
   float value = s.speed;
   if (static_cast<size_t>(state) >= _states.size()) {
     // Not bound yet: the parameter still has the asset's default.
@@ -246,34 +246,34 @@ float Animator::StateSpeed(int state) const {
 
 // ---------------------------------------------------------------- parameters
 
-int Animator::ParameterIndex(std::string_view parameterName, AnimatorParameterType type, const char* operation) const {
+int Animator::ParameterIndex(std::string_view parameterName, AnimationParameterType type, const char* operation) const {
   int index = _controller ? _controller->FindParameter(parameterName) : -1;
   if (index >= 0 && _controller->parameters[static_cast<size_t>(index)].type == type) return index;
   Log::Warning(std::string("Animator.") + operation + "(notFoundParameter=" + std::string(parameterName) + ")");
   return -1;
 }
 
-void Animator::SetFloat(std::string_view parameterName, float value) {
+void Animator::SetFloatParameter(std::string_view parameterName, float value) {
   EnsureBound();
-  int index = ParameterIndex(parameterName, AnimatorParameterType::Float, "SetFloat");
+  int index = ParameterIndex(parameterName, AnimationParameterType::Float, "SetFloatParameter");
   if (index >= 0) _parameters[static_cast<size_t>(index)].floatValue = value;
 }
 
-float Animator::GetFloat(std::string_view parameterName) const {
-  int index = ParameterIndex(parameterName, AnimatorParameterType::Float, "GetFloat");
+float Animator::floatParameter(std::string_view parameterName) const {
+  int index = ParameterIndex(parameterName, AnimationParameterType::Float, "floatParameter");
   if (index < 0) return 0.0f;
   if (!_bound) return _controller->parameters[static_cast<size_t>(index)].defaultFloat;
   return _parameters[static_cast<size_t>(index)].floatValue;
 }
 
-void Animator::SetInteger(std::string_view parameterName, int value) {
+void Animator::SetIntParameter(std::string_view parameterName, int value) {
   EnsureBound();
-  int index = ParameterIndex(parameterName, AnimatorParameterType::Int, "SetInteger");
+  int index = ParameterIndex(parameterName, AnimationParameterType::Int, "SetIntParameter");
   if (index >= 0) _parameters[static_cast<size_t>(index)].intValue = value;
 }
 
-int Animator::GetInteger(std::string_view parameterName) const {
-  int index = ParameterIndex(parameterName, AnimatorParameterType::Int, "GetInteger");
+int Animator::intParameter(std::string_view parameterName) const {
+  int index = ParameterIndex(parameterName, AnimationParameterType::Int, "intParameter");
   if (index < 0) return 0;
   if (!_bound) return _controller->parameters[static_cast<size_t>(index)].defaultInt;
   return _parameters[static_cast<size_t>(index)].intValue;
@@ -296,7 +296,7 @@ void Animator::Step(float deltaTime) {
   EnsureBound();
   if (!_controller || _current.state < 0) return;
   // Keep the asset alive while game code runs from events and behaviours.
-  std::shared_ptr<const AnimatorController> keepAlive = _controller;
+  std::shared_ptr<const AnimationController> keepAlive = _controller;
   float step = std::max(0.0f, deltaTime * speed);
 
   _pendingEvents.clear();
@@ -318,14 +318,14 @@ void Animator::Step(float deltaTime) {
     _inTransition = false;
     _sourceFrozen = false;
   }
-  if (applyRootMotion) HandOutRootMotion(delta);
+  if (followRootMotion) HandOutRootMotion(delta);
   FireEvents();
   RunBehaviours();
 }
 
 Animator::RootDelta Animator::Advance(PlayingState& playing, float deltaTime) {
   RootDelta delta;
-  const AnimatorState& state = _controller->states[static_cast<size_t>(playing.state)];
+  const AnimationState& state = _controller->states[static_cast<size_t>(playing.state)];
   double from = playing.time;
   double to = from + static_cast<double>(std::max(0.0f, deltaTime * StateSpeed(playing.state)));
   playing.time = to;
@@ -384,7 +384,7 @@ void Animator::EvaluatePose(const PlayingState& playing, std::vector<glm::quat>&
     rotations[i] = _bones[i].restRotation;
     positions[i] = _bones[i].restPosition;
   }
-  const AnimatorState& state = _controller->states[static_cast<size_t>(playing.state)];
+  const AnimationState& state = _controller->states[static_cast<size_t>(playing.state)];
   if (!state.clip) return;
   const AnimationClip& clip = *state.clip;
   float t = ClipTime(clip, playing.time);

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/animation/animator_controller.h"
+#include "platform/animation/animation_controller.h"
 #include "platform/animation/state_hook.h"
 #include "platform/component.h"
 
@@ -57,14 +57,14 @@ class Animator : public Component {
   Animator();
 
   // Configured.
-  bool applyRootMotion = false;  // off: root motion is dropped and nothing moves the character
+  bool followRootMotion = false;  // off: root motion is dropped and nothing moves the character
   float speed = 1.0f;            // multiplies every state's playback and every cross-fade
   std::array<std::string, kHumanBoneCount> boneNames;
 
-  const std::shared_ptr<const AnimatorController>& controller() const { return _controller; }
+  const std::shared_ptr<const AnimationController>& controller() const { return _controller; }
   // Takes the asset; its default state starts and parameters reset to the asset's defaults
   // when the animator is next used (bones are bound then, so set it before or after them).
-  void setController(std::shared_ptr<const AnimatorController> controller);
+  void setController(std::shared_ptr<const AnimationController> controller);
 
   // Blends from the current pose to `stateName` over `duration` seconds, playing it from
   // `startTime` seconds into its clip (an event at that time fires on the first step).
@@ -81,10 +81,10 @@ class Animator : public Component {
   float transitionWeight() const;
 
   // Parameters by name. Unknown names (or the wrong kind) log a warning; reads then give 0.
-  void SetFloat(std::string_view parameterName, float value);
-  float GetFloat(std::string_view parameterName) const;
-  void SetInteger(std::string_view parameterName, int value);
-  int GetInteger(std::string_view parameterName) const;
+  void SetFloatParameter(std::string_view parameterName, float value);
+  float floatParameter(std::string_view parameterName) const;
+  void SetIntParameter(std::string_view parameterName, int value);
+  int intParameter(std::string_view parameterName) const;
 
   // A bone below the animated object, or null when the rig has none of that name.
   SceneObject* GetBone(HumanBone bone) const;
@@ -102,8 +102,8 @@ class Animator : public Component {
   void Rebind();
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 
  private:
   struct BoundBone {
@@ -133,7 +133,7 @@ class Animator : public Component {
 
   void EnsureBound();
   int BoneSlot(const std::string& boneName);
-  int ParameterIndex(std::string_view parameterName, AnimatorParameterType type, const char* operation) const;
+  int ParameterIndex(std::string_view parameterName, AnimationParameterType type, const char* operation) const;
   float StateSpeed(int state) const;
   PlaybackState InfoOf(const PlayingState& playing) const;
   RootDelta Advance(PlayingState& playing, float deltaTime);
@@ -146,7 +146,7 @@ class Animator : public Component {
   void FireEvents();
   void RunBehaviours();
 
-  std::shared_ptr<const AnimatorController> _controller;
+  std::shared_ptr<const AnimationController> _controller;
   bool _bound = false;
   int _bindCount = 0;
   std::vector<BoundBone> _bones;

@@ -31,7 +31,7 @@ class BoneFollower : public Component {
   void Follow();
 
  protected:
-  void OnEnable() override { Follow(); }
+  void OnTurnOn() override { Follow(); }
   void AfterUpdate() override;
 
  private:

@@ -22,12 +22,12 @@ glm::vec2 Flat(const glm::vec3& v) { return glm::vec2(v.x, v.z); }
 
 }  // namespace
 
-void CharacterMover::OnEnable() {
+void CharacterMover::OnTurnOn() {
   auto& list = Movers().movers;
   if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
 }
 
-void CharacterMover::OnDisable() { std::erase(Movers().movers, this); }
+void CharacterMover::OnTurnOff() { std::erase(Movers().movers, this); }
 
 bool CharacterMover::OverlapsVertically(const CharacterMover& other, float bottom) const {
   float otherBottom = other.sceneObject()->position().y;

@@ -20,8 +20,8 @@ class CharacterMover : public Component {
   bool isGrounded() const { return _grounded; }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 
  private:
   glm::vec2 SweepAgainst(const CharacterMover& other, glm::vec2 start, glm::vec2 move, bool& hit) const;

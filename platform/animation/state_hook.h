@@ -14,7 +14,7 @@ struct PlaybackState {
   float speed = 1.0f;         // current playback speed (the state's speed times its parameter)
   bool loop = false;
 
-  bool IsName(std::string_view stateName) const { return !name.empty() && name == stateName; }
+  bool Is(std::string_view stateName) const { return !name.empty() && name == stateName; }
 };
 
 // Attached to a state of a controller asset; each animator playing the asset gets its own copy.

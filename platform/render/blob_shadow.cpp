@@ -16,7 +16,7 @@ float Rise(const BlobShadow& s) {
 float BlobShadow::currentRadius() const { return radius * (1.0f - 0.4f * Rise(*this)); }
 float BlobShadow::currentOpacity() const { return opacity * (1.0f - Rise(*this)); }
 
-void BlobShadow::OnEnable() { RenderRegistry::Add(RenderRegistry::Current().shadows, this); }
-void BlobShadow::OnDisable() { RenderRegistry::Remove(RenderRegistry::Current().shadows, this); }
+void BlobShadow::OnTurnOn() { RenderRegistry::Add(RenderRegistry::Current().shadows, this); }
+void BlobShadow::OnTurnOff() { RenderRegistry::Remove(RenderRegistry::Current().shadows, this); }
 
 }  // namespace platform

@@ -17,8 +17,8 @@ class BlobShadow : public Component {
   float currentOpacity() const;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 };
 
 }  // namespace platform

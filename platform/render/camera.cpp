@@ -73,25 +73,25 @@ glm::mat4 Camera::projectionMatrix(glm::vec2 screenSize) const {
   return CameraMath::Projection(fieldOfView, screenSize, nearClipPlane, farClipPlane);
 }
 
-glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world) const { return WorldToScreenPoint(world, Screen::size()); }
-glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen) const { return ScreenToWorldPoint(screen, Screen::size()); }
-Ray Camera::ScreenPointToRay(glm::vec2 screen) const { return ScreenPointToRay(screen, Screen::size()); }
+glm::vec3 Camera::ProjectToScreen(const glm::vec3& world) const { return ProjectToScreen(world, Screen::size()); }
+glm::vec3 Camera::UnprojectFromScreen(const glm::vec3& screen) const { return UnprojectFromScreen(screen, Screen::size()); }
+Ray Camera::RayFromScreen(glm::vec2 screen) const { return RayFromScreen(screen, Screen::size()); }
 
-glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const {
+glm::vec3 Camera::ProjectToScreen(const glm::vec3& world, glm::vec2 screenSize) const {
   return CameraMath::WorldToScreen(pose(), screenSize, world);
 }
 
-glm::vec3 Camera::ScreenToWorldPoint(const glm::vec3& screen, glm::vec2 screenSize) const {
+glm::vec3 Camera::UnprojectFromScreen(const glm::vec3& screen, glm::vec2 screenSize) const {
   return CameraMath::ScreenToWorld(pose(), screenSize, screen);
 }
 
-Ray Camera::ScreenPointToRay(glm::vec2 screen, glm::vec2 screenSize) const {
+Ray Camera::RayFromScreen(glm::vec2 screen, glm::vec2 screenSize) const {
   CameraPose p = pose();
   glm::vec3 far = CameraMath::ScreenToWorld(p, screenSize, glm::vec3(screen, 1.0f));
   return {p.position, glm::normalize(far - p.position)};
 }
 
-void Camera::OnEnable() { RenderRegistry::Add(RenderRegistry::Current().cameras, this); }
-void Camera::OnDisable() { RenderRegistry::Remove(RenderRegistry::Current().cameras, this); }
+void Camera::OnTurnOn() { RenderRegistry::Add(RenderRegistry::Current().cameras, this); }
+void Camera::OnTurnOff() { RenderRegistry::Remove(RenderRegistry::Current().cameras, this); }
 
 }  // namespace platform

@@ -53,17 +53,17 @@ class Camera : public Component {
   glm::mat4 projectionMatrix(glm::vec2 screenSize) const;
 
   // Conversions on the current screen size (Screen::size()) ...
-  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
-  glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
-  Ray ScreenPointToRay(glm::vec2 screen) const;
+  glm::vec3 ProjectToScreen(const glm::vec3& world) const;
+  glm::vec3 UnprojectFromScreen(const glm::vec3& screen) const;
+  Ray RayFromScreen(glm::vec2 screen) const;
   // ... and on a given one.
-  glm::vec3 WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const;
-  glm::vec3 ScreenToWorldPoint(const glm::vec3& screen, glm::vec2 screenSize) const;
-  Ray ScreenPointToRay(glm::vec2 screen, glm::vec2 screenSize) const;
+  glm::vec3 ProjectToScreen(const glm::vec3& world, glm::vec2 screenSize) const;
+  glm::vec3 UnprojectFromScreen(const glm::vec3& screen, glm::vec2 screenSize) const;
+  Ray RayFromScreen(glm::vec2 screen, glm::vec2 screenSize) const;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 };
 
 }  // namespace platform

@@ -20,7 +20,7 @@ LightSettings DirectionalLight::Current() {
   return settings;
 }
 
-void DirectionalLight::OnEnable() { RenderRegistry::Add(RenderRegistry::Current().lights, this); }
-void DirectionalLight::OnDisable() { RenderRegistry::Remove(RenderRegistry::Current().lights, this); }
+void DirectionalLight::OnTurnOn() { RenderRegistry::Add(RenderRegistry::Current().lights, this); }
+void DirectionalLight::OnTurnOff() { RenderRegistry::Remove(RenderRegistry::Current().lights, this); }
 
 }  // namespace platform

@@ -26,8 +26,8 @@ class DirectionalLight : public Component {
   static LightSettings Current();
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 };
 
 }  // namespace platform

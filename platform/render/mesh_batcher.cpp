@@ -5,7 +5,7 @@
 #include <map>
 #include <utility>
 
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 
 namespace platform {
 
@@ -43,10 +43,10 @@ uint32_t PackColor(const glm::vec4& color) {
   return channel(color.r) | channel(color.g) << 8 | channel(color.b) << 16 | channel(color.a) << 24;
 }
 
-std::vector<MeshBatch> Group(std::span<MeshRenderer* const> renderers, uint32_t cullingMask, const ViewScale& scale) {
+std::vector<MeshBatch> Group(std::span<MeshView* const> renderers, uint32_t cullingMask, const ViewScale& scale) {
   std::vector<MeshBatch> batches;
   std::map<std::pair<const Material*, bool>, size_t> opaque;
-  for (const MeshRenderer* r : renderers) {
+  for (const MeshView* r : renderers) {
     if (!r->mesh || r->mesh->indices.empty()) continue;
     if (r->layer < 0 || r->layer > 31 || !(cullingMask & (1u << r->layer))) continue;
     const Material* material = &r->material();

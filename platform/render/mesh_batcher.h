@@ -13,7 +13,7 @@ namespace platform {
 
 class Material;
 class Mesh;
-class MeshRenderer;
+class MeshView;
 
 // How large the view shows things, to choose between a mesh and its low-detail copy.
 struct ViewScale {
@@ -31,7 +31,7 @@ struct BatchVertex {
 
 struct MeshBatch {
   struct Member {
-    const MeshRenderer* renderer;
+    const MeshView* renderer;
     const Mesh* mesh;  // the renderer's mesh or its low-detail copy
     glm::mat4 world;
   };
@@ -48,7 +48,7 @@ struct MeshBatch {
 
 namespace MeshBatcher {
 // Renderers whose layer is in `cullingMask` and that have a mesh, grouped in first-seen order.
-std::vector<MeshBatch> Group(std::span<MeshRenderer* const> renderers, uint32_t cullingMask,
+std::vector<MeshBatch> Group(std::span<MeshView* const> renderers, uint32_t cullingMask,
                              const ViewScale& scale = {});
 // Appends a batch's world-space vertices and indices (offset by the vertices already there).
 void Fill(const MeshBatch& batch, std::vector<BatchVertex>& vertices, std::vector<uint32_t>& indices);

@@ -36,7 +36,7 @@ void ParticleSystem::Stop() {
 void ParticleSystem::Emit(int count) {
   glm::vec3 origin = sceneObject()->position();
   glm::vec3 axis = glm::length(direction) > 1e-6f ? glm::normalize(direction) : glm::vec3(0, 1, 0);
-  glm::quat toAxis = FromToRotation(glm::vec3(0, 1, 0), axis);
+  glm::quat toAxis = RotationBetween(glm::vec3(0, 1, 0), axis);
   float cosSpread = std::cos(glm::radians(std::clamp(spreadAngle, 0.0f, 180.0f)));
   for (int i = 0; i < count && aliveCount() < maxParticles; ++i) {
     // A uniform direction inside the cone around +y, turned onto the axis.
@@ -86,18 +86,18 @@ float ParticleSystem::SizeOf(const Particle& p) const {
   return p.size * glm::mix(1.0f, endSize, std::clamp(p.age / p.lifetime, 0.0f, 1.0f));
 }
 
-void ParticleSystem::OnEnable() {
+void ParticleSystem::OnTurnOn() {
   // Room for the most it ever holds, once: an effect's first play mid-fight allocates nothing.
   _particles.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
   RenderRegistry::Add(RenderRegistry::Current().particles, this);
-  if (playOnEnable) Play();
+  if (playOnTurnOn) Play();
 }
 
-void ParticleSystem::OnDisable() {
+void ParticleSystem::OnTurnOff() {
   RenderRegistry::Remove(RenderRegistry::Current().particles, this);
   Stop();
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() { Simulate(GameTime::delta()); }
 
 }  // namespace platform

@@ -29,7 +29,7 @@ class ParticleSystem : public Component {
  public:
   float duration = 1.0f;      // seconds of emission per cycle
   bool looping = false;       // start a new cycle (and burst) every `duration`
-  bool playOnEnable = false;
+  bool playOnTurnOn = false;
   int burstCount = 24;        // particles emitted at the start of a cycle
   float rateOverTime = 0.0f;  // particles per second during a cycle
   glm::vec2 lifetime{0.5f, 0.9f};  // random range, seconds
@@ -68,8 +68,8 @@ class ParticleSystem : public Component {
   float SizeOf(const Particle& p) const;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
   void Update() override;
 
  private:

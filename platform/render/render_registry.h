@@ -10,14 +10,14 @@ namespace platform {
 class BlobShadow;
 class Camera;
 class DirectionalLight;
-class MeshRenderer;
+class MeshView;
 class ParticleSystem;
 class VirtualCamera;
 class WorldBar;
 class WorldLabel;
 
 struct RenderRegistry {
-  std::vector<MeshRenderer*> meshes;
+  std::vector<MeshView*> meshes;
   std::vector<Camera*> cameras;
   std::vector<VirtualCamera*> virtualCameras;
   std::vector<DirectionalLight*> lights;

@@ -18,7 +18,7 @@ CameraPose VirtualCamera::pose() const {
   p.rotation = sceneObject()->rotation();
   if (SceneObject* target = lookAt.get()) {
     glm::vec3 toward = target->position() - p.position;
-    if (glm::dot(toward, toward) > 1e-10f) p.rotation = LookRotation(toward);
+    if (glm::dot(toward, toward) > 1e-10f) p.rotation = LookAlong(toward);
   }
   p.fieldOfView = fieldOfView;
   return p;
@@ -34,11 +34,11 @@ VirtualCamera* VirtualCamera::Live() {
   return best;
 }
 
-void VirtualCamera::OnEnable() {
+void VirtualCamera::OnTurnOn() {
   _enableSequence = Local<EnableCounter>().next++;
   RenderRegistry::Add(RenderRegistry::Current().virtualCameras, this);
 }
 
-void VirtualCamera::OnDisable() { RenderRegistry::Remove(RenderRegistry::Current().virtualCameras, this); }
+void VirtualCamera::OnTurnOff() { RenderRegistry::Remove(RenderRegistry::Current().virtualCameras, this); }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
 // A camera placement that asks to drive the main camera. Of all enabled virtual cameras the
 // one with the highest priority is live (on a tie, the one enabled last); the main camera's
-// CameraBrain moves the camera to it, blending when the live one changes.
+// CameraDirector moves the camera to it, blending when the live one changes.
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -29,8 +29,8 @@ class VirtualCamera : public Component {
   uint64_t enableSequence() const { return _enableSequence; }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 
  private:
   uint64_t _enableSequence = 0;

@@ -24,8 +24,8 @@ class WorldBar : public Component {
   void setFillAmount(float value);
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 
  private:
   float _fillAmount = 1.0f;

@@ -4,7 +4,7 @@
 
 namespace platform {
 
-void WorldLabel::OnEnable() { RenderRegistry::Add(RenderRegistry::Current().labels, this); }
-void WorldLabel::OnDisable() { RenderRegistry::Remove(RenderRegistry::Current().labels, this); }
+void WorldLabel::OnTurnOn() { RenderRegistry::Add(RenderRegistry::Current().labels, this); }
+void WorldLabel::OnTurnOff() { RenderRegistry::Remove(RenderRegistry::Current().labels, this); }
 
 }  // namespace platform

@@ -26,8 +26,8 @@ class WorldLabel : public Component {
   TextAlign align = TextAlign::Center;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 };
 
 }  // namespace platform

@@ -19,32 +19,32 @@ void Button::setInteractable(bool value) {
   ApplyLook();
 }
 
-void Button::OnPointerDown(PointerEventData&) {
+void Button::OnPress(PointerEvent&) {
   if (!_interactable) return;
   _pressed = true;
   ApplyLook();
 }
 
-void Button::OnPointerUp(PointerEventData&) {
+void Button::OnRelease(PointerEvent&) {
   _pressed = false;
   ApplyLook();
 }
 
-void Button::OnPointerClick(PointerEventData&) {
+void Button::OnTap(PointerEvent&) {
   if (!_interactable || !isRunning()) return;
   const std::string& sound = Local<ClickSound>().name;
   if (!sound.empty()) Audio::Get().Play(sound);
   onClick.Invoke();
 }
 
-void Button::OnDisable() {
+void Button::OnTurnOff() {
   _pressed = false;
   ApplyLook();
 }
 
 Graphic* Button::target() const {
   if (Graphic* g = targetGraphic.get()) return g;
-  return sceneObject()->GetComponent<Graphic>();
+  return sceneObject()->Get<Graphic>();
 }
 
 void Button::ApplyLook() {

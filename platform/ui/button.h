@@ -8,13 +8,13 @@
 #include <string>
 
 #include "platform/component.h"
-#include "platform/ui/event_handlers.h"
+#include "platform/ui/pointer_listeners.h"
 #include "platform/ui/graphic.h"
 #include "platform/ui/ui_event.h"
 
 namespace platform::ui {
 
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Component, public PressListener, public ReleaseListener, public TapListener {
  public:
   UiEvent<> onClick;
   Ref<Graphic> targetGraphic;
@@ -28,13 +28,13 @@ class Button : public Component, public IPointerDownHandler, public IPointerUpHa
   // The sound every button makes on a click ("" for none).
   static void SetClickSound(std::string name);
 
-  void OnPointerDown(PointerEventData& eventData) override;
-  void OnPointerUp(PointerEventData& eventData) override;
-  void OnPointerClick(PointerEventData& eventData) override;
+  void OnPress(PointerEvent& eventData) override;
+  void OnRelease(PointerEvent& eventData) override;
+  void OnTap(PointerEvent& eventData) override;
 
  protected:
-  void OnEnable() override { ApplyLook(); }
-  void OnDisable() override;
+  void OnTurnOn() override { ApplyLook(); }
+  void OnTurnOff() override;
 
  private:
   Graphic* target() const;

@@ -5,10 +5,10 @@
 #include <typeinfo>
 
 #include "platform/ui/graphic.h"
-#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/row_layout.h"
 #include "platform/ui/input_group.h"
 #include "platform/ui/rect_mask.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_registry.h"
 #include "platform/ui/ui_screen.h"
 
@@ -16,11 +16,11 @@ namespace platform::ui {
 
 float Canvas::scaleFactor() const {
   glm::vec2 screen = ScreenSize();
-  if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f)
+  if (screen.x <= 0.0f || screen.y <= 0.0f || designSize.x <= 0.0f || designSize.y <= 0.0f)
     return 1.0f;
-  float logWidth = std::log2(screen.x / referenceResolution.x);
-  float logHeight = std::log2(screen.y / referenceResolution.y);
-  float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
+  float logWidth = std::log2(screen.x / designSize.x);
+  float logHeight = std::log2(screen.y / designSize.y);
+  float match = std::clamp(heightWeight, 0.0f, 1.0f);
   return std::exp2(logWidth + (logHeight - logWidth) * match);
 }
 
@@ -38,20 +38,20 @@ glm::vec2 Canvas::InterfaceToCanvas(glm::vec2 point) const { return frame().toIn
 
 glm::vec2 Canvas::CanvasToInterface(glm::vec2 canvasPoint) const { return frame().toInterface.Apply(canvasPoint); }
 
-void Canvas::Awake() { Registry().canvases.emplace_back(this); }
+void Canvas::OnCreate() { Registry().canvases.emplace_back(this); }
 
-void Canvas::OnEnable() {
-  UiOverlays::Add(this, sortingOrder);
+void Canvas::OnTurnOn() {
+  UiOverlays::Add(this, drawOrder);
   _providing = true;
-  _providedOrder = sortingOrder;
+  _providedOrder = drawOrder;
 }
 
-void Canvas::OnDisable() {
+void Canvas::OnTurnOff() {
   UiOverlays::Remove(this);
   _providing = false;
 }
 
-void Canvas::OnDestroy() {
+void Canvas::OnTeardown() {
   auto& list = Registry().canvases;
   std::erase_if(list, [this](const Ref<Canvas>& c) { return !c || c.get() == this; });
 }
@@ -59,7 +59,7 @@ void Canvas::OnDestroy() {
 void Canvas::All(std::vector<Canvas*>& out) {
   out.clear();
   // Inserted in order, equal orders kept as registered: a sort would want a buffer each time.
-  auto byOrder = [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; };
+  auto byOrder = [](const Canvas* a, const Canvas* b) { return a->drawOrder < b->drawOrder; };
   for (const Ref<Canvas>& c : Registry().canvases)
     if (c && c->isRunning()) out.insert(std::upper_bound(out.begin(), out.end(), c.get(), byOrder), c.get());
 }
@@ -86,9 +86,9 @@ void Canvas::UpdateStaleLayouts() {
 
 void Canvas::UpdateLayout() {
   _laidOutFor = ScreenSize();
-  if (_providing && _providedOrder != sortingOrder) {
-    UiOverlays::Add(this, sortingOrder);
-    _providedOrder = sortingOrder;
+  if (_providing && _providedOrder != drawOrder) {
+    UiOverlays::Add(this, drawOrder);
+    _providedOrder = drawOrder;
   }
   _entries.clear();
   _groups.clear();
@@ -102,13 +102,13 @@ void Canvas::UpdateLayout() {
   owner->setLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   Scope scope{PushGroups(*owner, -1), -1};
   AddGraphics(*owner, root, scope);
-  if (const RectMask* mask = owner->GetComponent<RectMask>(); mask && mask->enabled()) scope.clip = PushClip(root, -1);
+  if (const RectMask* mask = owner->Get<RectMask>(); mask && mask->enabled()) scope.clip = PushClip(root, -1);
   Visit(*owner, root, scope);
 }
 
 void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
   // A row's slots go to a list kept for its depth, so laying rows out allocates nothing.
-  const auto* row = object.GetComponent<HorizontalLayoutGroup>();
+  const auto* row = object.Get<RowLayout>();
   bool arranged = row && row->enabled();
   size_t rowList = _rowDepth;
   if (arranged) {
@@ -121,23 +121,23 @@ void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
 
   for (int i = 0; i < object.childCount(); ++i) {
     SceneObject* child = object.child(i);
-    if (!child->activeSelf()) continue;
+    if (!child->isOn()) continue;
     // One walk over the child's components sorts out what the layout needs of them.
-    RectTransform* rt = nullptr;
+    RectLayout* rt = nullptr;
     bool masks = false;
     Scope own = scope;
     size_t firstGraphic = _scratch.size();
     for (int k = 0; k < child->componentCount(); ++k) {
       Component* c = child->component(k);
       const std::type_info& type = typeid(*c);
-      if (type == typeid(RectTransform)) {
-        rt = static_cast<RectTransform*>(c);
+      if (type == typeid(RectLayout)) {
+        rt = static_cast<RectLayout*>(c);
       } else if (type == typeid(InputGroup)) {
         _groups.push_back({Ref<InputGroup>(static_cast<InputGroup*>(c)), own.groupNode});
         own.groupNode = static_cast<int>(_groups.size()) - 1;
       } else if (type == typeid(RectMask)) {
         masks = c->enabled();
-      } else if (type != typeid(HorizontalLayoutGroup)) {
+      } else if (type != typeid(RowLayout)) {
         if (auto* graphic = FastCast<Graphic>(c)) _scratch.push_back(graphic);
       }
     }
@@ -145,11 +145,11 @@ void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
     ChildPlacement placed;
     if (nextSlot < slotCount && _rowSlots[rowList][nextSlot].child == child) {
       // Read by index: a row further down may grow the kept lists.
-      const HorizontalLayoutGroup::Slot& slot = _rowSlots[rowList][nextSlot];
+      const RowLayout::Slot& slot = _rowSlots[rowList][nextSlot];
       placed = {slot.rect, slot.localPosition};
       ++nextSlot;
     } else if (rt) {
-      RectTransform::Placement p = rt->PlaceIn(frame.rect);
+      RectLayout::Placement p = rt->PlaceIn(frame.rect);
       placed = {p.rect, p.localPosition};
     } else {
       placed = PlaceChild(frame, *child);
@@ -208,7 +208,7 @@ bool Canvas::Touchable(int groupNode) const {
     const InputGroup* group = _groups[n].group.get();
     if (!group || !group->enabled()) continue;
     if (!group->blocksTouches) return false;
-    if (group->ignoreParentGroups) return true;
+    if (group->ignoreOuterGroups) return true;
   }
   return true;
 }
@@ -223,11 +223,11 @@ std::vector<Graphic*> Canvas::graphics() const {
   return result;
 }
 
-void Canvas::Raycast(glm::vec2 point, std::vector<RaycastResult>& results) {
+void Canvas::HitTest(glm::vec2 point, std::vector<PointerHit>& results) {
   glm::vec2 windowPoint = WindowPointFromInterface(point);
   for (auto it = _entries.rbegin(); it != _entries.rend(); ++it) {
     Graphic* graphic = it->graphic.get();
-    if (!graphic || !graphic->raycastTarget || !graphic->isRunning()) continue;
+    if (!graphic || !graphic->hittable || !graphic->isRunning()) continue;
     if (!graphic->ContainsPoint(point)) continue;
     if (it->clip >= 0 && !_clips[it->clip].Contains(windowPoint)) continue;
     if (!Touchable(it->groupNode)) continue;

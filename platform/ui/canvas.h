@@ -2,14 +2,14 @@
 // The root of an interface: a rectangle of canvas units scaled onto the screen.
 //
 // The canvas keeps the reference resolution's proportions in canvas units by scaling with
-// `matchWidthOrHeight`: 0 keeps the reference width across the screen, 1 keeps the height,
+// `heightWeight`: 0 keeps the reference width across the screen, 1 keeps the height,
 // values between mix the two logarithmically. Its scene object is placed so that its
 // children's world positions are interface points (bottom-left origin, y up).
 //
 // UpdateLayout places every active object below it and lists its graphics in drawing order:
 // depth first, parents before children, siblings in sibling order (later ones in front).
 // Each drawn frame the canvas lays itself out again and adds its graphics to the renderer's
-// interface layer; canvases draw in ascending `sortingOrder`. Frames that neither draw nor
+// interface layer; canvases draw in ascending `drawOrder`. Frames that neither draw nor
 // hit-test a touch leave the layout as it was, but for new or resized canvases.
 #include <glm/vec2.hpp>
 
@@ -18,9 +18,9 @@
 #include "platform/component.h"
 #include "platform/render/ui_overlay.h"
 #include "platform/ui/geometry.h"
-#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/row_layout.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/raycast_result.h"
+#include "platform/ui/pointer_hit.h"
 
 namespace platform::ui {
 
@@ -29,9 +29,9 @@ class InputGroup;
 
 class Canvas : public Component, public UiOverlayProvider {
  public:
-  glm::vec2 referenceResolution{1080.0f, 1920.0f};
-  float matchWidthOrHeight = 0.5f;
-  int sortingOrder = 0;  // higher draws in front of lower
+  glm::vec2 designSize{1080.0f, 1920.0f};
+  float heightWeight = 0.5f;
+  int drawOrder = 0;  // higher draws in front of lower
 
   // Screen pixels per canvas unit.
   float scaleFactor() const;
@@ -45,7 +45,7 @@ class Canvas : public Component, public UiOverlayProvider {
   // The graphics of the last layout that are still active, back to front.
   std::vector<Graphic*> graphics() const;
   // Appends the graphics under `point` that take touches, front to back.
-  void Raycast(glm::vec2 point, std::vector<RaycastResult>& results);
+  void HitTest(glm::vec2 point, std::vector<PointerHit>& results);
 
   // Fills `out` with the active canvases of the current engine, back to front.
   static void All(std::vector<Canvas*>& out);
@@ -59,10 +59,10 @@ class Canvas : public Component, public UiOverlayProvider {
   void BuildUi(UiDrawList& list, glm::vec2 screenSize) override;
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
+  void OnTeardown() override;
 
  private:
   struct GroupNode {
@@ -91,7 +91,7 @@ class Canvas : public Component, public UiOverlayProvider {
   std::vector<UiRect> _clips;  // window pixels, already cut by the enclosing clips
   std::vector<Graphic*> _scratch;
   // The arranged slots of the rows being visited, one kept list per depth of rows in rows.
-  std::vector<std::vector<HorizontalLayoutGroup::Slot>> _rowSlots;
+  std::vector<std::vector<RowLayout::Slot>> _rowSlots;
   size_t _rowDepth = 0;
   bool _providing = false;
   int _providedOrder = 0;

@@ -1,6 +1,6 @@
 #pragma once
 // Base of everything the interface draws (images, text, models). A graphic is what the pointer
-// hits: its object's rectangle, when `raycastTarget` is on. A plain Graphic draws nothing: an
+// hits: its object's rectangle, when `hittable` is on. A plain Graphic draws nothing: an
 // invisible touch area.
 #include <glm/vec4.hpp>
 
@@ -21,7 +21,7 @@ class Canvas;
 class Graphic : public Component {
  public:
   glm::vec4 color{1.0f};
-  bool raycastTarget = true;
+  bool hittable = true;
 
   // A multiplier on `color` through which controls show their state (a pressed button).
   glm::vec4 stateColor() const { return _stateColor; }

@@ -94,7 +94,7 @@ void ImmediateGui::Step(FramePhase phase) {
   ImGuiIO& io = ImGui::GetIO();
   glm::vec2 screen = ScreenSize();
   io.DisplaySize = ImVec2(screen.x, screen.y);
-  io.DeltaTime = Time::deltaTime() > 0.0f ? Time::deltaTime() : 1.0f / 60.0f;
+  io.DeltaTime = GameTime::delta() > 0.0f ? GameTime::delta() : 1.0f / 60.0f;
   const PointerState& pointer = Input::Pointer();
   io.MousePos = ImVec2(pointer.position.x, pointer.position.y);
   io.MouseDown[0] = pointer.down || pointer.pressed;

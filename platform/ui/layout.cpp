@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/ui/canvas.h"
-#include "platform/ui/horizontal_layout_group.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/row_layout.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_screen.h"
 
 namespace platform::ui {
@@ -25,25 +25,25 @@ Frame ChildFrame(const Frame& parent, const SceneObject& child, const Rect& chil
 }
 
 ChildPlacement PlaceChild(const Frame& parent, const SceneObject& child) {
-  const auto* rt = child.GetComponent<RectTransform>();
+  const auto* rt = child.Get<RectLayout>();
   if (!rt) {
     glm::vec2 p(child.localPosition());
     return {Rect{parent.rect.min - p, parent.rect.size}, p};
   }
   const SceneObject* owner = child.parent();
-  const auto* row = owner ? owner->GetComponent<HorizontalLayoutGroup>() : nullptr;
-  if (row && row->enabled() && child.activeSelf()) {
-    std::vector<HorizontalLayoutGroup::Slot> slots;
+  const auto* row = owner ? owner->Get<RowLayout>() : nullptr;
+  if (row && row->enabled() && child.isOn()) {
+    std::vector<RowLayout::Slot> slots;
     row->Arrange(parent.rect, slots);
     for (const auto& slot : slots)
       if (slot.child == &child) return {slot.rect, slot.localPosition};
   }
-  RectTransform::Placement placed = rt->PlaceIn(parent.rect);
+  RectLayout::Placement placed = rt->PlaceIn(parent.rect);
   return {placed.rect, placed.localPosition};
 }
 
 Frame SolveFrame(const SceneObject& object) {
-  if (const auto* canvas = object.GetComponent<Canvas>()) return canvas->frame();
+  if (const auto* canvas = object.Get<Canvas>()) return canvas->frame();
   Frame parent = object.parent() ? SolveFrame(*object.parent()) : ScreenFrame();
   ChildPlacement placed = PlaceChild(parent, object);
   return ChildFrame(parent, object, placed.rect, placed.localPosition);

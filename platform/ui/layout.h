@@ -26,7 +26,7 @@ struct ChildPlacement {
   glm::vec2 localPosition;
 };
 // Where `child` sits in its parent's frame: its own rect placement, a row container's
-// arrangement, or, without a RectTransform, its local position with the parent's rectangle.
+// arrangement, or, without a RectLayout, its local position with the parent's rectangle.
 ChildPlacement PlaceChild(const Frame& parent, const SceneObject& child);
 
 }  // namespace platform::ui

@@ -2,15 +2,15 @@
 
 #include <vector>
 
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/render/render_layer.h"
 
 namespace platform::ui {
 
 bool ModelImage::KeepOnInterfaceLayer() const {
   _meshes.clear();
-  sceneObject()->FindComponentsDownward<MeshRenderer>(_meshes);
-  for (MeshRenderer* m : _meshes) m->layer = RenderLayer::UiModel;
+  sceneObject()->FindComponentsDownward<MeshView>(_meshes);
+  for (MeshView* m : _meshes) m->layer = RenderLayer::UiModel;
   return !_meshes.empty();
 }
 

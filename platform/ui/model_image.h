@@ -2,21 +2,21 @@
 // Shows the 3D model below this interface object (its child objects with meshes) inside the
 // object's rectangle, seen by a small camera of its own (the part cards). The meshes are kept
 // on the interface-only render layer so the main camera does not also draw them in the world.
-// Takes no touches unless `raycastTarget` is turned on.
+// Takes no touches unless `hittable` is turned on.
 #include <vector>
 
 #include "platform/render/ui_draw_list.h"
 #include "platform/ui/graphic.h"
 
 namespace platform {
-class MeshRenderer;
+class MeshView;
 }
 
 namespace platform::ui {
 
 class ModelImage : public Graphic {
  public:
-  ModelImage() { raycastTarget = false; }
+  ModelImage() { hittable = false; }
 
   UiModelView view;
 
@@ -30,7 +30,7 @@ class ModelImage : public Graphic {
   bool KeepOnInterfaceLayer() const;
 
   // Kept between frames: looking the meshes up every frame allocates nothing.
-  mutable std::vector<MeshRenderer*> _meshes;
+  mutable std::vector<MeshView*> _meshes;
 };
 
 }  // namespace platform::ui

@@ -1,7 +1,7 @@
 #pragma once
 // A small event with listeners. A listener bound to an object and a member function is
 // removed by naming that same pair; a listener that is a plain callable is removed by the
-// token AddListener returned. Listeners bound to an engine Object that has been destroyed are
+// token Subscribe returned. Listeners bound to an engine Object that has been destroyed are
 // skipped. Listeners added or removed while the event runs take effect from the next Invoke.
 #include <array>
 #include <cstring>
@@ -19,7 +19,7 @@ template <class... Args>
 class UiEvent {
  public:
   template <class T>
-  void AddListener(T* target, void (T::*method)(Args...)) {
+  void Subscribe(T* target, void (T::*method)(Args...)) {
     Listener listener;
     listener.target = target;
     listener.method = MethodKey(method);
@@ -36,7 +36,7 @@ class UiEvent {
   }
 
   template <class T>
-  void RemoveListener(T* target, void (T::*method)(Args...)) {
+  void Unsubscribe(T* target, void (T::*method)(Args...)) {
     auto key = MethodKey(method);
     for (auto it = _listeners.begin(); it != _listeners.end(); ++it) {
       if (it->target == target && it->method == key) {
@@ -46,7 +46,7 @@ class UiEvent {
     }
   }
 
-  int AddListener(std::function<void(Args...)> call) {
+  int Subscribe(std::function<void(Args...)> call) {
     Listener listener;
     listener.call = std::make_shared<const Call>(std::move(call));
     int token = listener.token = ++_nextToken;
@@ -54,11 +54,11 @@ class UiEvent {
     return token;
   }
 
-  void RemoveListener(int token) {
+  void Unsubscribe(int token) {
     std::erase_if(_listeners, [token](const Listener& l) { return l.token == token; });
   }
 
-  void RemoveAllListeners() { _listeners.clear(); }
+  void UnsubscribeAll() { _listeners.clear(); }
   int listenerCount() const { return static_cast<int>(_listeners.size()); }
 
   void Invoke(Args... args) {

@@ -2,22 +2,22 @@
 
 #include "platform/engine_calls.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/pointer_router.h"
+#include "platform/ui/rect_layout.h"
 
 namespace platform::ui {
 
-Canvas* CreateCanvas(const std::string& name) { return CreateObject(name)->AddComponent<Canvas>(); }
+Canvas* CreateCanvas(const std::string& name) { return CreateObject(name)->Attach<Canvas>(); }
 
-EventSystem* CreateEventSystem(const std::string& name) { return CreateObject(name)->AddComponent<EventSystem>(); }
+PointerRouter* CreatePointerRouter(const std::string& name) { return CreateObject(name)->Attach<PointerRouter>(); }
 
-RectTransform* CreateRect(const std::string& name, SceneObject* parent, const RectPlacement& placement) {
-  auto* rt = CreateObject(name, parent)->AddComponent<RectTransform>();
-  rt->anchorMin = placement.anchorMin;
-  rt->anchorMax = placement.anchorMax;
+RectLayout* CreateRect(const std::string& name, SceneObject* parent, const RectPlacement& placement) {
+  auto* rt = CreateObject(name, parent)->Attach<RectLayout>();
+  rt->anchorBottomLeft = placement.anchorBottomLeft;
+  rt->anchorTopRight = placement.anchorTopRight;
   rt->pivot = placement.pivot;
-  rt->anchoredPosition = placement.anchoredPosition;
-  rt->sizeDelta = placement.sizeDelta;
+  rt->anchorOffset = placement.anchorOffset;
+  rt->size = placement.size;
   return rt;
 }
 

@@ -9,19 +9,19 @@
 namespace platform::ui {
 
 class Canvas;
-class EventSystem;
-class RectTransform;
+class PointerRouter;
+class RectLayout;
 
 // A root object with a Canvas (reference 1080×1920, half width half height).
 Canvas* CreateCanvas(const std::string& name = "Canvas");
-EventSystem* CreateEventSystem(const std::string& name = "EventSystem");
+PointerRouter* CreatePointerRouter(const std::string& name = "PointerRouter");
 
 struct RectPlacement {
-  glm::vec2 anchorMin{0.5f};
-  glm::vec2 anchorMax{0.5f};
+  glm::vec2 anchorBottomLeft{0.5f};
+  glm::vec2 anchorTopRight{0.5f};
   glm::vec2 pivot{0.5f};
-  glm::vec2 anchoredPosition{0.0f};
-  glm::vec2 sizeDelta{100.0f};
+  glm::vec2 anchorOffset{0.0f};
+  glm::vec2 size{100.0f};
 
   // Anchored at one point of the parent with the pivot there too, e.g. At({0.5f, 1}, {0, -40},
   // {600, 100}) for a strip hanging 40 units below the top centre.
@@ -32,6 +32,6 @@ struct RectPlacement {
   }
 };
 
-RectTransform* CreateRect(const std::string& name, SceneObject* parent, const RectPlacement& placement = {});
+RectLayout* CreateRect(const std::string& name, SceneObject* parent, const RectPlacement& placement = {});
 
 }  // namespace platform::ui

@@ -8,11 +8,11 @@
 namespace platform::ui {
 
 class Canvas;
-class EventSystem;
+class PointerRouter;
 
 struct UiRegistry {
   std::vector<Ref<Canvas>> canvases;          // in order of creation
-  std::vector<Ref<EventSystem>> eventSystems;  // in order of creation
+  std::vector<Ref<PointerRouter>> routers;  // in order of creation
 };
 
 // The registry of the current engine.

@@ -33,7 +33,7 @@ FightSound RecordFight(bool muted, std::string* skip) {
   FightSound result;
   {
     test::BattleFixture battle(1, true);
-    battle.engine.settings().SetInt(content::kMutedKey, muted ? 1 : 0);
+    battle.engine.settings().WriteInt(content::kMutedKey, muted ? 1 : 0);
     Audio& audio = Audio::Get();
     if (!audio.OpenDevice(skip)) return result;
     content::InstallSounds(audio);
@@ -94,15 +94,15 @@ TEST(SoundScenario, MuteFromTheLobbyIsStoredAndHonouredAtTheNextStart) {
   ASSERT_TRUE(level.Click("SoundButton"));
   level.Seconds(0.1f);
   EXPECT_TRUE(audio.muted());
-  EXPECT_EQ(level.engine.settings().GetInt(content::kMutedKey), 1);
+  EXPECT_EQ(level.engine.settings().ReadInt(content::kMutedKey), 1);
   EXPECT_EQ(level.Shown("SoundButton")->FindComponentDownward<ui::Text>()->text, "SOUND OFF");
   level.TapKey(Key::M);
   EXPECT_FALSE(audio.muted());
-  EXPECT_EQ(level.engine.settings().GetInt(content::kMutedKey), 0);
+  EXPECT_EQ(level.engine.settings().ReadInt(content::kMutedKey), 0);
   level.Seconds(0.1f);
   EXPECT_EQ(level.Shown("SoundButton")->FindComponentDownward<ui::Text>()->text, "SOUND ON");
 
-  level.engine.settings().SetInt(content::kMutedKey, 1);
+  level.engine.settings().WriteInt(content::kMutedKey, 1);
   Audio nextStart;
   content::InstallSounds(nextStart);
   EXPECT_TRUE(nextStart.muted());

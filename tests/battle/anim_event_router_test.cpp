@@ -24,7 +24,7 @@ class RootHandler : public Component, public IRootMotionListener {
 
  protected:
   bool OnMessage(std::string_view message) override {
-    g_trace->push_back("root " + std::string(message) + " frame " + std::to_string(Time::frameCount()));
+    g_trace->push_back("root " + std::string(message) + " frame " + std::to_string(GameTime::frame()));
     return true;
   }
 };
@@ -40,7 +40,7 @@ class AnimEventRouterTest : public ::testing::Test {
     g_trace = &trace;
     root = CreateObject("Hero");
     model = CreateObject("Model", root);
-    router = model->AddComponent<AnimEventRouter>();
+    router = model->Attach<AnimEventRouter>();
     router->_receiveObject = root;
   }
   ~AnimEventRouterTest() override { g_trace = nullptr; }
@@ -63,7 +63,7 @@ TEST_F(AnimEventRouterTest, TheStrikeReachesListenersInOrderThenTheRootAndNothin
   EXPECT_TRUE(log.lines().empty());
 
   trace.clear();
-  root->AddComponent<RootHandler>();
+  root->Attach<RootHandler>();
   model->Notify("OnAnimAttack");  // as the animator delivers a clip event
   EXPECT_EQ(trace, (std::vector<std::string>{"first", "second", "root OnAnimAttack frame 0"}));
 
@@ -93,7 +93,7 @@ TEST_F(AnimEventRouterTest, AWaiterSeesOnlyStrikesAfterItWasMadeAndUnsubscribesW
 }
 
 TEST_F(AnimEventRouterTest, RootMotionIsForwardedToTheRootWhichDecidesWhatMoves) {
-  auto* handler = root->AddComponent<RootHandler>();
+  auto* handler = root->Attach<RootHandler>();
   router->OnRootMotion(glm::vec3(0, 0, 0.5f), glm::quat(1, 0, 0, 0));
   EXPECT_EQ(handler->moved, glm::vec3(0, 0, 0.5f));
   EXPECT_EQ(root->position(), glm::vec3(0.0f));
@@ -101,16 +101,16 @@ TEST_F(AnimEventRouterTest, RootMotionIsForwardedToTheRootWhichDecidesWhatMoves)
 }
 
 TEST_F(AnimEventRouterTest, AClipEventReachesWaitersBeforeTheFighterInTheSameFrame) {
-  root->AddComponent<RootHandler>();
+  root->Attach<RootHandler>();
   auto clip = std::make_shared<AnimationClip>("Attack0", 1.0f, false);
   clip->AddEvent(0.5f, "OnAnimAttack");
   clip->AddRootPositionKey(0.0f, glm::vec3(0));
   clip->AddRootPositionKey(1.0f, glm::vec3(0, 0, 1));
-  auto controller = std::make_shared<AnimatorController>("Fighter");
+  auto controller = std::make_shared<AnimationController>("Fighter");
   controller->AddState("Attack0", clip);
-  auto* animator = model->AddComponent<Animator>();
+  auto* animator = model->Attach<Animator>();
   animator->setController(controller);
-  animator->applyRootMotion = true;
+  animator->followRootMotion = true;
 
   auto waiter = router->CreateEventWaiter();
   Listener listener{"listener"};
@@ -120,7 +120,7 @@ TEST_F(AnimEventRouterTest, AClipEventReachesWaitersBeforeTheFighterInTheSameFra
   engine.Step();
   EXPECT_TRUE(waiter->triggered());
   EXPECT_EQ(trace, (std::vector<std::string>{"listener", "root OnAnimAttack frame 30"}));
-  EXPECT_NEAR(root->GetComponent<RootHandler>()->moved.z, 0.5f, 1e-4f);
+  EXPECT_NEAR(root->Get<RootHandler>()->moved.z, 0.5f, 1e-4f);
 }
 
 }  // namespace

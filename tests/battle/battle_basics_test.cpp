@@ -31,10 +31,10 @@ TEST(CameraPointsTest, FollowTheFighters) {
   SceneObject* b = CreateObject("enemy");
   a->setPosition({0, 0, 0});
   b->setPosition({0, 0, 2});
-  auto* look = CreateObject("look")->AddComponent<Client::CameraFightingLookAtPoint>();
+  auto* look = CreateObject("look")->Attach<Client::CameraFightingLookAtPoint>();
   look->_characterA = a;
   look->_characterB = b;
-  auto* stand = CreateObject("stand")->AddComponent<Client::CameraFightingPositionPoint>();
+  auto* stand = CreateObject("stand")->Attach<Client::CameraFightingPositionPoint>();
   stand->_characterA = a;
   stand->_characterB = b;
   engine.Step();

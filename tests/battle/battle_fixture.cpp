@@ -13,11 +13,11 @@ using namespace Client::Characters;
 
 BattleFixture::BattleFixture(int level, bool withReferee, uint64_t seed) : engine(MemoryEngine(seed)) {
   content::RegisterScenes(engine);
-  platform::Settings::SetInt("level", level - 1);
-  engine.LoadSceneNow(content::kBattleScene);
+  platform::Settings::WriteInt("level", level - 1);
+  engine.OpenSceneNow(content::kBattleScene);
   hero = Vantel::SceneLinkRegistrator::GetLink<PlayerCharacter>();
   enemy = Vantel::SceneLinkRegistrator::GetLink<EnemyCharacter>();
-  referee = engine.activeScene()->Find("Battle")->GetComponent<content::BattleReferee>();
+  referee = engine.activeScene()->Find("Battle")->Get<content::BattleReferee>();
   if (!withReferee) referee->setEnabled(false);
 }
 
@@ -41,7 +41,7 @@ std::vector<Client::Ui::WorldTweenLabel*> BattleFixture::Labels() const {
   std::vector<Client::Ui::WorldTweenLabel*> labels;
   platform::Scene* scene = engine.activeScene();
   for (int i = 0; i < scene->rootCount(); ++i)
-    if (auto* label = scene->root(i)->GetComponent<Client::Ui::WorldTweenLabel>(); label && label->isRunning())
+    if (auto* label = scene->root(i)->Get<Client::Ui::WorldTweenLabel>(); label && label->isRunning())
       labels.push_back(label);  // shown ones, not those parked for reuse
   return labels;
 }

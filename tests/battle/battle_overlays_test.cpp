@@ -20,36 +20,36 @@ TEST(BattleOverlaysTest, BarsAndNicknamesShowOnlyWhileTheFightRuns) {
   test::BattleFixture battle;
   battle.engine.RunFrames(2);
   for (Component* fighter : {static_cast<Component*>(battle.hero), static_cast<Component*>(battle.enemy)}) {
-    EXPECT_FALSE(Overlay(*fighter, "HealthBar")->activeSelf());
-    EXPECT_FALSE(Overlay(*fighter, "Nickname")->activeSelf());
+    EXPECT_FALSE(Overlay(*fighter, "HealthBar")->isOn());
+    EXPECT_FALSE(Overlay(*fighter, "Nickname")->isOn());
   }
   battle.StartBattle();
   battle.engine.Step();
   battle.enemyHealth().Reset(40, 80);
   battle.engine.Step();
   for (Component* fighter : {static_cast<Component*>(battle.hero), static_cast<Component*>(battle.enemy)}) {
-    EXPECT_TRUE(Overlay(*fighter, "HealthBar")->activeSelf());
-    EXPECT_TRUE(Overlay(*fighter, "Nickname")->activeSelf());
+    EXPECT_TRUE(Overlay(*fighter, "HealthBar")->isOn());
+    EXPECT_TRUE(Overlay(*fighter, "Nickname")->isOn());
   }
-  auto* bar = Overlay(*battle.enemy, "HealthBar")->GetComponent<Client::HealthBar_InstanceCanvas>();
+  auto* bar = Overlay(*battle.enemy, "HealthBar")->Get<Client::HealthBar_InstanceCanvas>();
   EXPECT_FLOAT_EQ(bar->fillAmount(), 0.5f);
   EXPECT_FLOAT_EQ(bar->barImage->fillAmount(), 0.5f);
   glm::vec3 above = bar->sceneObject()->position() - battle.enemy->sceneObject()->position();
   EXPECT_NEAR(above.x, 0.0f, 1e-5f);
   EXPECT_GT(above.y, 2.0f);
-  EXPECT_FALSE(Overlay(*battle.enemy, "Nickname")->GetComponent<WorldLabel>()->text.empty());
+  EXPECT_FALSE(Overlay(*battle.enemy, "Nickname")->Get<WorldLabel>()->text.empty());
 
   // A captured enemy keeps them; a beaten one loses them, and the winner too.
   battle.enemy->Begin();
   battle.engine.Step();
-  EXPECT_TRUE(Overlay(*battle.enemy, "HealthBar")->activeSelf());
+  EXPECT_TRUE(Overlay(*battle.enemy, "HealthBar")->isOn());
   battle.enemy->End(true);
   battle.enemyHealth().Reset(0, 80);
   battle.engine.RunFrames(2);
   ASSERT_EQ(battle.hero->state(), PlayerCharacter::State::Idle);
   for (Component* fighter : {static_cast<Component*>(battle.hero), static_cast<Component*>(battle.enemy)}) {
-    EXPECT_FALSE(Overlay(*fighter, "HealthBar")->activeSelf());
-    EXPECT_FALSE(Overlay(*fighter, "Nickname")->activeSelf());
+    EXPECT_FALSE(Overlay(*fighter, "HealthBar")->isOn());
+    EXPECT_FALSE(Overlay(*fighter, "Nickname")->isOn());
   }
 }
 
@@ -63,21 +63,21 @@ TEST(BattleOverlaysTest, TheTapHintStaysTwoSecondsAndUntilTwoTaps) {
     test::BattleFixture battle;
     SceneObject* hint = Vantel::SceneLinkRegistrator::GetNamedLink<SceneObject>(CharacterHelpLabel::kLabelLink);
     battle.engine.RunFrames(3);
-    EXPECT_FALSE(hint->activeSelf());
+    EXPECT_FALSE(hint->isOn());
     battle.StartBattle();
     battle.engine.Step();
-    ASSERT_TRUE(hint->activeSelf());
+    ASSERT_TRUE(hint->isOn());
     int64_t shown = battle.engine.clock().frameCount;
     for (int after : c.tapAfterFrames) battle.engine.scriptedInput()->TapAt(shown + after, {5, 5});
     int frames = 0;
-    while (hint->activeSelf() && frames < 400) {
+    while (hint->isOn() && frames < 400) {
       battle.engine.Step();
       ++frames;
     }
     EXPECT_LE(frames, c.hiddenAfter + 1) << c.tapAfterFrames[0];
     EXPECT_GE(frames, 121) << "at least two seconds, hidden the frame after completing";
     battle.engine.RunFrames(30);
-    EXPECT_FALSE(hint->activeSelf()) << "done for this battle";
+    EXPECT_FALSE(hint->isOn()) << "done for this battle";
   }
 }
 
@@ -106,7 +106,7 @@ TEST(BattleOverlaysTest, AFloatingNumberLivesExactlyOneAndAHalfSecondsRisingAndF
   EXPECT_LT(label->position().y, startY + 0.1f) << "risen from the start, not from where it ended";
   battle.engine.RunFrames(60);
   EXPECT_GT(label->position().y, startY + 0.3f);
-  EXPECT_LT(label->GetComponent<WorldLabel>()->color.a, 1.0f);
+  EXPECT_LT(label->Get<WorldLabel>()->color.a, 1.0f);
   battle.engine.RunFrames(30);
   EXPECT_TRUE(battle.Labels().empty()) << "the reused number goes after its own 1.5 s";
 }

@@ -8,7 +8,7 @@
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/mesh_builder.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/render/particle_system.h"
 #include "test_support.h"
 
@@ -34,13 +34,13 @@ class CharacterViewTest : public ::testing::Test {
     SceneObject* model = CreateObject("Model");
     for (const char* set : {"Batman", "Hulk"}) {
       SceneObject* head = CreateObject("Head", CreateObject(set, Find(model, "Parts")));
-      head->SetActive(false);
+      head->SetOn(false);
       // A part's meshes may sit on several pieces below it.
-      head->AddComponent<MeshRenderer>(Meshes::Sphere(0.2f), nullptr);
-      CreateObject("Visor", head)->AddComponent<MeshRenderer>(Meshes::Box({0.1f, 0.1f, 0.1f}), nullptr);
+      head->Attach<MeshView>(Meshes::Sphere(0.2f), nullptr);
+      CreateObject("Visor", head)->Attach<MeshView>(Meshes::Box({0.1f, 0.1f, 0.1f}), nullptr);
     }
-    CreateObject("Cape", CreateObject("Batman", Find(model, "Extras")))->SetActive(false);
-    view = model->AddComponent<CharacterView>();
+    CreateObject("Cape", CreateObject("Batman", Find(model, "Extras")))->SetOn(false);
+    view = model->Attach<CharacterView>();
     view->_defaultMaterial = Material::Lit();
     view->_outlineMaterial = Material::Outline();
   }
@@ -52,7 +52,7 @@ class CharacterViewTest : public ::testing::Test {
   SceneObject* At(const char* path) const { return view->sceneObject()->Find(path); }
   // The materials of the part's renderers all match `material`.
   bool Shows(const char* path, const MaterialPtr& material) const {
-    std::vector<MeshRenderer*> renderers;
+    std::vector<MeshView*> renderers;
     At(path)->FindComponentsDownward(renderers, true);
     for (auto* r : renderers)
       if (r->sharedMaterial != material) return false;
@@ -69,34 +69,34 @@ TEST_F(CharacterViewTest, DressingSwapsThePartOfTheSlotAndClearsTheOutline) {
   CharacterPartConfig batman = Part("Parts/Batman/Head", PartType::Head);
   CharacterPartConfig hulk = Part("Parts/Hulk/Head", PartType::Head);
   view->SetPart(batman);
-  EXPECT_TRUE(At("Parts/Batman/Head")->activeSelf());
+  EXPECT_TRUE(At("Parts/Batman/Head")->isOn());
   view->SetPartOutline(PartType::Head, true);
   EXPECT_TRUE(Shows("Parts/Batman/Head", view->_outlineMaterial));
 
   view->SetPart(hulk);
-  EXPECT_FALSE(At("Parts/Batman/Head")->activeSelf());
-  EXPECT_TRUE(At("Parts/Hulk/Head")->activeSelf());
+  EXPECT_FALSE(At("Parts/Batman/Head")->isOn());
+  EXPECT_TRUE(At("Parts/Hulk/Head")->isOn());
   EXPECT_TRUE(Shows("Parts/Hulk/Head", view->_defaultMaterial));
 
   // Outline, then the same part again: shown, with the default material.
   view->SetPartOutline(PartType::Head, true);
   view->SetPart(hulk);
-  EXPECT_TRUE(At("Parts/Hulk/Head")->activeSelf());
+  EXPECT_TRUE(At("Parts/Hulk/Head")->isOn());
   EXPECT_TRUE(Shows("Parts/Hulk/Head", view->_defaultMaterial));
 
   // A path that names nothing leaves the slot bare; the old part is already off.
   view->SetPart(Part("Parts/Nobody/Head", PartType::Head));
-  EXPECT_FALSE(At("Parts/Hulk/Head")->activeSelf());
+  EXPECT_FALSE(At("Parts/Hulk/Head")->isOn());
   EXPECT_EQ(view->GetPart(PartType::Head), nullptr);
   view->SetPart(Part("", PartType::Head));
-  EXPECT_TRUE(view->sceneObject()->activeSelf()) << "an empty path is not the view itself";
+  EXPECT_TRUE(view->sceneObject()->isOn()) << "an empty path is not the view itself";
 }
 
 TEST_F(CharacterViewTest, OutliningAnEmptySlotOrAPartWithoutMeshesDoesNothing) {
   view->SetPartOutline(PartType::Body, true);
   view->SetPart(Part("Extras/Batman/Cape", PartType::Body));
   view->SetPartOutline(PartType::Body, true);
-  EXPECT_TRUE(At("Extras/Batman/Cape")->activeSelf());
+  EXPECT_TRUE(At("Extras/Batman/Cape")->isOn());
   EXPECT_FALSE(Shows("Parts/Batman/Head", view->_outlineMaterial));
 }
 
@@ -107,18 +107,18 @@ TEST_F(CharacterViewTest, OptionalObjectsByExactNameFirstOneWins) {
   EXPECT_EQ(view->FindOptionalObject("CaptainA_Shield"), first);
   EXPECT_EQ(view->FindOptionalObject("captaina_shield"), nullptr);
   view->SetActiveOptionalObject("CaptainA_Shield", false);
-  EXPECT_FALSE(first->activeSelf());
-  EXPECT_TRUE(second->activeSelf());
+  EXPECT_FALSE(first->isOn());
+  EXPECT_TRUE(second->isOn());
   view->SetActiveOptionalObject("Nothing", false);
 }
 
 TEST(FxServiceTest, PlaysByNameAtThePointAndWarnsAboutUnknownNames) {
   Engine engine(test::MemoryEngine());
   SceneObject* root = CreateObject("Effects");
-  auto* fx = root->AddComponent<Client::FxService>();
+  auto* fx = root->Attach<Client::FxService>();
   SceneObject* hit = CreateObject("Hit3DBlue", root);
-  auto* burst = hit->AddComponent<ParticleSystem>();
-  auto* ring = CreateObject("Ring", hit)->AddComponent<ParticleSystem>();
+  auto* burst = hit->Attach<ParticleSystem>();
+  auto* ring = CreateObject("Ring", hit)->Attach<ParticleSystem>();
 
   // Twice in one frame: it shows once, at the second place.
   fx->Play("Hit3DBlue", {1, 1, 1});

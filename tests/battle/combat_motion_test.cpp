@@ -22,8 +22,8 @@ namespace {
 constexpr float kStep = 1.0f / 60.0f;
 
 // The fighters' state and parameter names, with plain one-second clips.
-std::shared_ptr<AnimatorController> FighterController() {
-  auto controller = std::make_shared<AnimatorController>("Fighter");
+std::shared_ptr<AnimationController> FighterController() {
+  auto controller = std::make_shared<AnimationController>("Fighter");
   controller->AddInteger("attackId", 0);
   controller->AddFloat("attackSpeed", 1.0f);
   for (const char* name : {"Shuffling", "FightingIdle", "Walk"})
@@ -31,7 +31,7 @@ std::shared_ptr<AnimatorController> FighterController() {
   for (const char* name : {"Attack0", "Attack1", "Attack2"}) {
     auto clip = std::make_shared<AnimationClip>(name, 1.0f, false);
     clip->AddEvent(0.4f, "OnAnimAttack");
-    AnimatorState& attack = controller->AddState(name, clip);
+    AnimationState& attack = controller->AddState(name, clip);
     attack.speedParameter = "attackSpeed";
     attack.AddBehaviour<Client::Smb::AttackAnimationNext>();
   }
@@ -53,21 +53,21 @@ class CombatMotionTest : public ::testing::Test {
     controller = FighterController();
     enemy = CreateObject("Enemy");
     enemy->setPosition(glm::vec3(0, 0, 5));
-    enemy->AddComponent<CharacterMover>();
+    enemy->Attach<CharacterMover>();
   }
 
   // A fighter at the origin looking along +x, its model carrying the animator.
   void MakeFighter(bool canAttack) {
     fighter = CreateObject("Hero");
-    fighter->setRotation(LookRotation(glm::vec3(1, 0, 0)));
-    auto* injector = fighter->AddComponent<SharedObject>();
+    fighter->setRotation(LookAlong(glm::vec3(1, 0, 0)));
+    auto* injector = fighter->Attach<SharedObject>();
     aiCanAttack = injector->AddValue("ai-can-attack", std::make_shared<BoolVariable>(canAttack));
-    mover = fighter->AddComponent<CharacterMover>();
+    mover = fighter->Attach<CharacterMover>();
     SceneObject* model = CreateObject("Model", fighter);
-    animator = model->AddComponent<Animator>();
+    animator = model->Attach<Animator>();
     animator->setController(controller);
     animator->Play("FightingIdle");
-    driver = fighter->AddComponent<AiDriver>();
+    driver = fighter->Attach<AiDriver>();
     driver->ai.Bind(*injector);
     driver->ai.Init(animator, enemy, fighter, mover);
   }
@@ -78,7 +78,7 @@ class CombatMotionTest : public ::testing::Test {
   }
 
   Engine engine;
-  std::shared_ptr<AnimatorController> controller;
+  std::shared_ptr<AnimationController> controller;
   SceneObject* enemy;
   SceneObject* fighter = nullptr;
   BoolVariable* aiCanAttack = nullptr;
@@ -95,7 +95,7 @@ TEST_F(CombatMotionTest, TurnsAtItsRateWalksIntoRangeAndPausesWithoutPermission)
 
   engine.Step();
   // A quarter turn to face the enemy, at 180 degrees a second: 3 degrees this frame.
-  float turned = glm::degrees(glm::angle(glm::inverse(LookRotation(glm::vec3(1, 0, 0))) * fighter->rotation()));
+  float turned = glm::degrees(glm::angle(glm::inverse(LookAlong(glm::vec3(1, 0, 0))) * fighter->rotation()));
   EXPECT_NEAR(turned, 3.0f, 0.01f);
   // It walks straight at the enemy, whatever way it faces.
   EXPECT_NEAR(fighter->position().z, 1.5f * kStep, 1e-5f);
@@ -160,12 +160,12 @@ TEST_F(CombatMotionTest, TheHerosPermittedAttackOpensAtTheFirstBlowOverASnapBlen
     EXPECT_NEAR(animator->NextState(0).progress, c.startTime + kStep, 1e-4f) << c.openAtBlow << c.canAttack;
     engine.RunFrames(2);
     EXPECT_EQ(animator->IsInTransition(0), c.blendingAfterThreeFrames) << c.openAtBlow << c.canAttack;
-    fighter->SetActive(false);
+    fighter->SetOn(false);
   }
 }
 
 TEST_F(CombatMotionTest, BindFailsWithoutTheAttackPermission) {
-  auto* injector = CreateObject("Bare")->AddComponent<SharedObject>();
+  auto* injector = CreateObject("Bare")->Attach<SharedObject>();
   Ai ai;
   try {
     ai.Bind(*injector);
@@ -185,9 +185,9 @@ TEST_F(CombatMotionTest, TheAttackChainNeverRepeatsAnAttackAndPicksEachOtherOneE
     std::map<int, int> picked;
     for (int i = 0; i < 2000; ++i) {
       animator->Play("Attack0");
-      animator->SetInteger("attackId", from);
+      animator->SetIntParameter("attackId", from);
       next.OnStateStep(*animator, nearEnd, 0);
-      int to = animator->GetInteger("attackId");
+      int to = animator->intParameter("attackId");
       ++picked[to];
       ASSERT_EQ(Target(), "Attack" + std::to_string(to));
     }
@@ -200,8 +200,8 @@ TEST_F(CombatMotionTest, TheAttackChainNeverRepeatsAnAttackAndPicksEachOtherOneE
 TEST_F(CombatMotionTest, TheNextAttackStartsAtTheExitTimeAndBlendsOverTheSpeedScaledTime) {
   MakeFighter(true);
   for (float speed : {1.0f, 2.0f}) {
-    animator->SetFloat("attackSpeed", speed);
-    animator->SetInteger("attackId", 0);
+    animator->SetFloatParameter("attackSpeed", speed);
+    animator->SetIntParameter("attackId", 0);
     animator->Play("Attack0");
     double lastElapsed = 0.0;
     int frames = 0;
@@ -213,16 +213,16 @@ TEST_F(CombatMotionTest, TheNextAttackStartsAtTheExitTimeAndBlendsOverTheSpeedSc
     // The first update at or after 0.8 s of clip time (1 s clip, 0.2 s exit time).
     EXPECT_LT(lastElapsed, 0.8);
     EXPECT_GE(animator->CurrentState(0).progress, 0.8f);
-    int chosen = animator->GetInteger("attackId");
+    int chosen = animator->intParameter("attackId");
 
     // The blend takes 0.2 s / speed, and no second chain step starts while it runs.
     int blendFrames = 0;
     while (animator->IsInTransition(0) && blendFrames++ < 200) {
       engine.Step();
-      EXPECT_EQ(animator->GetInteger("attackId"), chosen);
+      EXPECT_EQ(animator->intParameter("attackId"), chosen);
     }
     EXPECT_NEAR(blendFrames * kStep, 0.2f / speed, kStep + 1e-4f) << speed;
-    EXPECT_TRUE(animator->CurrentState(0).IsName("Attack" + std::to_string(chosen)));
+    EXPECT_TRUE(animator->CurrentState(0).Is("Attack" + std::to_string(chosen)));
   }
 }
 
@@ -241,7 +241,7 @@ TEST_F(CombatMotionTest, WaitingForAnAnimationEndsInItsLastFivePercentOnly) {
   int frames = 0;
   while (WaitAnimationComplete(*animator, "Attack1") && frames++ < 200) engine.Step();
   PlaybackState current = animator->CurrentState(0);
-  EXPECT_TRUE(current.IsName("Attack1"));
+  EXPECT_TRUE(current.Is("Attack1"));
   EXPECT_GE(current.progress, 0.95f);
   EXPECT_LT(current.progress, 0.95f + kStep);
 }

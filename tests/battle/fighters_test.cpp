@@ -123,8 +123,8 @@ TEST(PlayerCharacterTest, DamageNumbersTakeTurnsInLanesAndStayBelowTheHealthBar)
 
   platform::SceneObject* bar = battle.hero->sceneObject()->FindChild("HealthBar");
   ASSERT_NE(bar, nullptr);
-  float barBottom = bar->GetComponent<Client::HealthBar_InstanceCanvas>()->_offsetY -
-                    bar->GetComponent<platform::WorldBar>()->size.y * 0.5f;
+  float barBottom = bar->Get<Client::HealthBar_InstanceCanvas>()->_offsetY -
+                    bar->Get<platform::WorldBar>()->size.y * 0.5f;
   float highestTop = 0.0f;
   for (int frame = 0; frame < 85; ++frame) {
     battle.engine.Step();
@@ -167,7 +167,7 @@ TEST(PlayerCharacterTest, StrikesDealTheWornDamageOnlyInBattle) {
   test::BattleFixture battle;
   int damage = battle.playerModel().dressedParts().GetDamageAmount();
   auto* energy = Variable<IntVariable>(*battle.hero, "super-attack-energy");
-  auto* blue = battle.engine.activeScene()->Find("Effects")->FindChild(Client::Fx::kBlueHit)->GetComponent<ParticleSystem>();
+  auto* blue = battle.engine.activeScene()->Find("Effects")->FindChild(Client::Fx::kBlueHit)->Get<ParticleSystem>();
   int full = battle.enemyHealth().current();
 
   // Idle: an attack clip still blending out strikes nothing.
@@ -180,7 +180,7 @@ TEST(PlayerCharacterTest, StrikesDealTheWornDamageOnlyInBattle) {
   EXPECT_EQ(battle.enemyHealth().current(), full - damage);
   EXPECT_EQ(energy->value, 1);
   EXPECT_EQ(blue->playCount(), 1);
-  glm::vec3 hitPoint = battle.enemy->sceneObject()->TransformPoint({0, 1.3f, 0.3f});
+  glm::vec3 hitPoint = battle.enemy->sceneObject()->LocalToWorldPoint({0, 1.3f, 0.3f});
   EXPECT_LT(glm::distance(blue->sceneObject()->position(), hitPoint), 1e-5f);
   EXPECT_EQ(battle.LabelTexts(), std::vector<std::string>{"-" + std::to_string(damage)});
 
@@ -255,7 +255,7 @@ TEST(PlayerCharacterTest, RootMotionOfTheModelMovesAndTurnsTheHero) {
   glm::vec3 start = root->position();
   glm::quat turn = glm::angleAxis(glm::radians(10.0f), glm::vec3(0, 1, 0));
   glm::quat expected = root->rotation() * turn;
-  battle.hero->GetCharacterView()->sceneObject()->GetComponent<AnimEventRouter>()->OnRootMotion({0.1f, -1.0f, 0}, turn);
+  battle.hero->GetCharacterView()->sceneObject()->Get<AnimEventRouter>()->OnRootMotion({0.1f, -1.0f, 0}, turn);
   EXPECT_NEAR(root->position().x, start.x + 0.1f, 1e-5f);
   EXPECT_NEAR(root->position().y, 0.0f, 1e-5f) << "never below the floor";
   EXPECT_NEAR(glm::dot(root->rotation(), expected), 1.0f, 1e-5f);
@@ -270,7 +270,7 @@ TEST(EnemyCharacterTest, StrikesInEveryStateButADeadHeroLosesNothing) {
 
   battle.heroHealth().Reset(0, full);
   int labels = static_cast<int>(battle.Labels().size());
-  auto* blue = battle.engine.activeScene()->Find("Effects")->FindChild(Client::Fx::kBlueHit)->GetComponent<ParticleSystem>();
+  auto* blue = battle.engine.activeScene()->Find("Effects")->FindChild(Client::Fx::kBlueHit)->Get<ParticleSystem>();
   int plays = blue->playCount();
   battle.enemy->OnAnimAttack();
   EXPECT_EQ(battle.heroHealth().current(), 0);
@@ -319,15 +319,15 @@ TEST(FighterWiringTest, AFighterOnABareInjectorReportsTheMissingLinkAndTheGameGo
   {
     BuildScope build;
     SceneObject* hero = CreateObject("hero");
-    hero->AddComponent<SharedObject>();
-    hero->AddComponent<PlayerCharacter>();
+    hero->Attach<SharedObject>();
+    hero->Attach<PlayerCharacter>();
     SceneObject* enemy = CreateObject("enemy");
-    enemy->AddComponent<SharedObject>();
-    enemy->AddComponent<EnemyCharacter>();
+    enemy->Attach<SharedObject>();
+    enemy->Attach<EnemyCharacter>();
   }
   engine.RunFrames(5);
-  EXPECT_TRUE(log.Contains("PlayerCharacter.Awake failed: SharedObject.GetInternalLink(NotFoundLink, Type=Health"));
-  EXPECT_TRUE(log.Contains("EnemyCharacter.Awake failed: SharedObject.GetInternalLink(NotFoundLink, Type=Health"));
+  EXPECT_TRUE(log.Contains("PlayerCharacter.OnCreate failed: SharedObject.GetInternalLink(NotFoundLink, Type=Health"));
+  EXPECT_TRUE(log.Contains("EnemyCharacter.OnCreate failed: SharedObject.GetInternalLink(NotFoundLink, Type=Health"));
 }
 
 // The hero fights an enemy whose creation failed: the failed fighter is invisible to look-ups
@@ -338,21 +338,21 @@ TEST(FighterWiringTest, AFailedEnemyIsInvisibleToTheHeroWhoFightsOn) {
   SceneObject* bare = CreateObject("bare enemy");
   {
     BuildScope build;
-    bare->AddComponent<SharedObject>();
-    bare->AddComponent<EnemyCharacter>();
+    bare->Attach<SharedObject>();
+    bare->Attach<EnemyCharacter>();
   }
-  ASSERT_TRUE(log.Contains("EnemyCharacter.Awake failed"));
+  ASSERT_TRUE(log.Contains("EnemyCharacter.OnCreate failed"));
   bare->setPosition(battle.enemy->sceneObject()->position());
   battle.hero->_body._target = bare;
 
-  EXPECT_EQ(bare->GetComponent<EnemyCharacter>(), nullptr);
-  EXPECT_EQ(bare->GetComponent<ILife>(), nullptr);
-  EXPECT_TRUE(bare->GetComponents<IDamageHandler>().empty());
+  EXPECT_EQ(bare->Get<EnemyCharacter>(), nullptr);
+  EXPECT_EQ(bare->Get<ILife>(), nullptr);
+  EXPECT_TRUE(bare->GetAll<IDamageHandler>().empty());
   std::vector<ILife*> lives;
   bare->FindComponentsDownward(lives);
   EXPECT_TRUE(lives.empty());
   EXPECT_FALSE(bare->Notify("OnAnimAttack"));
-  EXPECT_NE(bare->GetComponent<SharedObject>(), nullptr) << "its sound neighbours stay visible";
+  EXPECT_NE(bare->Get<SharedObject>(), nullptr) << "its sound neighbours stay visible";
 
   battle.hero->BeginFightingIdle();
   battle.hero->BeginBattle();

@@ -83,7 +83,7 @@ TEST(SuperAttackButtonTest, FillsStrikeByStrikeAndTakesAClickOnlyWhenFullInBattl
   ASSERT_TRUE(button->sceneObject()->activeInTree()) << "shown on the fight screen";
   EXPECT_FALSE(Vantel::SceneLinkRegistrator::GetNamedLink<SuperAttackButtonView>(SuperAttackAutoActivator::kButtonLink)
                    ->sceneObject()
-                   ->activeSelf())
+                   ->isOn())
       << "a level fires by the player's hand only";
 
   struct Step {
@@ -94,7 +94,7 @@ TEST(SuperAttackButtonTest, FillsStrikeByStrikeAndTakesAClickOnlyWhenFullInBattl
     fight.Strike();
     EXPECT_EQ(Energy(), expected.energy);
     EXPECT_FLOAT_EQ(button->_filledImage->fillAmount(), expected.energy / 10.0f);
-    EXPECT_EQ(button->_linesObject->activeSelf(), expected.lines) << expected.energy;
+    EXPECT_EQ(button->_linesObject->isOn(), expected.lines) << expected.energy;
     if (expected.energy == 9) {
       fight.TapButton();
       EXPECT_EQ(fight.hero->state(), PlayerCharacter::State::Battle) << "9 of 10 is not enough";
@@ -137,10 +137,10 @@ TEST(SuperAttackAutoActivatorTest, FiresOncePerFullGauge) {
     SCOPED_TRACE(round);
     for (int i = 0; i < 3; ++i) fight.Strike();
     EXPECT_EQ(fight.hero->state(), PlayerCharacter::State::Battle) << "9 of 10";
-    EXPECT_TRUE(waiting->activeSelf());
+    EXPECT_TRUE(waiting->isOn());
     fight.Strike();
     EXPECT_EQ(fight.hero->state(), PlayerCharacter::State::SuperAttack) << "fired at the first frame full";
-    EXPECT_FALSE(waiting->activeSelf());
+    EXPECT_FALSE(waiting->isOn());
     EXPECT_EQ(fight.burst()->playCount(), round);
 
     // Full again while the super attack runs: it waits for that one to end first.
@@ -148,7 +148,7 @@ TEST(SuperAttackAutoActivatorTest, FiresOncePerFullGauge) {
     ASSERT_TRUE(fight.StepUntil([&] { return !fight.hero->isSuperAttack(); }, 600));
     Gauge("super-attack-energy")->value = 0;
     fight.engine.Step();
-    EXPECT_TRUE(waiting->activeSelf());
+    EXPECT_TRUE(waiting->isOn());
     EXPECT_EQ(fight.burst()->playCount(), round);
   }
 }

@@ -75,7 +75,7 @@ struct SuperAttackFight : test::BattleFixture {
     int count = 0;
     Scene* scene = engine.activeScene();
     for (int i = 0; i < scene->rootCount(); ++i) {
-      if (scene->root(i)->name() != name || !scene->root(i)->activeSelf()) continue;
+      if (scene->root(i)->name() != name || !scene->root(i)->isOn()) continue;
       ++count;
       if (ids) ids->insert(scene->root(i)->instanceId());
     }
@@ -102,11 +102,11 @@ TEST(SuperAttackTest, EachHeroDealsItsDamageHoldsTheEnemyAndLetsItGo) {
     EXPECT_EQ(before - fight.enemyHealth().current(), c.hits * fight.damage());
     EXPECT_EQ(fight.hero->state(), PlayerCharacter::State::Battle);
     EXPECT_EQ(fight.enemy->state(), EnemyCharacter::State::Battle) << "released back to the fight";
-    EXPECT_FALSE(fight.hero->GetCharacterView()->animator()->applyRootMotion);
-    EXPECT_FALSE(fight.enemy->animator()->applyRootMotion);
-    EXPECT_FALSE(fight.blocker()->activeSelf());
-    EXPECT_FALSE(fight.heroPart(SuperAttacks::SuperMan_SA::kLaser)->activeSelf());
-    EXPECT_FALSE(fight.heroPart(SuperAttacks::CaptainAmerica_SA::kShield)->activeSelf())
+    EXPECT_FALSE(fight.hero->GetCharacterView()->animator()->followRootMotion);
+    EXPECT_FALSE(fight.enemy->animator()->followRootMotion);
+    EXPECT_FALSE(fight.blocker()->isOn());
+    EXPECT_FALSE(fight.heroPart(SuperAttacks::SuperMan_SA::kLaser)->isOn());
+    EXPECT_FALSE(fight.heroPart(SuperAttacks::CaptainAmerica_SA::kShield)->isOn())
         << "the thrown shield stays gone";
 
     // A second one against an enemy on its last point: it dies at the release, not before.
@@ -125,7 +125,7 @@ TEST(SuperAttackTest, EachHeroDealsItsDamageHoldsTheEnemyAndLetsItGo) {
 
 TEST(SuperAttackTest, HulksRocksRiseOnceAtTheThirdStrikeAndGoFiveSecondsLater) {
   SuperAttackFight fight(SuperAttackType::Hulk);
-  auto* router = fight.hero->GetCharacterView()->sceneObject()->GetComponent<Client::Characters::AnimEventRouter>();
+  auto* router = fight.hero->GetCharacterView()->sceneObject()->Get<Client::Characters::AnimEventRouter>();
   int strikes = 0;
   router->onAnimAttack.Add([&] { ++strikes; });
   for (int run = 0; run < 2; ++run) {
@@ -184,10 +184,10 @@ TEST(SuperAttackTest, AHeroSwitchedOffMidwayLetsTheEnemyGoAndLeavesNothingBehind
     fight.engine.Step();
     EXPECT_FALSE(attack && attack->isComplete()) << "it stopped, it did not finish";
     EXPECT_EQ(fight.enemy->state(), EnemyCharacter::State::Battle) << "not captured for ever";
-    EXPECT_FALSE(fight.hero->GetCharacterView()->animator()->applyRootMotion);
-    EXPECT_FALSE(fight.enemy->animator()->applyRootMotion);
-    EXPECT_FALSE(fight.blocker()->activeSelf());
-    EXPECT_FALSE(fight.heroPart(SuperAttacks::SuperMan_SA::kLaser)->activeSelf());
+    EXPECT_FALSE(fight.hero->GetCharacterView()->animator()->followRootMotion);
+    EXPECT_FALSE(fight.enemy->animator()->followRootMotion);
+    EXPECT_FALSE(fight.blocker()->isOn());
+    EXPECT_FALSE(fight.heroPart(SuperAttacks::SuperMan_SA::kLaser)->isOn());
     EXPECT_EQ(fight.RootsNamed(SuperAttacks::CaptainAmerica_SA::kShield), 0);
   }
 }

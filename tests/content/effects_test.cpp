@@ -34,11 +34,11 @@ class EffectsTest : public ::testing::Test {
   bool AnythingShows(const SceneObject& effect) {
     for (ParticleSystem* p : Systems(effect))
       if (p->isPlaying()) return true;
-    std::vector<MeshRenderer*> flashes;
+    std::vector<MeshView*> flashes;
     effect.FindComponentsDownward(flashes);
-    for (MeshRenderer* r : flashes)
+    for (MeshView* r : flashes)
       if (r->enabled()) return true;
-    auto* burst = effect.GetComponent<content::FxBurst>();
+    auto* burst = effect.Get<content::FxBurst>();
     return burst->word && burst->word->enabled();
   }
 
@@ -51,7 +51,7 @@ TEST_F(EffectsTest, EachEffectPlaysHeadlessWhereItIsSentAndThenGoesQuiet) {
     SCOPED_TRACE(name);
     SceneObject* effect = root->Find(name);
     ASSERT_NE(effect, nullptr);
-    auto* main = effect->GetComponent<ParticleSystem>();
+    auto* main = effect->Get<ParticleSystem>();
     ASSERT_NE(main, nullptr);
     EXPECT_FALSE(AnythingShows(*effect));
 
@@ -70,8 +70,8 @@ TEST_F(EffectsTest, EachEffectPlaysHeadlessWhereItIsSentAndThenGoesQuiet) {
 }
 
 TEST_F(EffectsTest, TheRedHitBurstsAWordThatPopsFloatsAndFades) {
-  auto* main = root->Find(Client::Fx::kRedHitText)->GetComponent<ParticleSystem>();
-  auto* burst = main->sceneObject()->GetComponent<content::FxBurst>();
+  auto* main = root->Find(Client::Fx::kRedHitText)->Get<ParticleSystem>();
+  auto* burst = main->sceneObject()->Get<content::FxBurst>();
   std::set<std::string> words;
   for (int play = 0; play < 2; ++play) {
     main->Play(glm::vec3(0, 1, 0));
@@ -92,11 +92,11 @@ TEST_F(EffectsTest, TheRedHitBurstsAWordThatPopsFloatsAndFades) {
 
 TEST_F(EffectsTest, PlayedTwiceInOneFrameItBurstsOnceAtTheSecondPlace) {
   SceneObject* effect = root->Find(Client::Fx::kBlueHit);
-  auto* main = effect->GetComponent<ParticleSystem>();
+  auto* main = effect->Get<ParticleSystem>();
   main->Play(glm::vec3(-3, 1, 0));
   main->Play(glm::vec3(3, 1, 0));
   engine.Step();
-  EXPECT_EQ(effect->GetComponent<content::FxBurst>()->burstCount(), 1);
+  EXPECT_EQ(effect->Get<content::FxBurst>()->burstCount(), 1);
   for (ParticleSystem* p : Systems(*effect))
     for (const Particle& particle : p->particles()) EXPECT_GT(particle.position.x, 2.0f);
 }

@@ -22,7 +22,7 @@ class BlowCounter : public Component {
  protected:
   bool OnMessage(std::string_view message) override {
     if (message != "OnAnimAttack") return false;
-    attacks.emplace_back(sceneObject()->GetComponent<Animator>()->CurrentState(0).name);
+    attacks.emplace_back(sceneObject()->Get<Animator>()->CurrentState(0).name);
     return true;
   }
 };
@@ -66,7 +66,7 @@ TEST_F(FighterAnimationsTest, TheAssetHasTheStatesAndParametersTheFightersUse) {
     std::string name = "Attack" + std::to_string(i);
     int index = controller->FindState(name);
     ASSERT_GE(index, 0) << name;
-    const AnimatorState& state = controller->states[static_cast<size_t>(index)];
+    const AnimationState& state = controller->states[static_cast<size_t>(index)];
     EXPECT_EQ(state.speedParameter, "attackSpeed") << name;
     ASSERT_EQ(state.behaviours.size(), 1u) << name;
     EXPECT_NE(dynamic_cast<Client::Smb::AttackAnimationNext*>(state.behaviours[0].prototype.get()), nullptr);
@@ -141,8 +141,8 @@ TEST_F(FighterAnimationsTest, LoopingClipsCloseWithoutAJump) {
 }
 
 TEST_F(FighterAnimationsTest, TheAttackChainStrikesOncePerAttackAndNeverRepeatsOne) {
-  auto* blows = model->AddComponent<BlowCounter>();
-  animator->SetFloat("attackSpeed", 2.0f);
+  auto* blows = model->Attach<BlowCounter>();
+  animator->SetFloatParameter("attackSpeed", 2.0f);
   animator->CrossFade("Attack0", 0.25f);
   engine.RunFrames(600);  // 10 s at double speed: the next attack starts 0.4 s into each
   EXPECT_GE(blows->attacks.size(), 24u);

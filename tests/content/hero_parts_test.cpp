@@ -16,7 +16,7 @@
 #include "platform/animation/bone_follower.h"
 #include "platform/engine.h"
 #include "platform/log.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/render/particle_system.h"
 #include "test_support.h"
 
@@ -34,8 +34,8 @@ struct Bounds {
   glm::vec3 size() const { return hi - lo; }
 };
 
-std::vector<MeshRenderer*> Renderers(const SceneObject& root) {
-  std::vector<MeshRenderer*> found;
+std::vector<MeshView*> Renderers(const SceneObject& root) {
+  std::vector<MeshView*> found;
   root.FindComponentsDownward(found, true);
   return found;
 }
@@ -43,7 +43,7 @@ std::vector<MeshRenderer*> Renderers(const SceneObject& root) {
 // World bounds of every vertex below `root`.
 Bounds WorldBounds(const SceneObject& root) {
   Bounds b;
-  for (MeshRenderer* r : Renderers(root)) {
+  for (MeshView* r : Renderers(root)) {
     glm::mat4 world = r->sceneObject()->localToWorldMatrix();
     for (const MeshVertex& v : r->mesh->vertices) {
       glm::vec3 p(world * glm::vec4(v.position, 1.0f));
@@ -64,7 +64,7 @@ class HeroPartsTest : public ::testing::Test {
 
   void Dress(SuperAttackType set) {
     for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
-      content::HeroPart(*model, set, static_cast<PartType>(t))->SetActive(true);
+      content::HeroPart(*model, set, static_cast<PartType>(t))->SetOn(true);
   }
   bool IsBone(const SceneObject* object) const {
     for (int b = 0; b < kHumanBoneCount; ++b)
@@ -100,12 +100,12 @@ TEST_F(HeroPartsTest, EveryCatalogueEntryHasAnInactivePartOnTheRigAndACentredCar
     SceneObject* part = content::HeroPartAt(*model, config->path());
     ASSERT_NE(part, nullptr);
     EXPECT_EQ(model->Find(config->path()), part);
-    EXPECT_FALSE(part->activeSelf());
+    EXPECT_FALSE(part->isOn());
     ASSERT_FALSE(Renderers(*part).empty());
-    for (MeshRenderer* r : Renderers(*part)) {
+    for (MeshView* r : Renderers(*part)) {
       EXPECT_EQ(r->sharedMaterial, content::HeroPartMaterial());  // one material: outlining swaps only it
       EXPECT_GT(r->mesh->triangleCount(), 0);
-      auto* follower = r->sceneObject()->GetComponent<BoneFollower>();
+      auto* follower = r->sceneObject()->Get<BoneFollower>();
       ASSERT_NE(follower, nullptr);
       EXPECT_TRUE(IsBone(follower->bone.get()));
     }
@@ -114,7 +114,7 @@ TEST_F(HeroPartsTest, EveryCatalogueEntryHasAnInactivePartOnTheRigAndACentredCar
     ASSERT_NE(card, nullptr);
     SceneObject* cardModel = Spawn(*card, glm::vec3(5, 5, 5), glm::quat(1, 0, 0, 0));
     ASSERT_FALSE(Renderers(*cardModel).empty());
-    for (MeshRenderer* r : Renderers(*cardModel)) EXPECT_EQ(r->layer, RenderLayer::UiModel);
+    for (MeshView* r : Renderers(*cardModel)) EXPECT_EQ(r->layer, RenderLayer::UiModel);
     Bounds b = WorldBounds(*cardModel);
     EXPECT_LT(glm::distance(b.centre(), glm::vec3(5, 5, 5)), 1e-3f);
     EXPECT_GT(b.size().y, 0.1f);
@@ -130,7 +130,7 @@ TEST_F(HeroPartsTest, EveryCatalogueEntryHasAnInactivePartOnTheRigAndACentredCar
 // Parts are built when first worn: swapping back shows the same object, nothing is built twice,
 // and the model holds only what was worn.
 TEST_F(HeroPartsTest, AViewBuildsAPartOnceWhenItIsFirstWorn) {
-  auto* view = model->AddComponent<Client::Characters::CharacterView>();
+  auto* view = model->Attach<Client::Characters::CharacterView>();
   view->_buildPart = content::HeroPartAt;
   const auto& hulk = *content::Assets().FindPart("Hulk_Head");
   const auto& tor = *content::Assets().FindPart("Tor_Head");
@@ -141,7 +141,7 @@ TEST_F(HeroPartsTest, AViewBuildsAPartOnceWhenItIsFirstWorn) {
   SceneObject* first = view->GetPart(PartType::Head);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first, model->Find(hulk.path()));
-  EXPECT_TRUE(first->activeSelf());
+  EXPECT_TRUE(first->isOn());
   size_t pieces = Renderers(*first).size();
   EXPECT_GT(pieces, 0u);
 
@@ -149,7 +149,7 @@ TEST_F(HeroPartsTest, AViewBuildsAPartOnceWhenItIsFirstWorn) {
   view->SetPart(hulk);
   EXPECT_EQ(view->GetPart(PartType::Head), first);
   EXPECT_EQ(Renderers(*first).size(), pieces);
-  EXPECT_FALSE(model->Find(tor.path())->activeSelf());
+  EXPECT_FALSE(model->Find(tor.path())->isOn());
   int built = 0;
   for (int s = 0; s < parts->childCount(); ++s) built += parts->child(s)->childCount();
   EXPECT_EQ(built, 2);
@@ -179,7 +179,7 @@ TEST_F(HeroPartsTest, EachDressedSetStandsOnTheGroundWithItsPiecesOnTheBones) {
       EXPECT_LT(glm::distance(f->sceneObject()->position(), f->bone->position()), 1e-4f) << f->sceneObject()->name();
 
     for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
-      model->Find(content::HeroPartPath(set, static_cast<PartType>(t)))->SetActive(false);
+      model->Find(content::HeroPartPath(set, static_cast<PartType>(t)))->SetOn(false);
     model->setLocalPosition(glm::vec3(0));
     model->setLocalRotation(glm::quat(1, 0, 0, 0));
   }
@@ -191,13 +191,13 @@ TEST_F(HeroPartsTest, TheExtraObjectsAreInactiveOnTheModelAndRideTheForearmAndTh
   EXPECT_EQ(extras[1]->name(), content::kLaserObject);
   for (SceneObject* extra : extras) {
     EXPECT_EQ(extra->parent(), model);
-    EXPECT_FALSE(extra->activeSelf());
-    EXPECT_NE(extra->GetComponent<MeshRenderer>(), nullptr);
+    EXPECT_FALSE(extra->isOn());
+    EXPECT_NE(extra->Get<MeshView>(), nullptr);
   }
 
   animator->Play("Attack0");
   engine.RunFrames(10);
-  for (SceneObject* extra : extras) extra->SetActive(true);
+  for (SceneObject* extra : extras) extra->SetOn(true);
   EXPECT_LT(glm::distance(extras[0]->position(), animator->GetBone(HumanBone::LeftLowerArm)->position()), 0.2f);
   SceneObject* head = animator->GetBone(HumanBone::Head);
   EXPECT_LT(glm::distance(extras[1]->position(), head->position()), 0.3f);
@@ -208,7 +208,7 @@ TEST_F(HeroPartsTest, TheExtraObjectsAreInactiveOnTheModelAndRideTheForearmAndTh
 TEST_F(HeroPartsTest, TheThrownShieldAndTheRocksAreTemplates) {
   SceneObject* shield = Spawn(content::ShieldTemplate(), glm::vec3(0, 1, 2), glm::quat(1, 0, 0, 0));
   EXPECT_EQ(shield->name(), content::kShieldObject);
-  EXPECT_EQ(shield->GetComponent<MeshRenderer>()->mesh, extras[0]->GetComponent<MeshRenderer>()->mesh);
+  EXPECT_EQ(shield->Get<MeshView>()->mesh, extras[0]->Get<MeshView>()->mesh);
 
   SceneObject* rocks = Spawn(content::RockFxTemplate(), glm::vec3(0, 0, 1), glm::quat(1, 0, 0, 0));
   EXPECT_EQ(rocks->name(), content::kRockFxTemplate);
@@ -229,7 +229,7 @@ TEST(HeroesScene, ShowsEveryWholeSetAndFiresEveryEffectHeadless) {
   Engine engine(test::MemoryEngine());
   content::RegisterScenes(engine);
   LogCapture log;
-  engine.LoadSceneNow(content::kHeroesScene);
+  engine.OpenSceneNow(content::kHeroesScene);
   engine.RunFrames(90);
   EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
   for (int s = 0; s < Client::Characters::kSuperAttackTypeCount; ++s) {
@@ -240,7 +240,7 @@ TEST(HeroesScene, ShowsEveryWholeSetAndFiresEveryEffectHeadless) {
       EXPECT_TRUE(hero->Find(content::HeroPartPath(set, static_cast<PartType>(t)))->activeInTree());
   }
   for (const char* name : {Client::Fx::kBlueHit, Client::Fx::kYellowHit, Client::Fx::kRedHitText, Client::Fx::kHitSparks})
-    EXPECT_GE(engine.activeScene()->Find(std::string("Fx/") + name)->GetComponent<ParticleSystem>()->playCount(), 1) << name;
+    EXPECT_GE(engine.activeScene()->Find(std::string("Fx/") + name)->Get<ParticleSystem>()->playCount(), 1) << name;
 }
 
 }  // namespace

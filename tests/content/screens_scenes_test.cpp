@@ -22,7 +22,7 @@ TEST(ScreensScenesTest, EachScreenPlaysOnItsOwnWithoutComplaint) {
     Screen::SetSize({540, 960});
     content::RegisterScenes(engine);
     LogCapture log;
-    engine.LoadSceneNow(name);
+    engine.OpenSceneNow(name);
     engine.RunFrames(60 * 8);
     EXPECT_EQ(log.Count(LogLevel::Error), 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);

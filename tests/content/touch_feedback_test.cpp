@@ -6,7 +6,7 @@
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_screen.h"
 #include "test_support.h"
 
@@ -23,7 +23,7 @@ TEST(TouchFeedback, ATapShowsAFadingRingAtTheTapPoint) {
   auto shown = [&] {
     std::vector<platform::ui::Image*> rings;
     for (int i = 0; i < root->childCount(); ++i)
-      if (root->child(i)->activeSelf()) rings.push_back(root->child(i)->GetComponent<platform::ui::Image>());
+      if (root->child(i)->isOn()) rings.push_back(root->child(i)->Get<platform::ui::Image>());
     return rings;
   };
   EXPECT_TRUE(shown().empty());
@@ -33,18 +33,18 @@ TEST(TouchFeedback, ATapShowsAFadingRingAtTheTapPoint) {
   engine.RunFrames(1);
   ASSERT_EQ(shown().size(), 1u);
   platform::ui::Image* ring = shown()[0];
-  EXPECT_FALSE(ring->raycastTarget);
+  EXPECT_FALSE(ring->hittable);
   platform::ui::Canvas::UpdateAllLayouts();
   glm::vec2 centre = platform::ui::WindowPointFromInterface(
-      ring->sceneObject()->GetComponent<platform::ui::RectTransform>()->position());
+      ring->sceneObject()->Get<platform::ui::RectLayout>()->position());
   EXPECT_NEAR(centre.x, tap.x, 1.0f);
   EXPECT_NEAR(centre.y, tap.y, 1.0f);
 
   float alpha = ring->color.a;
-  glm::vec2 size = ring->sceneObject()->GetComponent<platform::ui::RectTransform>()->sizeDelta;
+  glm::vec2 size = ring->sceneObject()->Get<platform::ui::RectLayout>()->size;
   engine.RunFrames(6);
   EXPECT_LT(ring->color.a, alpha);
-  EXPECT_GT(ring->sceneObject()->GetComponent<platform::ui::RectTransform>()->sizeDelta.x, size.x);
+  EXPECT_GT(ring->sceneObject()->Get<platform::ui::RectLayout>()->size.x, size.x);
   engine.RunFrames(10);
   EXPECT_TRUE(shown().empty());
 }

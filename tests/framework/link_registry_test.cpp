@@ -35,7 +35,7 @@ class PlainOther : public Object, public IOther {};
 
 class InjectorTest : public ::testing::Test {
  protected:
-  InjectorTest() : engine(test::MemoryEngine()) { injector = CreateObject("hero")->AddComponent<SharedObject>(); }
+  InjectorTest() : engine(test::MemoryEngine()) { injector = CreateObject("hero")->Attach<SharedObject>(); }
   Engine engine;
   SharedObject* injector;
 };
@@ -50,7 +50,7 @@ TEST_F(InjectorTest, InternalLinksMatchByTypeThenNameInArrayOrder) {
 
 TEST_F(InjectorTest, ReferenceLinksComeBeforeValuesWhateverTheOrder) {
   injector->AddValue("thing", std::make_shared<PlainThing>());
-  auto* component = injector->sceneObject()->AddComponent<ThingComponent>();
+  auto* component = injector->sceneObject()->Attach<ThingComponent>();
   injector->AddReference("thing", component);
   EXPECT_EQ(injector->GetInternalLink<IThing>(), component);
   EXPECT_EQ(injector->GetInternalLink<IThing>("thing"), component);
@@ -133,7 +133,7 @@ TEST_F(InjectorTest, RegistratorsRegisterAtCreationAndLeaveWithTheirObject) {
   PlainOther named;
   auto makeRegistrator = [&](const char* objectName, bool withName) {
     BuildScope build;
-    auto* registrator = CreateObject(objectName)->AddComponent<SceneLinkRegistrator>();
+    auto* registrator = CreateObject(objectName)->Attach<SceneLinkRegistrator>();
     registrator->_typeLinks = {&shared};
     if (withName) registrator->_namedLinks = {{"named", &named}};
     return registrator->sceneObject();
@@ -158,7 +158,7 @@ TEST_F(InjectorTest, DuplicateNameStopsTheRegistratorButKeepsTheHolder) {
   {
     BuildScope build;
     object = CreateObject("scene");
-    auto* registrator = object->AddComponent<SceneLinkRegistrator>();
+    auto* registrator = object->Attach<SceneLinkRegistrator>();
     registrator->_typeLinks = {&clash};
     registrator->_namedLinks = {{"room", &clash}, {"later", &later}};
   }

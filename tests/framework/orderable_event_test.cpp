@@ -109,8 +109,8 @@ TEST(OrderableEventTest, DelUnderUnknownKeyFailsAndEmptiedKeyStays) {
 
 TEST(OrderableEventTest, InjectorsHandOutOneEventPerTypeInternalAndExternal) {
   Engine engine(test::MemoryEngine());
-  auto* one = CreateObject("one")->AddComponent<SharedObject>();
-  auto* two = CreateObject("two")->AddComponent<SharedObject>();
+  auto* one = CreateObject("one")->Attach<SharedObject>();
+  auto* two = CreateObject("two")->Attach<SharedObject>();
   IInjector& a = *one;
   IInjector& b = *two;
   EXPECT_EQ(&a.GetInternalEvent<int>(), &a.GetInternalEvent<int>());

@@ -12,7 +12,7 @@ namespace {
 
 class SharedVariablesTest : public ::testing::Test {
  protected:
-  SharedVariablesTest() : engine(test::MemoryEngine()) { injector = CreateObject("hero")->AddComponent<SharedObject>(); }
+  SharedVariablesTest() : engine(test::MemoryEngine()) { injector = CreateObject("hero")->Attach<SharedObject>(); }
   Engine engine;
   SharedObject* injector;
 };

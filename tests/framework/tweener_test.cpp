@@ -25,7 +25,7 @@ class TweenerTest : public ::testing::Test {
   }
   TweenerTest() : engine(QuarterSteps()) {
     mover = CreateObject("mover");
-    runner = CreateObject("runner")->AddComponent<Component>();
+    runner = CreateObject("runner")->Attach<Component>();
     engine.RunFrames(1);  // the first step advances by one frame's time
   }
   // Starts the routine and records the x of the mover after the start and after every

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& model = fuzz::Game().playerModel;
   auto& worn = model.dressedParts();
-  platform::Settings::SetString(Client::Players::DressedParts::kSaveKey, fuzz::Text(data, size));
+  platform::Settings::WriteString(Client::Players::DressedParts::kSaveKey, fuzz::Text(data, size));
   model.Load();
   for (int slot = 0; slot < worn.GetCount(); ++slot) {
     fuzz::Check(worn.Get(slot) != nullptr, "every slot holds an element");
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   model.Save();
   std::string problem;
   auto keys = Client::StoredRecords::ReadDressedParts(
-      platform::Settings::GetString(Client::Players::DressedParts::kSaveKey), &problem);
+      platform::Settings::ReadString(Client::Players::DressedParts::kSaveKey), &problem);
   fuzz::Check(keys && problem.empty() && keys->size() == 6, "the saved record reads back clean");
   for (int slot = 0; slot < 6; ++slot)
     fuzz::Check(model.GetElement((*keys)[static_cast<size_t>(slot)]) == worn.Get(slot), "the saved keys name the outfit");

@@ -6,7 +6,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& model = fuzz::Game().playerModel;
-  platform::Settings::SetString(model._availableParts[0].saveKey(), fuzz::Text(data, size));
+  platform::Settings::WriteString(model._availableParts[0].saveKey(), fuzz::Text(data, size));
   model.Load();
   fuzz::Check(model.allElementsCount() == static_cast<int>(model._availableParts.size()), "every element is listed");
   fuzz::Check(model.GetElement(model._availableParts[0].saveKey()) == model.GetElement(0), "the element keeps its key");

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   auto& enemy = fuzz::Game().enemyModel;
-  platform::Settings::SetString(Client::Characters::EnemyModel::kSaveKey, fuzz::Text(data, size));
+  platform::Settings::WriteString(Client::Characters::EnemyModel::kSaveKey, fuzz::Text(data, size));
   enemy.Load();
   float speed = enemy.attackSpeed().value();
   fuzz::Check(std::isfinite(speed) && speed > 0.0f, "the speed is usable");

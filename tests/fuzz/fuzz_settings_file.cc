@@ -41,7 +41,7 @@ struct Read {
 };
 
 Read ReadKey(const platform::SettingsStore& store, const char* key) {
-  return {store.GetInt(key, -7), store.GetFloat(key, -7.0f), store.GetString(key, "absent")};
+  return {store.ReadInt(key, -7), store.ReadFloat(key, -7.0f), store.ReadString(key, "absent")};
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   store.Load();
   Read before[std::size(Client::StoredKeys::kFixed)];
   for (size_t i = 0; i < std::size(before); ++i) before[i] = ReadKey(store, Client::StoredKeys::kFixed[i].key);
-  store.SetInt("fuzz.touched", 1);  // something to write
+  store.WriteInt("fuzz.touched", 1);  // something to write
   if (!store.Save()) return 0;      // a file the store must leave alone
 
   platform::SettingsStore again(file);

@@ -9,11 +9,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Client::TabModel& tab = *fuzz::Game().tabModels[0];
-  platform::Settings::SetString(tab._saveKey, fuzz::Text(data, size));
+  platform::Settings::WriteString(tab._saveKey, fuzz::Text(data, size));
   tab.Load();
   tab.Save();
   std::string problem;
-  auto flags = Client::StoredRecords::ReadTab(platform::Settings::GetString(tab._saveKey), &problem);
+  auto flags = Client::StoredRecords::ReadTab(platform::Settings::ReadString(tab._saveKey), &problem);
   fuzz::Check(flags && problem.empty(), "the saved record reads back clean");
   fuzz::Check(static_cast<int>(flags->size()) == tab.GetSlotModelsCount(), "one flag per slot");
   for (int i = 0; i < tab.GetSlotModelsCount(); ++i)

@@ -78,7 +78,7 @@ TEST_F(DressedPartsTest, WornSuperAttackLookupGoesBySlotOrder) {
 }
 
 TEST_F(DressedPartsTest, StoredOutfitIsRestoredWithOneDevLine) {
-  Settings::SetString(DressedParts::kSaveKey, R"({"list":["k6","k7","k2","k3","k4","k5"]})");
+  Settings::WriteString(DressedParts::kSaveKey, R"({"list":["k6","k7","k2","k3","k4","k5"]})");
   LogCapture log;
   c.model.Load();
   EXPECT_EQ(worn().Get(PartType::Head), c.model.GetElement("k6"));
@@ -87,7 +87,7 @@ TEST_F(DressedPartsTest, StoredOutfitIsRestoredWithOneDevLine) {
   EXPECT_TRUE(log.Contains(R"(DressedParts.Load({"list":["k6","k7","k2","k3","k4","k5"]}))"));
   worn().Set(c.model.GetElement("k0"));
   c.model.Save();
-  EXPECT_EQ(Settings::GetString(DressedParts::kSaveKey), R"({"list":["k0","k7","k2","k3","k4","k5"]})");
+  EXPECT_EQ(Settings::ReadString(DressedParts::kSaveKey), R"({"list":["k0","k7","k2","k3","k4","k5"]})");
 }
 
 TEST_F(DressedPartsTest, BadStoredOutfitFillsEmptySlotsFromTheStartingOutfit) {
@@ -112,7 +112,7 @@ TEST_F(DressedPartsTest, BadStoredOutfitFillsEmptySlotsFromTheStartingOutfit) {
       {"empty keys", R"({"list":["","","","","",""]})", "k0"},
   };
   for (const Case& k : cases) {
-    Settings::SetString(DressedParts::kSaveKey, k.stored);
+    Settings::WriteString(DressedParts::kSaveKey, k.stored);
     LogCapture log;
     c.model.Load();
     ExpectEverySlotFilled(k.what);
@@ -122,7 +122,7 @@ TEST_F(DressedPartsTest, BadStoredOutfitFillsEmptySlotsFromTheStartingOutfit) {
 }
 
 TEST_F(DressedPartsTest, StoredOutfitOfTheWrongKindIsRepaired) {
-  Settings::SetInt(DressedParts::kSaveKey, 3);
+  Settings::WriteInt(DressedParts::kSaveKey, 3);
   LogCapture log;
   c.model.Load();
   ExpectEverySlotFilled("int");
@@ -131,7 +131,7 @@ TEST_F(DressedPartsTest, StoredOutfitOfTheWrongKindIsRepaired) {
 
 TEST_F(DressedPartsTest, SaveBeforeLoadWritesNothing) {
   worn().Save();
-  EXPECT_FALSE(Settings::HasKey(DressedParts::kSaveKey));
+  EXPECT_FALSE(Settings::Has(DressedParts::kSaveKey));
 }
 
 }  // namespace

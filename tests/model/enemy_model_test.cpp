@@ -45,7 +45,7 @@ TEST_F(EnemyModelTest, SaveAndLoadKeepTheExactValue) {
   model.attackSpeed().Up();
   model.attackSpeed().Up();
   model.Save();
-  std::string stored = Settings::GetString(EnemyModel::kSaveKey);
+  std::string stored = Settings::ReadString(EnemyModel::kSaveKey);
   EXPECT_EQ(stored.rfind(R"({"attackSpeed":1.2)", 0), 0u) << stored;
   float saved = speed();
   EnemyModel again;
@@ -54,7 +54,7 @@ TEST_F(EnemyModelTest, SaveAndLoadKeepTheExactValue) {
 }
 
 TEST_F(EnemyModelTest, StoredValueOutsideTheBoundsIsKept) {
-  Settings::SetString(EnemyModel::kSaveKey, R"({"attackSpeed":5.0})");
+  Settings::WriteString(EnemyModel::kSaveKey, R"({"attackSpeed":5.0})");
   LogCapture log;
   model.Load();
   EXPECT_FLOAT_EQ(speed(), 5.0f);
@@ -81,13 +81,13 @@ TEST_F(EnemyModelTest, BadStoredSpeedStartsOverWithOneWarning) {
   };
   for (const Case& k : cases) {
     model.attackSpeed().setValue(7.0f);
-    Settings::SetString(EnemyModel::kSaveKey, k.stored);
+    Settings::WriteString(EnemyModel::kSaveKey, k.stored);
     LogCapture log;
     model.Load();
     EXPECT_FLOAT_EQ(speed(), k.speed) << k.stored;
     EXPECT_EQ(log.Count(LogLevel::Warning), 1) << k.stored;
   }
-  Settings::SetFloat(EnemyModel::kSaveKey, 2.0f);
+  Settings::WriteFloat(EnemyModel::kSaveKey, 2.0f);
   LogCapture log;
   model.Load();
   EXPECT_FLOAT_EQ(speed(), 1.0f) << "a stored float instead of the record";

@@ -28,7 +28,7 @@ class PlayerModelTest : public ::testing::Test {
     c.AddElement(c.AddPart(PartType::Head, SuperAttackType::Flash), 2);
   }
   void LoadWithExperience(int experience) {
-    Settings::SetInt(PlayerModel::kExperienceKey, experience);
+    Settings::WriteInt(PlayerModel::kExperienceKey, experience);
     c.model.Load();
   }
   Engine engine;
@@ -72,7 +72,7 @@ TEST_F(PlayerModelTest, AddingExperienceOpensElementsOneByOne) {
   EXPECT_FALSE(c.model.AddSkillsExperience());
   EXPECT_EQ(c.model.openElementsExperience(), 4) << "nothing is added once all are open";
   c.model.Save();
-  EXPECT_EQ(Settings::GetInt(PlayerModel::kExperienceKey), 4);
+  EXPECT_EQ(Settings::ReadInt(PlayerModel::kExperienceKey), 4);
 }
 
 TEST_F(PlayerModelTest, NothingOpenWhenTheFirstRequirementIsNotMet) {
@@ -98,10 +98,10 @@ TEST_F(PlayerModelTest, StoredExperienceThatIsNotACountStartsFromZero) {
     int warnings;
   };
   const Case cases[] = {
-      {"negative", [] { Settings::SetInt(PlayerModel::kExperienceKey, -3); }, 0, 1},
-      {"text", [] { Settings::SetString(PlayerModel::kExperienceKey, "lots"); }, 0, 1},
-      {"fraction", [] { Settings::SetFloat(PlayerModel::kExperienceKey, 2.5f); }, 0, 1},
-      {"number as text", [] { Settings::SetString(PlayerModel::kExperienceKey, "2"); }, 2, 0},
+      {"negative", [] { Settings::WriteInt(PlayerModel::kExperienceKey, -3); }, 0, 1},
+      {"text", [] { Settings::WriteString(PlayerModel::kExperienceKey, "lots"); }, 0, 1},
+      {"fraction", [] { Settings::WriteFloat(PlayerModel::kExperienceKey, 2.5f); }, 0, 1},
+      {"number as text", [] { Settings::WriteString(PlayerModel::kExperienceKey, "2"); }, 2, 0},
   };
   for (const Case& k : cases) {
     k.store();
@@ -114,16 +114,16 @@ TEST_F(PlayerModelTest, StoredExperienceThatIsNotACountStartsFromZero) {
 
 TEST_F(PlayerModelTest, ElementRecordsAreReadButNeverWritten) {
   BuildNine();
-  Settings::SetString("k6", "{}");
-  Settings::SetString("k7", "not json");
+  Settings::WriteString("k6", "{}");
+  Settings::WriteString("k7", "not json");
   LogCapture log;
   c.model.Load();
   EXPECT_EQ(c.model.allElementsCount(), 9);
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains("k7"));
   c.model.Save();
-  EXPECT_FALSE(Settings::HasKey("k0"));
-  EXPECT_EQ(Settings::GetString("k7"), "not json");
+  EXPECT_FALSE(Settings::Has("k0"));
+  EXPECT_EQ(Settings::ReadString("k7"), "not json");
 }
 
 TEST_F(PlayerModelTest, ElementLookups) {

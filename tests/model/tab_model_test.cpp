@@ -46,7 +46,7 @@ TEST_F(TabModelTest, SaveWritesTheOpenFlagsInSlotOrder) {
   tab.GetSlotModel(0).isOpen = true;
   tab.GetSlotModel(2).isOpen = true;
   tab.Save();
-  EXPECT_EQ(Settings::GetString("tab.test"), R"({"isOpenArray":[true,false,true,false]})");
+  EXPECT_EQ(Settings::ReadString("tab.test"), R"({"isOpenArray":[true,false,true,false]})");
   tab.GetSlotModel(0).isOpen = false;
   tab.Load();
   EXPECT_EQ(Flags(), (std::vector<bool>{true, false, true, false}));
@@ -75,13 +75,13 @@ TEST_F(TabModelTest, StoredRecordsOfOtherLengthsAndBadRecords) {
   };
   for (const Case& k : cases) {
     for (size_t i = 0; i < tab._slotModels.size(); ++i) tab._slotModels[i].isOpen = i % 2 == 1;
-    Settings::SetString("tab.test", k.stored);
+    Settings::WriteString("tab.test", k.stored);
     LogCapture log;
     tab.Load();
     EXPECT_EQ(Flags(), k.flags) << k.what;
     EXPECT_EQ(log.Count(LogLevel::Warning), k.warnings) << k.what;
   }
-  Settings::SetInt("tab.test", 1);
+  Settings::WriteInt("tab.test", 1);
   LogCapture log;
   tab.Load();
   EXPECT_EQ(Flags(), (std::vector<bool>{false, false, false, false}));

@@ -59,8 +59,8 @@ class EventRecorder : public Component, public IRootMotionListener {
 
  protected:
   bool OnMessage(std::string_view message) override {
-    auto* animator = sceneObject()->GetComponent<Animator>();
-    heard.push_back({std::string(message), Time::frameCount(),
+    auto* animator = sceneObject()->Get<Animator>();
+    heard.push_back({std::string(message), GameTime::frame(),
                      std::string(animator->CurrentState(0).name), animator->IsInTransition(0)});
     return true;
   }
@@ -77,7 +77,7 @@ class UpdateCounter : public StateHook {
  public:
   void OnStateStep(Animator& animator, const PlaybackState& info, int layerIndex) override {
     EXPECT_EQ(layerIndex, 0);
-    EXPECT_TRUE(info.IsName("Attack"));
+    EXPECT_TRUE(info.Is("Attack"));
     ++g_updates->calls[&animator];
     g_updates->copies[&animator].insert(this);
   }
@@ -86,11 +86,11 @@ class UpdateCounter : public StateHook {
 class AnimatorTest : public ::testing::Test {
  protected:
   AnimatorTest() : engine(test::MemoryEngine()) {
-    controller = std::make_shared<AnimatorController>("Test");
+    controller = std::make_shared<AnimationController>("Test");
     controller->AddFloat("attackSpeed", 1.0f);
     controller->AddInteger("attackId", 0);
     controller->AddState("Idle", SpineClip("Idle", 0.0f, true, {{0.25f, "OnIdleBeat"}}));
-    AnimatorState& attack = controller->AddState("Attack", SpineClip("Attack", 90.0f, false, {{0.5f, "OnAnimAttack"}}));
+    AnimationState& attack = controller->AddState("Attack", SpineClip("Attack", 90.0f, false, {{0.5f, "OnAnimAttack"}}));
     attack.speedParameter = "attackSpeed";
     controller->AddState("Guard", SpineClip("Guard", -90.0f, true));
     auto walk = std::make_shared<AnimationClip>("Walk", 1.0f, true);
@@ -109,8 +109,8 @@ class AnimatorTest : public ::testing::Test {
     SceneObject* hips = CreateObject("Hips", model);
     SceneObject* spine = CreateObject("Spine", hips);
     CreateObject("RightHand", spine);
-    recorder = model->AddComponent<EventRecorder>();
-    auto* animator = model->AddComponent<Animator>();
+    recorder = model->Attach<EventRecorder>();
+    auto* animator = model->Attach<Animator>();
     animator->setController(controller);
     return animator;
   }
@@ -118,14 +118,14 @@ class AnimatorTest : public ::testing::Test {
   float SpineYaw(Animator* animator) { return YawOf(animator->FindBone("Spine")->localRotation()); }
 
   Engine engine;
-  std::shared_ptr<AnimatorController> controller;
+  std::shared_ptr<AnimationController> controller;
   EventRecorder* recorder = nullptr;
 };
 
 TEST_F(AnimatorTest, CrossFadeKeepsTheOldStateCurrentUntilItsFixedTimeHasPassed) {
   Animator* animator = MakeModel();
   engine.RunFrames(30);
-  ASSERT_TRUE(animator->CurrentState(0).IsName("Idle"));
+  ASSERT_TRUE(animator->CurrentState(0).Is("Idle"));
 
   // 0.24 s ends within the 15th step of 1/60 s.
   animator->CrossFade("Attack", 0.24f);
@@ -133,7 +133,7 @@ TEST_F(AnimatorTest, CrossFadeKeepsTheOldStateCurrentUntilItsFixedTimeHasPassed)
   for (int frame = 1; frame <= 14; ++frame) {
     engine.Step();
     PlaybackState current = animator->CurrentState(0);
-    ASSERT_TRUE(current.IsName("Idle")) << "frame " << frame;
+    ASSERT_TRUE(current.Is("Idle")) << "frame " << frame;
     ASSERT_TRUE(animator->IsInTransition(0));
     EXPECT_NEAR(current.progress, (30 + frame) * kStep, 1e-4f);
     EXPECT_NEAR(animator->NextState(0).progress, frame * kStep, 1e-4f);
@@ -144,8 +144,8 @@ TEST_F(AnimatorTest, CrossFadeKeepsTheOldStateCurrentUntilItsFixedTimeHasPassed)
 
   engine.Step();
   PlaybackState current = animator->CurrentState(0);
-  EXPECT_TRUE(current.IsName("Attack"));
-  EXPECT_FALSE(current.IsName("Idle"));
+  EXPECT_TRUE(current.Is("Attack"));
+  EXPECT_FALSE(current.Is("Idle"));
   EXPECT_FALSE(animator->IsInTransition(0));
   EXPECT_TRUE(animator->NextState(0).name.empty());
   EXPECT_NEAR(current.progress, 15 * kStep, 1e-4f);
@@ -171,7 +171,7 @@ TEST_F(AnimatorTest, ACrossFadeCanStartPartWayIntoTheClipAndFiresAnEventThereOnI
       if (heard.message == "OnAnimAttack") blowFrame = static_cast<int>(heard.frame - first) + 1;
     // From the blow itself it fires at once; 0.04 s before it, in the third step of 1/60 s.
     EXPECT_EQ(blowFrame, c.startTime == 0.5f ? 1 : 3) << c.duration << " " << c.startTime;
-    animator->sceneObject()->SetActive(false);
+    animator->sceneObject()->SetOn(false);
   }
 }
 
@@ -181,7 +181,7 @@ TEST_F(AnimatorTest, ACrossFadeOfNoNumberOfSecondsSwitchesAtOnce) {
   animator->CrossFade("Attack", std::nanf(""));
   EXPECT_FALSE(animator->IsInTransition(0));
   engine.Step();
-  EXPECT_TRUE(animator->CurrentState(0).IsName("Attack"));
+  EXPECT_TRUE(animator->CurrentState(0).Is("Attack"));
   EXPECT_NEAR(SpineYaw(animator), 90.0f, 0.01f);
 }
 
@@ -191,7 +191,7 @@ TEST_F(AnimatorTest, NormalisedTimeCountsLoopsAndFollowsTheSpeedParameter) {
   EXPECT_NEAR(animator->CurrentState(0).progress, 1.5f, 1e-4f);
 
   // A clip that does not loop holds its last pose while its time goes on.
-  animator->SetFloat("attackSpeed", 2.0f);
+  animator->SetFloatParameter("attackSpeed", 2.0f);
   animator->Play("Attack");
   engine.RunFrames(45);
   PlaybackState attack = animator->CurrentState(0);
@@ -200,9 +200,9 @@ TEST_F(AnimatorTest, NormalisedTimeCountsLoopsAndFollowsTheSpeedParameter) {
   EXPECT_NEAR(SpineYaw(animator), 90.0f, 0.01f);
 
   // An inactive model does not play.
-  animator->sceneObject()->SetActive(false);
+  animator->sceneObject()->SetOn(false);
   engine.RunFrames(30);
-  animator->sceneObject()->SetActive(true);
+  animator->sceneObject()->SetOn(true);
   EXPECT_NEAR(animator->CurrentState(0).progress, 1.5f, 1e-4f);
 }
 
@@ -254,7 +254,7 @@ TEST_F(AnimatorTest, RootMotionIsHandedToTheModelOnlyWhenApplied) {
   EXPECT_EQ(model->position(), glm::vec3(0.0f));
   EXPECT_EQ(animator->FindBone("Hips")->localPosition(), glm::vec3(0.0f));
 
-  animator->applyRootMotion = true;
+  animator->followRootMotion = true;
   engine.RunFrames(90);  // 1.5 s at one unit a second, across a loop of the clip
   EXPECT_EQ(recorder->rootMotionSteps, 90);
   EXPECT_NEAR(recorder->moved.x, 1.5f, 1e-3f);
@@ -301,39 +301,39 @@ TEST_F(AnimatorTest, ABlendCutShortStartsFromThePoseShownAndAnUnshownOneLeavesNo
   animator->CrossFade("Guard", 0.5f);
   engine.Step();
   EXPECT_NEAR(SpineYaw(animator), shown - 135.0f / 30.0f, 0.5f);  // no jump
-  EXPECT_TRUE(animator->CurrentState(0).IsName("Attack"));
-  EXPECT_TRUE(animator->NextState(0).IsName("Guard"));
+  EXPECT_TRUE(animator->CurrentState(0).Is("Attack"));
+  EXPECT_TRUE(animator->NextState(0).Is("Guard"));
 
   // A fade into the state already being faded into goes on; it does not restart.
   animator->CrossFade("Guard", 0.5f);
   engine.RunFrames(29);
-  EXPECT_TRUE(animator->CurrentState(0).IsName("Guard"));
+  EXPECT_TRUE(animator->CurrentState(0).Is("Guard"));
   EXPECT_NEAR(SpineYaw(animator), -90.0f, 0.01f);
 
   // Two fades asked for in one frame: only the second plays, the first never sounds.
   recorder->heard.clear();
-  animator->SetFloat("attackSpeed", 3.0f);
+  animator->SetFloatParameter("attackSpeed", 3.0f);
   animator->CrossFade("Attack", 0.25f);
   animator->CrossFade("Idle", 0.25f);
   engine.RunFrames(60);
-  EXPECT_TRUE(animator->CurrentState(0).IsName("Idle"));
+  EXPECT_TRUE(animator->CurrentState(0).Is("Idle"));
   for (auto& heard : recorder->heard) EXPECT_NE(heard.message, "OnAnimAttack");
 }
 
 TEST_F(AnimatorTest, ParametersAndStatesByNameWarnWhenUnknown) {
   Animator* animator = MakeModel();
-  EXPECT_FLOAT_EQ(animator->GetFloat("attackSpeed"), 1.0f);
-  animator->SetInteger("attackId", 2);
-  EXPECT_EQ(animator->GetInteger("attackId"), 2);
+  EXPECT_FLOAT_EQ(animator->floatParameter("attackSpeed"), 1.0f);
+  animator->SetIntParameter("attackId", 2);
+  EXPECT_EQ(animator->intParameter("attackId"), 2);
 
   LogCapture log;
-  animator->SetFloat("attackId", 3.0f);  // wrong kind
-  animator->SetFloat("missing", 1.0f);
-  EXPECT_EQ(animator->GetInteger("attackId"), 2);
+  animator->SetFloatParameter("attackId", 3.0f);  // wrong kind
+  animator->SetFloatParameter("missing", 1.0f);
+  EXPECT_EQ(animator->intParameter("attackId"), 2);
   animator->CrossFade("Nowhere", 0.25f);
   EXPECT_EQ(log.Count(LogLevel::Warning), 3);
   EXPECT_TRUE(log.Contains("Animator.CrossFade(notFoundState=Nowhere)"));
-  EXPECT_TRUE(animator->CurrentState(0).IsName("Idle"));
+  EXPECT_TRUE(animator->CurrentState(0).Is("Idle"));
   EXPECT_FALSE(animator->IsInTransition(0));
 
   EXPECT_EQ(animator->GetBone(HumanBone::RightHand)->name(), "RightHand");
@@ -344,13 +344,13 @@ TEST_F(AnimatorTest, APartOutsideTheRigFollowsItsBoneFromTheFrameItIsShown) {
   Animator* animator = MakeModel();
   animator->Play("Attack");
   SceneObject* part = CreateObject("Part", animator->sceneObject());
-  part->SetActive(false);
-  auto* follower = part->AddComponent<BoneFollower>();
+  part->SetOn(false);
+  auto* follower = part->Attach<BoneFollower>();
   follower->bone = animator->FindBone("Spine");
   follower->localOffset = glm::vec3(0, 0, 0.1f);
   engine.Step();
 
-  part->SetActive(true);
+  part->SetOn(true);
   EXPECT_NEAR(YawOf(part->rotation()), 90.0f, 0.01f);
   EXPECT_NEAR(part->position().x, 0.1f, 1e-5f);  // 0.1 forward of a spine turned to +x
   animator->CrossFade("Guard", 0.24f);
@@ -392,7 +392,7 @@ TEST_F(AnimatorTest, WhereNothingIsDrawnBonesArePosedWhenAskedAsTheyWouldHaveBee
 
   // A follower the game reads asks for the pose itself.
   SceneObject* shield = CreateObject("Shield", animator->sceneObject());
-  auto* follower = shield->AddComponent<BoneFollower>(animator->FindBone("Spine"));
+  auto* follower = shield->Attach<BoneFollower>(animator->FindBone("Spine"));
   follower->followUndrawn = true;
   animator->Play("Guard");
   undrawn.RunFrames(2);

@@ -17,7 +17,7 @@ void ExpectNear(const glm::vec3& a, const glm::vec3& b, const char* what) {
 
 // Where the follower should be: the bone's world placement times the offset.
 void ExpectOnBone(const SceneObject& follower, const SceneObject& bone, const BoneFollower& f) {
-  ExpectNear(follower.position(), bone.TransformPoint(f.localOffset), "position");
+  ExpectNear(follower.position(), bone.LocalToWorldPoint(f.localOffset), "position");
   glm::quat expected = bone.rotation() * f.localRotation;
   EXPECT_NEAR(std::abs(glm::dot(follower.rotation(), expected)), 1.0f, 1e-4f) << "rotation";
 }
@@ -37,9 +37,9 @@ class BoneFollowerTest : public ::testing::Test {
     SceneObject* holder = CreateObject("Parts", model);
     holder->setLocalPosition({0.1f, 0.05f, 0});  // an offset holder proves nothing is assumed identity
     part = CreateObject("Arm", holder);
-    part->SetActive(false);
+    part->SetOn(false);
     piece = CreateObject("Piece", part);
-    follower = piece->AddComponent<BoneFollower>(bone, glm::vec3(0, -0.1f, 0.05f),
+    follower = piece->Attach<BoneFollower>(bone, glm::vec3(0, -0.1f, 0.05f),
                                                  glm::angleAxis(0.4f, glm::vec3(1, 0, 0)));
   }
 
@@ -59,7 +59,7 @@ class BoneFollowerTest : public ::testing::Test {
 TEST_F(BoneFollowerTest, SnapsOntoItsBoneWhenSwitchedOnAndFollowsItEveryFrame) {
   engine.Step();
   Pose(0.8f);
-  part->SetActive(true);  // no frame has run since the pose changed
+  part->SetOn(true);  // no frame has run since the pose changed
   ExpectOnBone(*piece, *bone, *follower);
 
   for (float t : {0.2f, 1.1f, -0.6f}) {
@@ -76,12 +76,12 @@ TEST_F(BoneFollowerTest, AnInactivePartDoesNotMoveUntilItIsShown) {
   Pose(1.0f);
   engine.Step();
   EXPECT_EQ(piece->localPosition(), before);
-  part->SetActive(true);
+  part->SetOn(true);
   ExpectOnBone(*piece, *bone, *follower);
 }
 
 TEST_F(BoneFollowerTest, KeepsFollowingWhenTheBoneMovesToAnotherBranchOrIsGone) {
-  part->SetActive(true);
+  part->SetOn(true);
   SceneObject* elsewhere = CreateObject("Elsewhere");
   elsewhere->setLocalPosition({-4, 2, 3});
   bone->SetParent(elsewhere, false);
@@ -105,17 +105,17 @@ TEST(BoneFollowerUndrawnTest, OnlyFollowersTheGameReadsKeepFollowing) {
   SceneObject* bone = CreateObject("Bone", model);
   bone->setLocalPosition({0, 1, 0});
   SceneObject* part = CreateObject("Part", model);
-  part->SetActive(false);
+  part->SetOn(false);
   BoneFollower* followers[2];
   for (bool readByGame : {false, true}) {
     SceneObject* piece = CreateObject("Piece", part);
-    followers[readByGame] = piece->AddComponent<BoneFollower>(bone, glm::vec3(0, 0.2f, 0));
+    followers[readByGame] = piece->Attach<BoneFollower>(bone, glm::vec3(0, 0.2f, 0));
     followers[readByGame]->followUndrawn = readByGame;
   }
   engine.Step();
-  part->SetActive(true);
+  part->SetOn(true);
   glm::vec3 snapped = followers[0]->sceneObject()->position();
-  ExpectNear(snapped, bone->TransformPoint({0, 0.2f, 0}), "snapped on when shown");
+  ExpectNear(snapped, bone->LocalToWorldPoint({0, 0.2f, 0}), "snapped on when shown");
 
   bone->setLocalRotation(glm::angleAxis(1.0f, glm::vec3(0, 0, 1)));
   engine.Step();

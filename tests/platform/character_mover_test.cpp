@@ -17,7 +17,7 @@ class CharacterMoverTest : public ::testing::Test {
   CharacterMover* Make(const char* name, glm::vec3 position) {
     SceneObject* object = CreateObject(name);
     object->setPosition(position);
-    auto* mover = object->AddComponent<CharacterMover>();
+    auto* mover = object->Attach<CharacterMover>();
     mover->radius = 0.35f;
     return mover;
   }

@@ -29,20 +29,20 @@ class Probe : public Component {
   std::string tag;
 
  protected:
-  void Awake() override { Trace(tag + ".Awake"); }
-  void OnEnable() override { Trace(tag + ".OnEnable"); }
+  void OnCreate() override { Trace(tag + ".OnCreate"); }
+  void OnTurnOn() override { Trace(tag + ".OnTurnOn"); }
   void Start() override { Trace(tag + ".Start"); }
   void Update() override { Trace(tag + ".Update"); }
   void AfterUpdate() override { Trace(tag + ".AfterUpdate"); }
-  void OnDisable() override { Trace(tag + ".OnDisable"); }
-  void OnDestroy() override { Trace(tag + ".OnDestroy"); }
+  void OnTurnOff() override { Trace(tag + ".OnTurnOff"); }
+  void OnTeardown() override { Trace(tag + ".OnTeardown"); }
 
  private:
   int _priority;
 };
 
 Probe* AddProbe(SceneObject* object, const std::string& tag, int priority = 0) {
-  auto* probe = object->AddComponent<Probe>(priority);
+  auto* probe = object->Attach<Probe>(priority);
   probe->tag = tag;
   return probe;
 }
@@ -64,9 +64,9 @@ TEST_F(EngineTest, SceneLoadRunsCreationStepsInPriorityOrderThenStartBeforeUpdat
     AddProbe(b, "first", -10000);
     AddProbe(b, "mid", -100);
   });
-  engine.LoadSceneNow("S");
-  EXPECT_EQ(trace, (std::vector<std::string>{"first.Awake", "first.OnEnable", "mid.Awake", "mid.OnEnable", "zero.Awake",
-                                             "zero.OnEnable", "late.Awake", "late.OnEnable"}));
+  engine.OpenSceneNow("S");
+  EXPECT_EQ(trace, (std::vector<std::string>{"first.OnCreate", "first.OnTurnOn", "mid.OnCreate", "mid.OnTurnOn", "zero.OnCreate",
+                                             "zero.OnTurnOn", "late.OnCreate", "late.OnTurnOn"}));
   trace.clear();
   engine.Step();
   EXPECT_EQ(trace, (std::vector<std::string>{"first.Start", "mid.Start", "zero.Start", "late.Start", "zero.Update",
@@ -90,7 +90,7 @@ TEST_F(EngineTest, ComponentsSwitchedMidFrameRunFromTheirPlaceInAttachOrder) {
   SceneObject* o = CreateObject("o");
   Probe* before = AddProbe(o, "before");
   Probe* self = AddProbe(o, "self");
-  auto* switcher = o->AddComponent<Switcher>();
+  auto* switcher = o->Attach<Switcher>();
   Probe* after = AddProbe(o, "after");
   Probe* later = AddProbe(o, "later");
   engine.Step();
@@ -101,13 +101,13 @@ TEST_F(EngineTest, ComponentsSwitchedMidFrameRunFromTheirPlaceInAttachOrder) {
   switcher->switches = {{before, true}, {later, true}, {after, false}};
   trace.clear();
   engine.Step();
-  EXPECT_EQ(trace, (std::vector<std::string>{"self.Update", "switcher.Update", "before.OnEnable", "later.OnEnable",
-                                             "after.OnDisable", "later.Update", "before.AfterUpdate", "self.AfterUpdate",
+  EXPECT_EQ(trace, (std::vector<std::string>{"self.Update", "switcher.Update", "before.OnTurnOn", "later.OnTurnOn",
+                                             "after.OnTurnOff", "later.Update", "before.AfterUpdate", "self.AfterUpdate",
                                              "later.AfterUpdate"}));
   trace.clear();
   self->setEnabled(false);
   engine.Step();
-  EXPECT_EQ(trace, (std::vector<std::string>{"self.OnDisable", "before.Update", "switcher.Update", "later.Update",
+  EXPECT_EQ(trace, (std::vector<std::string>{"self.OnTurnOff", "before.Update", "switcher.Update", "later.Update",
                                              "before.AfterUpdate", "later.AfterUpdate"}));
 }
 
@@ -132,20 +132,20 @@ class Quiet : public Component {};
 // and after they are switched off and on again.
 TEST_F(EngineTest, EachFrameWalkVisitsTheComponentsWithItsMoment) {
   SceneObject* o = CreateObject("o");
-  auto* a = o->AddComponent<UpdateOnly>();
+  auto* a = o->Attach<UpdateOnly>();
   a->tag = "a";
-  o->AddComponent<AfterUpdateOnly>()->tag = "b";
-  o->AddComponent<Quiet>();
-  o->AddComponent<UpdateOnly>()->tag = "c";
-  o->AddComponent<AfterUpdateOnly>()->tag = "d";
+  o->Attach<AfterUpdateOnly>()->tag = "b";
+  o->Attach<Quiet>();
+  o->Attach<UpdateOnly>()->tag = "c";
+  o->Attach<AfterUpdateOnly>()->tag = "d";
   for (int frame = 0; frame < 4; ++frame) {
     if (frame == 2) {
       a->setEnabled(false);
       a->setEnabled(true);
     }
     if (frame == 3) {
-      o->SetActive(false);
-      o->SetActive(true);
+      o->SetOn(false);
+      o->SetOn(true);
     }
     trace.clear();
     engine.Step();
@@ -167,16 +167,16 @@ class Deaf : public Component {};
 
 TEST_F(EngineTest, LookUpsByInterfaceFindTheRightComponentEveryTime) {
   SceneObject* o = CreateObject("o");
-  o->AddComponent<Deaf>();
-  auto* hears = o->AddComponent<Hears>();
+  o->Attach<Deaf>();
+  auto* hears = o->Attach<Hears>();
   SceneObject* none = CreateObject("none");
-  none->AddComponent<Deaf>();
+  none->Attach<Deaf>();
   for (int pass = 0; pass < 2; ++pass) {  // the second is answered from memory
-    Listener* found = o->GetComponent<Listener>();
+    Listener* found = o->Get<Listener>();
     ASSERT_EQ(found, static_cast<Listener*>(hears)) << pass;
     EXPECT_EQ(found->heard(), 7);
-    EXPECT_EQ(none->GetComponent<Listener>(), nullptr) << pass;
-    EXPECT_EQ(o->GetComponent<Hears>(), hears) << pass;
+    EXPECT_EQ(none->Get<Listener>(), nullptr) << pass;
+    EXPECT_EQ(o->Get<Hears>(), hears) << pass;
   }
 }
 
@@ -185,16 +185,16 @@ TEST_F(EngineTest, ComponentsOfInactiveObjectsAwakeWhenFirstActivated) {
   {
     BuildScope build;
     holder = CreateObject("holder");
-    holder->SetActive(false);
+    holder->SetOn(false);
     AddProbe(holder, "sleeper");
   }
   EXPECT_TRUE(trace.empty());
-  holder->SetActive(true);
-  EXPECT_EQ(trace, (std::vector<std::string>{"sleeper.Awake", "sleeper.OnEnable"}));
+  holder->SetOn(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"sleeper.OnCreate", "sleeper.OnTurnOn"}));
   trace.clear();
-  holder->SetActive(false);
-  holder->SetActive(true);
-  EXPECT_EQ(trace, (std::vector<std::string>{"sleeper.OnDisable", "sleeper.OnEnable"}));
+  holder->SetOn(false);
+  holder->SetOn(true);
+  EXPECT_EQ(trace, (std::vector<std::string>{"sleeper.OnTurnOff", "sleeper.OnTurnOn"}));
 }
 
 // Fails in the moment named by `failIn`, the way a component with a missing link does.
@@ -203,13 +203,13 @@ class Fragile : public Probe {
   std::string failIn;
 
  protected:
-  void Awake() override {
-    Probe::Awake();
-    if (failIn == "Awake") throw std::runtime_error("no link");
+  void OnCreate() override {
+    Probe::OnCreate();
+    if (failIn == "OnCreate") throw std::runtime_error("no link");
   }
-  void OnEnable() override {
-    Probe::OnEnable();
-    if (failIn == "OnEnable") throw std::runtime_error("no link");
+  void OnTurnOn() override {
+    Probe::OnTurnOn();
+    if (failIn == "OnTurnOn") throw std::runtime_error("no link");
   }
 };
 
@@ -218,20 +218,20 @@ TEST_F(EngineTest, AComponentWhoseCreationOrEnableFailsGetsNoFurtherMoments) {
   std::vector<Fragile*> fragile;
   {
     BuildScope build;
-    for (const char* moment : {"Awake", "OnEnable"}) {
-      auto* f = CreateObject(moment)->AddComponent<Fragile>();
+    for (const char* moment : {"OnCreate", "OnTurnOn"}) {
+      auto* f = CreateObject(moment)->Attach<Fragile>();
       f->tag = moment;
       f->failIn = moment;
       fragile.push_back(f);
     }
   }
   engine.RunFrames(2);
-  fragile[0]->sceneObject()->SetActive(false);
-  fragile[0]->sceneObject()->SetActive(true);
+  fragile[0]->sceneObject()->SetOn(false);
+  fragile[0]->sceneObject()->SetOn(true);
   Destroy(fragile[0]->sceneObject());
   engine.Step();
-  EXPECT_EQ(trace, (std::vector<std::string>{"Awake.Awake", "OnEnable.Awake", "OnEnable.OnEnable", "Awake.OnDestroy"}));
-  EXPECT_TRUE(log.Contains("Fragile.Awake failed: no link"));
+  EXPECT_EQ(trace, (std::vector<std::string>{"OnCreate.OnCreate", "OnTurnOn.OnCreate", "OnTurnOn.OnTurnOn", "OnCreate.OnTeardown"}));
+  EXPECT_TRUE(log.Contains("Fragile.OnCreate failed: no link"));
   EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
@@ -241,22 +241,22 @@ TEST_F(EngineTest, SceneLoadHappensAtEndOfFrameAndKeepsSurvivors) {
     AddProbe(CreateObject("goes"), "goes");
   });
   engine.RegisterScene("B", [](Scene&) { AddProbe(CreateObject("fresh"), "fresh"); });
-  engine.LoadSceneNow("A");
+  engine.OpenSceneNow("A");
   KeepAcrossScenes(engine.activeScene()->Find("stays"));
   Ref<SceneObject> goes(engine.activeScene()->Find("goes"));
   engine.Step();
   trace.clear();
 
-  engine.LoadScene("B");
+  engine.OpenScene("B");
   EXPECT_TRUE(goes) << "the load waits for the end of the frame";
   engine.Step();
   EXPECT_FALSE(goes);
   EXPECT_EQ(engine.activeScene()->name(), "B");
   EXPECT_NE(engine.persistentScene().Find("stays"), nullptr);
   auto at = [&](const std::string& line) { return std::find(trace.begin(), trace.end(), line) - trace.begin(); };
-  EXPECT_LT(at("goes.AfterUpdate"), at("goes.OnDestroy"));
-  EXPECT_LT(at("goes.OnDestroy"), at("fresh.Awake"));
-  EXPECT_EQ(std::count(trace.begin(), trace.end(), "stays.OnDestroy"), 0);
+  EXPECT_LT(at("goes.AfterUpdate"), at("goes.OnTeardown"));
+  EXPECT_LT(at("goes.OnTeardown"), at("fresh.OnCreate"));
+  EXPECT_EQ(std::count(trace.begin(), trace.end(), "stays.OnTeardown"), 0);
 }
 
 TEST_F(EngineTest, DestroyIsDeferredAndWeakHandlesReadNullAfterwards) {
@@ -303,7 +303,7 @@ Routine Outer(std::vector<std::string>* steps) {
 }
 
 TEST_F(EngineTest, RoutinesWaitGameSecondsAtTheFixedStep) {
-  auto* runner = CreateObject("runner")->AddComponent<Runner>();
+  auto* runner = CreateObject("runner")->Attach<Runner>();
   engine.Step();  // frame 1 ends at 1/60 s
   int64_t resumedAt = -1;
   runner->StartRoutine(WaitThenMark(1.0f, &resumedAt));
@@ -319,7 +319,7 @@ TEST_F(EngineTest, RoutinesWaitGameSecondsAtTheFixedStep) {
 }
 
 TEST_F(EngineTest, RoutinesNestAndAwaitEachOther) {
-  auto* runner = CreateObject("runner")->AddComponent<Runner>();
+  auto* runner = CreateObject("runner")->Attach<Runner>();
   std::vector<std::string> steps;
   RoutineHandle outer = runner->StartRoutine(Outer(&steps));
   EXPECT_EQ(steps, (std::vector<std::string>{"outer begins", "inner begins"}));
@@ -341,16 +341,16 @@ TEST_F(EngineTest, RoutinesNestAndAwaitEachOther) {
 
 TEST_F(EngineTest, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyed) {
   SceneObject* object = CreateObject("runner");
-  auto* runner = object->AddComponent<Runner>();
+  auto* runner = object->Attach<Runner>();
   std::vector<int64_t> frames;
   RoutineHandle handle = runner->StartRoutine(CountFrames(100, &frames));
   engine.RunFrames(2);
-  object->SetActive(false);
+  object->SetOn(false);
   EXPECT_TRUE(handle.done());
   engine.RunFrames(2);
   EXPECT_EQ(frames.size(), 3u);
 
-  object->SetActive(true);
+  object->SetOn(true);
   handle = runner->StartRoutine(CountFrames(100, &frames));
   Destroy(object);
   engine.RunFrames(2);
@@ -358,7 +358,7 @@ TEST_F(EngineTest, RoutinesStopWhenTheirObjectIsDeactivatedOrDestroyed) {
 }
 
 TEST_F(EngineTest, DelayedCallsRunAfterTheirDelayUnlessCancelled) {
-  auto* runner = CreateObject("runner")->AddComponent<Runner>();
+  auto* runner = CreateObject("runner")->Attach<Runner>();
   int calls = 0;
   runner->CallLater("Count", 0.5f, [&] { ++calls; });
   runner->CallLater("Cancelled", 0.1f, [&] { calls += 100; });
@@ -373,9 +373,9 @@ TEST_F(EngineTest, DelayedCallsRunAfterTheirDelayUnlessCancelled) {
 
 TEST_F(EngineTest, ADelayedCallThatFailsAfterTakingItsOwnerDownIsLogged) {
   engine.RegisterScene("Next", [](Scene&) { CreateObject("next"); });
-  auto* runner = CreateObject("runner")->AddComponent<Runner>();
+  auto* runner = CreateObject("runner")->Attach<Runner>();
   runner->CallLater("Leave", 0.0f, [this] {
-    engine.LoadSceneNow("Next");
+    engine.OpenSceneNow("Next");
     throw std::runtime_error("after the load");
   });
   LogCapture log;
@@ -394,7 +394,7 @@ TEST_F(EngineTest, PlacementConvertsBetweenLocalAndWorld) {
   glm::vec3 world = child->position();
   EXPECT_NEAR(world.x, 3.0f, 1e-5f);  // +z turned by 90 degrees about y is +x, times 2
   EXPECT_NEAR(world.z, 3.0f, 1e-5f);
-  glm::vec3 back = parent->InverseTransformPoint(world);
+  glm::vec3 back = parent->WorldToLocalPoint(world);
   EXPECT_NEAR(back.z, 1.0f, 1e-5f);
   child->SetParent(nullptr);
   EXPECT_NEAR(glm::distance(child->position(), world), 0.0f, 1e-5f);

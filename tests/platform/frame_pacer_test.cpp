@@ -41,10 +41,10 @@ TEST(BackKey, ClosesTheNewestOpenPanelThenQuits) {
   EngineConfig config;
   config.persistSettings = false;
   Engine engine(config);
-  auto* older = CreateObject("Older")->AddComponent<Panel>();
-  auto* newer = CreateObject("Newer")->AddComponent<Panel>();
-  auto* off = CreateObject("Off")->AddComponent<Panel>();
-  off->sceneObject()->SetActive(false);
+  auto* older = CreateObject("Older")->Attach<Panel>();
+  auto* newer = CreateObject("Newer")->Attach<Panel>();
+  auto* off = CreateObject("Off")->Attach<Panel>();
+  off->sceneObject()->SetOn(false);
   ScriptedInput& input = *engine.scriptedInput();
   input.KeyTapAt(2, Key::Escape);
   input.KeyTapAt(4, Key::Escape);

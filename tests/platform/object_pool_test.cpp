@@ -16,14 +16,14 @@ TEST(ObjectPool, WarmingInEveryNewSceneKeepsTheSlotsBounded) {
   ObjectPool& pool = platform::Local<ObjectPools>().For(spark);
   engine.RegisterScene("Level", [&](Scene&) { pool.Warm(12); });
   for (int level = 0; level < 50; ++level) {
-    engine.LoadSceneNow("Level");
+    engine.OpenSceneNow("Level");
     engine.Step();
   }
   EXPECT_LE(pool.slotCount(), 2u * 12u + 8u);
 
   SceneObject* taken = pool.Take({}, {});
   ASSERT_NE(taken, nullptr);
-  EXPECT_TRUE(taken->activeSelf());
+  EXPECT_TRUE(taken->isOn());
   EXPECT_EQ(taken->scene(), engine.activeScene()) << "a Take wakes an object of the level now loaded";
 }
 
@@ -35,7 +35,7 @@ TEST(ObjectPool, WarmingTopsUpRehearsingParksAgainAndATimedParkFiresOnce) {
   ObjectPools& pools = Local<ObjectPools>();
   ObjectPool& pool = pools.For(spark);
   engine.RegisterScene("Level", [&](Scene&) {});
-  engine.LoadSceneNow("Level");
+  engine.OpenSceneNow("Level");
   pool.Warm(3);
   pool.Warm(3);
   EXPECT_EQ(pool.slotCount(), 3u);
@@ -45,14 +45,14 @@ TEST(ObjectPool, WarmingTopsUpRehearsingParksAgainAndATimedParkFiresOnce) {
   SceneObject* timed = pool.TakeFor(0.05f, {}, {});
   EXPECT_EQ(pool.slotCount(), 2u);
   engine.RunFrames(10);
-  EXPECT_FALSE(timed->activeSelf());
+  EXPECT_FALSE(timed->isOn());
   EXPECT_EQ(pool.slotCount(), 3u);
 
   // LIFO: the same object again, taken for good this time.
   SceneObject* kept = pool.Take({}, {});
   ASSERT_EQ(kept, timed);
   engine.RunFrames(10);
-  EXPECT_TRUE(kept->activeSelf());
+  EXPECT_TRUE(kept->isOn());
   EXPECT_EQ(pool.slotCount(), 2u);
 }
 

@@ -15,19 +15,19 @@ TEST(SettingsTest, ValuesSurviveAFlushAndANewStore) {
   {
     SettingsStore store(file);
     store.Load();
-    store.SetInt("money", 40);
-    store.SetFloat("speed", 1.25f);
-    store.SetString("pm.dressed-parts", "{\"list\":[\"a\"]}");
+    store.WriteInt("money", 40);
+    store.WriteFloat("speed", 1.25f);
+    store.WriteString("pm.dressed-parts", "{\"list\":[\"a\"]}");
     ASSERT_TRUE(store.Save());
   }
   SettingsStore again(file);
   again.Load();
-  EXPECT_EQ(again.GetInt("money"), 40);
-  EXPECT_FLOAT_EQ(again.GetFloat("speed"), 1.25f);
-  EXPECT_EQ(again.GetString("pm.dressed-parts"), "{\"list\":[\"a\"]}");
-  EXPECT_FALSE(again.HasKey("level"));
-  EXPECT_EQ(again.GetInt("level", 7), 7);
-  EXPECT_EQ(again.GetInt("pm.dressed-parts", 3), 3) << "a key of another kind reads as absent";
+  EXPECT_EQ(again.ReadInt("money"), 40);
+  EXPECT_FLOAT_EQ(again.ReadFloat("speed"), 1.25f);
+  EXPECT_EQ(again.ReadString("pm.dressed-parts"), "{\"list\":[\"a\"]}");
+  EXPECT_FALSE(again.Has("level"));
+  EXPECT_EQ(again.ReadInt("level", 7), 7);
+  EXPECT_EQ(again.ReadInt("pm.dressed-parts", 3), 3) << "a key of another kind reads as absent";
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.json.tmp"));
 }
 
@@ -48,7 +48,7 @@ TEST(SettingsTest, CorruptFileIsMovedAsideWithOneWarningAndEveryCopyIsKept) {
     LogCapture log;
     SettingsStore store(file);
     store.Load();
-    EXPECT_FALSE(store.HasKey("money")) << text;
+    EXPECT_FALSE(store.Has("money")) << text;
     EXPECT_EQ(log.Count(LogLevel::Warning), 1) << text;
     EXPECT_TRUE(log.Contains("moved aside to " + file.string() + ".corrupt-")) << text;
     EXPECT_FALSE(std::filesystem::exists(file));
@@ -69,7 +69,7 @@ TEST(SettingsTest, CorruptFileIsMovedAsideWithOneWarningAndEveryCopyIsKept) {
 TEST(SettingsTest, NumbersInAnotherFormReadAsTheirValue) {
   struct Case {
     std::string stored;
-    int level;      // GetInt("level", -1)
+    int level;      // ReadInt("level", -1)
     bool warns;     // one warning, and a copy of the file holds the stored text
   };
   const Case cases[] = {
@@ -89,10 +89,10 @@ TEST(SettingsTest, NumbersInAnotherFormReadAsTheirValue) {
     LogCapture log;
     SettingsStore store(file);
     store.Load();
-    EXPECT_EQ(store.GetInt("level", -1), k.level) << shown;
-    EXPECT_EQ(store.GetInt("level", -1), k.level) << shown;  // read twice, reported once
-    EXPECT_EQ(store.GetInt("money"), 12) << shown;
-    EXPECT_EQ(store.GetString("name"), "1e400") << shown;
+    EXPECT_EQ(store.ReadInt("level", -1), k.level) << shown;
+    EXPECT_EQ(store.ReadInt("level", -1), k.level) << shown;  // read twice, reported once
+    EXPECT_EQ(store.ReadInt("money"), 12) << shown;
+    EXPECT_EQ(store.ReadString("name"), "1e400") << shown;
     EXPECT_EQ(log.Count(LogLevel::Warning), k.warns ? 1 : 0) << shown;
     auto copies = CopiesIn(dir.path());
     ASSERT_EQ(copies.size(), k.warns ? 1u : 0u) << shown;
@@ -111,9 +111,9 @@ TEST(SettingsTest, NumbersTheStoreCannotHoldAreDroppedWithAWarning) {
   SettingsStore store(file);
   store.Load();
   EXPECT_EQ(log.Count(LogLevel::Warning), 3);
-  for (const char* key : {"money", "debt", "speed"}) EXPECT_FALSE(store.HasKey(key)) << key;
-  EXPECT_EQ(store.GetInt("level"), 3);
-  EXPECT_FLOAT_EQ(store.GetFloat("rate"), 0.5f);
+  for (const char* key : {"money", "debt", "speed"}) EXPECT_FALSE(store.Has(key)) << key;
+  EXPECT_EQ(store.ReadInt("level"), 3);
+  EXPECT_FLOAT_EQ(store.ReadFloat("rate"), 0.5f);
 }
 
 // A file that is there but cannot be read is the player's progress, not a first run.
@@ -127,9 +127,9 @@ TEST(SettingsTest, UnreadableFileIsReportedAndNeverOverwritten) {
   store.Load();
   EXPECT_EQ(log.Count(LogLevel::Warning), 1);
   EXPECT_TRUE(log.Contains("cannot be read")) << "the warning names the problem";
-  store.SetInt("level", 2);
+  store.WriteInt("level", 2);
   EXPECT_TRUE(store.Save()) << "the game plays on in memory";
-  EXPECT_EQ(store.GetInt("level"), 2);
+  EXPECT_EQ(store.ReadInt("level"), 2);
   EXPECT_EQ(test::ReadFile(file / "inside"), "kept");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "settings.json.tmp"));
 }
@@ -142,28 +142,28 @@ TEST(SettingsTest, SaveWritesOnlyWhenAValueChanged) {
   store.Load();
   EXPECT_TRUE(store.Save());
   EXPECT_FALSE(std::filesystem::exists(file)) << "nothing to write on a first run";
-  store.SetInt("level", 3);
-  store.SetString("name", "x");
+  store.WriteInt("level", 3);
+  store.WriteString("name", "x");
   EXPECT_TRUE(store.Save());
   std::filesystem::remove(file);  // a write now would bring it back
-  store.SetInt("level", 3);
-  store.SetString("name", "x");
-  store.DeleteKey("missing");
+  store.WriteInt("level", 3);
+  store.WriteString("name", "x");
+  store.Erase("missing");
   EXPECT_TRUE(store.Save());
   EXPECT_FALSE(std::filesystem::exists(file)) << "the same values again are no change";
-  store.SetInt("level", 4);
-  store.SetString("cut", "\xe2\x82");  // text cut inside a character still saves
+  store.WriteInt("level", 4);
+  store.WriteString("cut", "\xe2\x82");  // text cut inside a character still saves
   EXPECT_TRUE(store.Save());
   SettingsStore again(file);
   again.Load();
-  EXPECT_EQ(again.GetInt("level"), 4);
+  EXPECT_EQ(again.ReadInt("level"), 4);
 }
 
 TEST(SettingsTest, FailedFlushLogsOneErrorKeepsValuesAndRetries) {
   test::TempDir dir;
   auto file = dir.path() / "settings.json";
   SettingsStore store(file);
-  store.SetInt("money", 9);
+  store.WriteInt("money", 9);
   // A folder where the temp file should go makes the write fail, also for root.
   std::filesystem::create_directory(dir.path() / "settings.json.tmp");
   {
@@ -173,7 +173,7 @@ TEST(SettingsTest, FailedFlushLogsOneErrorKeepsValuesAndRetries) {
     EXPECT_TRUE(log.Contains(file.string()));
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(log.Count(LogLevel::Error), 1) << "the same values failing again say nothing new";
-    store.SetInt("money", 10);
+    store.WriteInt("money", 10);
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(log.Count(LogLevel::Error), 2) << "new values failing are reported";
   }
@@ -181,5 +181,5 @@ TEST(SettingsTest, FailedFlushLogsOneErrorKeepsValuesAndRetries) {
   EXPECT_TRUE(store.Save());
   SettingsStore again(file);
   again.Load();
-  EXPECT_EQ(again.GetInt("money"), 10);
+  EXPECT_EQ(again.ReadInt("money"), 10);
 }

@@ -8,7 +8,7 @@
 
 #include "platform/render/art_kit.h"
 #include "platform/render/mesh_builder.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/render/ui_overlay.h"
 #include "platform/ui/image.h"
 #include "platform/ui/model_image.h"
@@ -19,8 +19,8 @@
 using namespace platform;
 using platform::ui::FillOrigin;
 using platform::ui::ImageType;
-using platform::ui::RaycastResult;
-using platform::ui::RectTransform;
+using platform::ui::PointerHit;
+using platform::ui::RectLayout;
 
 namespace {
 
@@ -39,8 +39,8 @@ void ExpectNear(glm::vec2 actual, glm::vec2 expected, const char* what) {
 class DrawingTest : public ::testing::Test {
  protected:
   DrawingTest() : scene({540, 960}) {}
-  ui::Image* AddImage(const char* name, SceneObject* parent, test::RectLayout layout) {
-    return scene.AddRect(name, parent, layout)->AddComponent<ui::Image>();
+  ui::Image* AddImage(const char* name, SceneObject* parent, test::Place layout) {
+    return scene.AddRect(name, parent, layout)->Attach<ui::Image>();
   }
   test::UiTestScene scene;
 };
@@ -49,7 +49,7 @@ TEST_F(DrawingTest, ImagesAndLabelsFollowTheLayoutAndKeepTheirOwnMaterial) {
   ui::Image* button = AddImage("Button", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0}, {200, 100}});
   button->sceneObject()->setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
   auto* label = scene.AddRect("Label", button->sceneObject(), {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}})
-                    ->AddComponent<ui::Text>();
+                    ->Attach<ui::Text>();
   label->text = "Buy";
   label->fontSize = 40;
   button->setMaterial(UiMaterial::Greyscale);
@@ -154,7 +154,7 @@ TEST_F(DrawingTest, FillsShowTheirAmountFromTheirOrigin) {
 
 TEST_F(DrawingTest, MaskClipsWhatIsBelowItForDrawingAndTouches) {
   ui::Image* window = AddImage("Window", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400}});
-  window->sceneObject()->AddComponent<ui::RectMask>();
+  window->sceneObject()->Attach<ui::RectMask>();
   AddImage("Inside", window->sceneObject(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}});
   AddImage("Overhang", window->sceneObject(), {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {300, 0}, {300, 100}});
   AddImage("After", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 600}, {100, 100}});
@@ -168,8 +168,8 @@ TEST_F(DrawingTest, MaskClipsWhatIsBelowItForDrawingAndTouches) {
   ExpectNear(commands[1].rect.size, {200, 200}, "clip size");
 
   auto names = [&](glm::vec2 canvasPoint) {
-    std::vector<RaycastResult> hits;
-    scene.eventSystem->RaycastAll(scene.canvas->CanvasToInterface(canvasPoint), hits);
+    std::vector<PointerHit> hits;
+    scene.router->HitTestAll(scene.canvas->CanvasToInterface(canvasPoint), hits);
     std::vector<std::string> result;
     for (auto& h : hits) result.push_back(h.object->name());
     return result;
@@ -180,10 +180,10 @@ TEST_F(DrawingTest, MaskClipsWhatIsBelowItForDrawingAndTouches) {
 
 TEST_F(DrawingTest, ModelImageShowsItsChildrenOnTheInterfaceLayerOnly) {
   SceneObject* card = scene.AddRect("Card", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {300, 400}});
-  auto* view = card->AddComponent<ui::ModelImage>();
+  auto* view = card->Attach<ui::ModelImage>();
   view->view.yawDegrees = 30;
   SceneObject* head = scene.engine.CreateObject("Head", card);
-  auto* mesh = head->AddComponent<MeshRenderer>(Meshes::Sphere(0.3f), Material::Lit());
+  auto* mesh = head->Attach<MeshView>(Meshes::Sphere(0.3f), Material::Lit());
   ASSERT_EQ(mesh->layer, RenderLayer::Default);
 
   std::vector<UiCommand> commands = Draw();
@@ -195,8 +195,8 @@ TEST_F(DrawingTest, ModelImageShowsItsChildrenOnTheInterfaceLayerOnly) {
   ExpectNear(commands[0].rect.size, {150, 200}, "model rect size");
   EXPECT_EQ(mesh->layer, RenderLayer::UiModel);
   // Not a touch target unless asked.
-  std::vector<RaycastResult> hits;
-  scene.eventSystem->RaycastAll({270, 480}, hits);
+  std::vector<PointerHit> hits;
+  scene.router->HitTestAll({270, 480}, hits);
   EXPECT_TRUE(hits.empty());
 }
 

@@ -17,24 +17,24 @@ namespace {
 
 // Writes every pointer event it gets into a shared trace.
 class Recorder : public Component,
-                 public IPointerDownHandler,
-                 public IPointerUpHandler,
-                 public IPointerClickHandler,
-                 public IBeginDragHandler,
-                 public IDragHandler,
-                 public IEndDragHandler,
-                 public IDropHandler {
+                 public PressListener,
+                 public ReleaseListener,
+                 public TapListener,
+                 public DragStartListener,
+                 public DragMoveListener,
+                 public DragEndListener,
+                 public DropListener {
  public:
   explicit Recorder(std::vector<std::string>* trace) : _trace(trace) {}
-  void OnPointerDown(PointerEventData&) override { Write("down"); }
-  void OnPointerUp(PointerEventData&) override { Write("up"); }
-  void OnPointerClick(PointerEventData&) override { Write("click"); }
-  void OnBeginDrag(PointerEventData&) override { Write("beginDrag"); }
-  void OnDrag(PointerEventData& e) override {
+  void OnPress(PointerEvent&) override { Write("down"); }
+  void OnRelease(PointerEvent&) override { Write("up"); }
+  void OnTap(PointerEvent&) override { Write("click"); }
+  void OnDragStart(PointerEvent&) override { Write("beginDrag"); }
+  void OnDragMove(PointerEvent& e) override {
     Write("drag " + std::to_string(int(e.delta.x)) + "," + std::to_string(int(e.delta.y)));
   }
-  void OnEndDrag(PointerEventData&) override { Write("endDrag"); }
-  void OnDrop(PointerEventData& e) override { Write("drop from " + e.pointerDrag->name()); }
+  void OnDragEnd(PointerEvent&) override { Write("endDrag"); }
+  void OnDropHere(PointerEvent& e) override { Write("drop from " + e.draggedObject->name()); }
 
  private:
   void Write(const std::string& what) { _trace->push_back(sceneObject()->name() + "." + what); }
@@ -50,8 +50,8 @@ class DragFixture : public ::testing::Test {
     card = scene.AddRect("Card", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {-250, 0}, {300, 400}});
     zone = scene.AddRect("Zone", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {250, 0}, {300, 400}});
     for (SceneObject* o : {card, zone}) {
-      o->AddComponent<Graphic>();
-      o->AddComponent<Recorder>(&trace);
+      o->Attach<Graphic>();
+      o->Attach<Recorder>(&trace);
     }
     scene.engine.RunFrames(2);
   }
@@ -115,18 +115,18 @@ TEST_F(DragFixture, DropZoneIsFoundUnderTheDraggedPointer) {
   scene.input().PressAt(frame, origin);
   scene.input().MoveAt(frame + 1, origin + glm::vec2(250, 0));
   scene.engine.RunFrames(2);
-  const PointerEventData& data = scene.eventSystem->pointerData();
+  const PointerEvent& data = scene.router->pointerData();
   ASSERT_TRUE(data.dragging);
-  EXPECT_EQ(data.pointerDrag, card);
-  std::vector<RaycastResult> hits;
-  scene.eventSystem->RaycastAll(data.position, hits);
+  EXPECT_EQ(data.draggedObject, card);
+  std::vector<PointerHit> hits;
+  scene.router->HitTestAll(data.position, hits);
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0].object, zone);
 }
 
-TEST_F(DragFixture, SwitchedOffEventSystemDeliversNothing) {
+TEST_F(DragFixture, SwitchedOffPointerRouterDeliversNothing) {
   glm::vec2 origin = scene.WindowPointOf(card);
-  scene.eventSystem->setEnabled(false);
+  scene.router->setEnabled(false);
   int64_t frame = scene.nextFrame();
   scene.input().TapAt(frame, origin);
   scene.input().PressAt(frame + 3, origin);
@@ -134,19 +134,19 @@ TEST_F(DragFixture, SwitchedOffEventSystemDeliversNothing) {
   scene.input().ReleaseAt(frame + 5, origin + glm::vec2(250, 0));
   scene.engine.RunFrames(7);
   EXPECT_TRUE(trace.empty());
-  EXPECT_EQ(EventSystem::current(), nullptr);
+  EXPECT_EQ(PointerRouter::current(), nullptr);
 
   // Switched off in the middle of a drag: the rest of that press is forgotten.
-  scene.eventSystem->setEnabled(true);
+  scene.router->setEnabled(true);
   frame = scene.nextFrame();
   scene.input().PressAt(frame, origin);
   scene.input().MoveAt(frame + 1, origin + glm::vec2(40, 0));
   scene.engine.RunFrames(2);
-  scene.eventSystem->setEnabled(false);
+  scene.router->setEnabled(false);
   scene.input().MoveAt(frame + 2, origin + glm::vec2(250, 0));
   scene.input().ReleaseAt(frame + 3, origin + glm::vec2(250, 0));
   scene.engine.RunFrames(2);
-  scene.eventSystem->setEnabled(true);
+  scene.router->setEnabled(true);
   scene.input().TapAt(frame + 5, origin);
   scene.engine.RunFrames(3);
   EXPECT_EQ(trace, (Trace{"Card.down", "Card.beginDrag", "Card.drag 40,0", "Card.down", "Card.up", "Card.click"}));
@@ -154,18 +154,18 @@ TEST_F(DragFixture, SwitchedOffEventSystemDeliversNothing) {
 
 // More handlers on one object, and listeners on one button, than a tap keeps on the stack.
 TEST_F(DragFixture, ATapReachesEveryHandlerAndEveryListenerAsItStarted) {
-  for (int i = 0; i < 9; ++i) card->AddComponent<Recorder>(&trace);
-  auto* button = card->AddComponent<Button>();
+  for (int i = 0; i < 9; ++i) card->Attach<Recorder>(&trace);
+  auto* button = card->Attach<Button>();
   int calls = 0, late = 0;
   int dropped = 0;
-  int token = button->onClick.AddListener([&] { ++dropped; });
-  button->onClick.AddListener([&] {
+  int token = button->onClick.Subscribe([&] { ++dropped; });
+  button->onClick.Subscribe([&] {
     ++calls;
     // Both take effect from the next click: the removed one still hears this one.
-    button->onClick.RemoveListener(token);
-    if (late == 0) button->onClick.AddListener([&] { ++late; });
+    button->onClick.Unsubscribe(token);
+    if (late == 0) button->onClick.Subscribe([&] { ++late; });
   });
-  for (int i = 0; i < 5; ++i) button->onClick.AddListener([&] { ++calls; });
+  for (int i = 0; i < 5; ++i) button->onClick.Subscribe([&] { ++calls; });
   scene.engine.RunFrames(1);
 
   scene.input().TapAt(scene.nextFrame(), scene.WindowPointOf(card));
@@ -184,9 +184,9 @@ class ButtonRow : public ::testing::Test {
     const char* names[] = {"A", "B", "C"};
     for (int i = 0; i < 3; ++i) {
       SceneObject* o = scene.AddRect(names[i], nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {(i - 1) * 300.0f, 0}, {250, 150}});
-      o->AddComponent<Graphic>();
-      auto* button = o->AddComponent<Button>();
-      button->onClick.AddListener([this, i] { ++clicks[i]; });
+      o->Attach<Graphic>();
+      auto* button = o->Attach<Button>();
+      button->onClick.Subscribe([this, i] { ++clicks[i]; });
       buttons.push_back(o);
     }
     scene.engine.RunFrames(2);
@@ -204,7 +204,7 @@ class ButtonRow : public ::testing::Test {
 
 TEST_F(ButtonRow, ClickLandsOnTheFrontMostButtonOnly) {
   // B moved over the right half of A; B is the later sibling, so it is in front.
-  buttons[1]->GetComponent<RectTransform>()->anchoredPosition = {-200, 0};
+  buttons[1]->Get<RectLayout>()->anchorOffset = {-200, 0};
   scene.engine.RunFrames(1);
   glm::vec2 overlap = scene.WindowPointOfCanvas({-200, 0});
   scene.input().TapAt(scene.nextFrame(), overlap);
@@ -214,7 +214,7 @@ TEST_F(ButtonRow, ClickLandsOnTheFrontMostButtonOnly) {
 
   // A label on top of A passes the click on to A.
   SceneObject* label = scene.AddRect("Label", buttons[0], {{0, 0}, {0, 0}, {0, 0}, {10, 10}, {60, 40}});
-  label->AddComponent<Graphic>();
+  label->Attach<Graphic>();
   scene.input().TapAt(scene.nextFrame(), scene.WindowPointOf(label));
   scene.engine.RunFrames(3);
   EXPECT_EQ(clicks[0], 1);
@@ -222,8 +222,8 @@ TEST_F(ButtonRow, ClickLandsOnTheFrontMostButtonOnly) {
 }
 
 // Parts of a scene that each make sure there is an event system must not make a click land twice.
-TEST_F(ButtonRow, ASecondEventSystemDoesNotClickTwice) {
-  CreateEventSystem("SecondEventSystem");
+TEST_F(ButtonRow, ASecondPointerRouterDoesNotClickTwice) {
+  CreatePointerRouter("SecondPointerRouter");
   scene.engine.RunFrames(1);
   TapAll();
   EXPECT_EQ(clicks[0], 1);
@@ -232,8 +232,8 @@ TEST_F(ButtonRow, ASecondEventSystemDoesNotClickTwice) {
 }
 
 TEST_F(ButtonRow, PressShowsThePressedLookAndNoClickWhenReleasedElsewhere) {
-  auto* a = buttons[0]->GetComponent<Button>();
-  auto* look = buttons[0]->GetComponent<Graphic>();
+  auto* a = buttons[0]->Get<Button>();
+  auto* look = buttons[0]->Get<Graphic>();
   int64_t frame = scene.nextFrame();
   scene.input().PressAt(frame, scene.WindowPointOf(buttons[0]));
   scene.engine.RunFrames(1);
@@ -255,23 +255,23 @@ TEST_F(ButtonRow, PressShowsThePressedLookAndNoClickWhenReleasedElsewhere) {
 }
 
 TEST_F(ButtonRow, InputGroupBlocksTheCanvasExceptControlsThatIgnoreParentGroups) {
-  auto* blocker = scene.canvasObject->AddComponent<InputGroup>();
+  auto* blocker = scene.canvasObject->Attach<InputGroup>();
   blocker->blocksTouches = false;
   std::vector<InputGroup*> exceptions;
   for (int i : {1, 2}) {
-    auto* group = buttons[i]->AddComponent<InputGroup>();
-    group->ignoreParentGroups = true;
+    auto* group = buttons[i]->Attach<InputGroup>();
+    group->ignoreOuterGroups = true;
     exceptions.push_back(group);
   }
   // A label inside an exempt button still counts as that button.
   SceneObject* label = scene.AddRect("Label", buttons[2], {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {80, 40}});
-  label->AddComponent<Graphic>();
+  label->Attach<Graphic>();
   scene.engine.RunFrames(1);
 
   TapAll();
   EXPECT_EQ((std::vector<int>{clicks[0], clicks[1], clicks[2]}), (std::vector<int>{0, 1, 1}));
-  std::vector<RaycastResult> hits;
-  scene.eventSystem->RaycastAll(InterfacePointFromWindow(scene.WindowPointOf(buttons[0])), hits);
+  std::vector<PointerHit> hits;
+  scene.router->HitTestAll(InterfacePointFromWindow(scene.WindowPointOf(buttons[0])), hits);
   EXPECT_TRUE(hits.empty());
 
   // Only the blocker gone: the exemptions alone change nothing.
@@ -287,18 +287,18 @@ TEST_F(ButtonRow, InputGroupBlocksTheCanvasExceptControlsThatIgnoreParentGroups)
 }
 
 TEST_F(ButtonRow, NestedBlockingGroupInsideAnExemptControlStillBlocks) {
-  auto* blocker = scene.canvasObject->AddComponent<InputGroup>();
+  auto* blocker = scene.canvasObject->Attach<InputGroup>();
   blocker->blocksTouches = false;
-  buttons[1]->AddComponent<InputGroup>()->ignoreParentGroups = true;
+  buttons[1]->Attach<InputGroup>()->ignoreOuterGroups = true;
   SceneObject* cover = scene.AddRect("Cover", buttons[1], {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}});
-  cover->AddComponent<Graphic>();
-  cover->AddComponent<InputGroup>()->blocksTouches = false;
+  cover->Attach<Graphic>();
+  cover->Attach<InputGroup>()->blocksTouches = false;
   scene.engine.RunFrames(1);
   // The cover takes no touches, so the touch reaches B itself.
   TapAll();
   EXPECT_EQ((std::vector<int>{clicks[0], clicks[1], clicks[2]}), (std::vector<int>{0, 1, 0}));
-  std::vector<RaycastResult> hits;
-  scene.eventSystem->RaycastAll(InterfacePointFromWindow(scene.WindowPointOf(buttons[1])), hits);
+  std::vector<PointerHit> hits;
+  scene.router->HitTestAll(InterfacePointFromWindow(scene.WindowPointOf(buttons[1])), hits);
   ASSERT_EQ(hits.size(), 1u);
   EXPECT_EQ(hits[0].object, buttons[1]);
 }

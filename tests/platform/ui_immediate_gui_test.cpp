@@ -28,11 +28,11 @@ class PanelProbe : public Component {
   glm::vec2 labelPos{0}, plusPos{0}, plusSize{0}, fieldPos{0}, fieldSize{0}, closePos{0}, closeSize{0};
 
  protected:
-  void Awake() override { ImmediateGui::Get().AddPass(this, [this] { Draw(); }); }
+  void OnCreate() override { ImmediateGui::Get().AddPass(this, [this] { Draw(); }); }
 
  private:
   void Draw() {
-    drawnInFrame = Time::frameCount();
+    drawnInFrame = GameTime::frame();
     glm::vec2 screen = ui::ScreenSize();
     ImmediateGui::setFontSize(fontSize);
     ImmediateGui::Box({0, 0}, screen);
@@ -60,7 +60,7 @@ class PanelProbe : public Component {
 class ImmediateGuiTest : public ::testing::Test {
  protected:
   ImmediateGuiTest() : engine(test::MemoryEngine()) {
-    probe = engine.CreateObject("DebugPanel")->AddComponent<PanelProbe>();
+    probe = engine.CreateObject("DebugPanel")->Attach<PanelProbe>();
     engine.RunFrames(2);
   }
   void Tap(glm::vec2 position) {

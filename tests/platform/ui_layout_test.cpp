@@ -6,7 +6,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/row_layout.h"
 #include "platform/ui/graphic.h"
 #include "ui_test_scene.h"
 
@@ -20,7 +20,7 @@ struct Box {
 };
 
 Box ScreenBox(SceneObject* object) {
-  auto corners = object->GetComponent<RectTransform>()->GetInterfaceCorners();
+  auto corners = object->Get<RectLayout>()->GetInterfaceCorners();
   Box box{corners[0], corners[0]};
   for (glm::vec2 c : corners) {
     box.min = glm::min(box.min, c);
@@ -83,7 +83,7 @@ TEST(UiLayout, AnchorsAndPivotPlaceObjectsAtEveryWindowSize) {
     ExpectNear(box.min, c.expected.min, what + " min");
     ExpectNear(box.max, c.expected.max, what + " max");
     // The scene object's world position is its pivot in interface points, like the rect says.
-    auto* rt = object->GetComponent<RectTransform>();
+    auto* rt = object->Get<RectLayout>();
     ExpectNear(glm::vec2(object->position()), rt->position(), what + " world pivot");
   }
 }
@@ -99,7 +99,7 @@ TEST(UiLayout, ResizeMovesEverythingToTheNewWindow) {
     Box box = ScreenBox(object);
     ExpectNear(box.min, c.expected.min, std::string(c.object) + " min after resize");
     ExpectNear(box.max, c.expected.max, std::string(c.object) + " max after resize");
-    ExpectNear(glm::vec2(object->position()), object->GetComponent<RectTransform>()->position(),
+    ExpectNear(glm::vec2(object->position()), object->Get<RectLayout>()->position(),
                std::string(c.object) + " world pivot after resize");
   }
 }
@@ -116,7 +116,7 @@ TEST(UiLayout, CanvasScaleMatchesWidthHeightOrBoth) {
   };
   for (const Case& c : cases) {
     test::UiTestScene scene(c.screen);
-    scene.canvas->matchWidthOrHeight = c.match;
+    scene.canvas->heightWeight = c.match;
     EXPECT_NEAR(scene.canvas->scaleFactor(), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
     glm::vec2 units = scene.canvas->rect().size;
     EXPECT_NEAR(units.x * c.scale, c.screen.x, 0.01f);
@@ -136,7 +136,7 @@ TEST(UiLayout, RotationAndScaleTurnAboutThePivot) {
   Box box = ScreenBox(card);
   ExpectNear(box.min, {540 - 200, 960}, "rotated card min");
   ExpectNear(box.max, {540, 960 + 400}, "rotated card max");
-  ExpectNear(dot->GetComponent<RectTransform>()->position(), {540 - 200, 960 + 400}, "child of rotated card");
+  ExpectNear(dot->Get<RectLayout>()->position(), {540 - 200, 960 + 400}, "child of rotated card");
   ExpectNear(glm::vec2(dot->position()), {540 - 200, 960 + 400}, "child world position");
 }
 
@@ -144,23 +144,23 @@ TEST(UiLayout, SetPositionMovesThePivotToAScreenPoint) {
   test::UiTestScene scene({540, 960});
   SceneObject* panel = scene.AddRect("Panel", nullptr, {{0, 0}, {0, 0}, {0, 0}, {100, 100}, {400, 400}});
   SceneObject* hand = scene.AddRect("Hand", panel, {{1, 1}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {50, 50}});
-  auto* rt = hand->GetComponent<RectTransform>();
+  auto* rt = hand->Get<RectLayout>();
   rt->setPosition({300, 700});
   ExpectNear(rt->position(), {300, 700}, "pivot");
   // Canvas units are two screen pixels here: hand's anchor point is (250, 250) screen.
-  ExpectNear(rt->anchoredPosition, {100, 900}, "anchored position");
+  ExpectNear(rt->anchorOffset, {100, 900}, "anchored position");
 }
 
 TEST(UiLayout, RowPlacesActiveChildrenSideBySide) {
   test::UiTestScene scene;
   SceneObject* row = scene.AddRect("Row", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {1000, 300}});
-  auto* group = row->AddComponent<HorizontalLayoutGroup>();
+  auto* group = row->Attach<RowLayout>();
   group->spacing = 20;
   const float widths[] = {100, 200, 50, 100};
   std::vector<SceneObject*> items;
   for (int i = 0; i < 4; ++i)
     items.push_back(scene.AddRect("Item" + std::to_string(i), row, {{0, 0}, {0, 0}, {0, 0}, {999, 999}, {widths[i], 80}}));
-  items[2]->SetActive(false);
+  items[2]->SetOn(false);
 
   struct Case {
     Alignment alignment;
@@ -175,7 +175,7 @@ TEST(UiLayout, RowPlacesActiveChildrenSideBySide) {
       {Alignment::LowerRight, 0, 1040 - 440, 810},
   };
   for (const Case& c : cases) {
-    group->childAlignment = c.alignment;
+    group->alignment = c.alignment;
     group->paddingLeft = c.paddingLeft;
     scene.canvas->UpdateLayout();
     float expectedLeft[] = {c.firstLeft, c.firstLeft + 120, 0, c.firstLeft + 340};
@@ -183,7 +183,7 @@ TEST(UiLayout, RowPlacesActiveChildrenSideBySide) {
       Box box = ScreenBox(items[i]);
       EXPECT_NEAR(box.min.x, expectedLeft[i], 0.01f) << "item " << i << " alignment " << int(c.alignment);
       EXPECT_NEAR(box.min.y, c.bottom, 0.01f) << "item " << i << " alignment " << int(c.alignment);
-      EXPECT_NEAR(items[i]->position().x, items[i]->GetComponent<RectTransform>()->position().x, 0.01f);
+      EXPECT_NEAR(items[i]->position().x, items[i]->Get<RectLayout>()->position().x, 0.01f);
     }
   }
 }
@@ -193,12 +193,12 @@ TEST(UiLayout, SiblingOrderDecidesDrawingAndHitOrder) {
   SceneObject* back = scene.AddRect("Back", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {400, 400}});
   SceneObject* front = scene.AddRect("Front", nullptr, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {50, 0}, {400, 400}});
   SceneObject* child = scene.AddRect("BackChild", back, {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 100}});
-  for (SceneObject* o : {back, front, child}) o->AddComponent<Graphic>();
+  for (SceneObject* o : {back, front, child}) o->Attach<Graphic>();
 
   auto hits = [&](glm::vec2 point) {
     scene.canvas->UpdateLayout();
-    std::vector<RaycastResult> results;
-    scene.eventSystem->RaycastAll(point, results);
+    std::vector<PointerHit> results;
+    scene.router->HitTestAll(point, results);
     std::vector<std::string> names;
     for (auto& r : results) names.push_back(r.object->name());
     return names;
@@ -206,9 +206,9 @@ TEST(UiLayout, SiblingOrderDecidesDrawingAndHitOrder) {
   glm::vec2 centre(540, 960);
   EXPECT_EQ(hits(centre), (std::vector<std::string>{"Front", "BackChild", "Back"}));
   EXPECT_EQ(hits(centre + glm::vec2(-180, 0)), (std::vector<std::string>{"Back"}));
-  back->SetAsLastSibling();
+  back->MakeLastChild();
   EXPECT_EQ(hits(centre), (std::vector<std::string>{"BackChild", "Back", "Front"}));
-  child->SetActive(false);
+  child->SetOn(false);
   EXPECT_EQ(hits(centre), (std::vector<std::string>{"Back", "Front"}));
   EXPECT_TRUE(hits({5, 5}).empty());
 }

@@ -11,7 +11,7 @@
 #include "platform/render/image_file.h"
 #include "platform/render/screen.h"
 #include "platform/renderer.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_screen.h"
 #include "platform/window.h"
 #include "golden_image.h"
@@ -20,7 +20,7 @@
 namespace {
 
 using platform::SceneObject;
-using platform::ui::RectTransform;
+using platform::ui::RectLayout;
 using platform::UiMaterial;
 
 class SampleScreenRun {
@@ -28,15 +28,15 @@ class SampleScreenRun {
   explicit SampleScreenRun(glm::ivec2 size) : engine(test::MemoryEngine()) {
     platform::Screen::SetSize(size);
     engine.RegisterScene(content::kGalleryUiScene, content::BuildGalleryUiScene);
-    engine.LoadSceneNow(content::kGalleryUiScene);
+    engine.OpenSceneNow(content::kGalleryUiScene);
     canvas = engine.activeScene()->Find("SampleCanvas");
-    screen = canvas->GetComponent<content::SampleScreen>();
+    screen = canvas->Get<content::SampleScreen>();
     engine.RunFrames(2);
   }
   SceneObject* Get(const char* path) { return canvas->Find(path); }
   // The window pixel at the centre of an object's rectangle.
   glm::vec2 WindowPointOf(const char* path) {
-    auto corners = Get(path)->GetComponent<RectTransform>()->GetInterfaceCorners();
+    auto corners = Get(path)->Get<RectLayout>()->GetInterfaceCorners();
     return platform::ui::WindowPointFromInterface((corners[0] + corners[2]) * 0.5f);
   }
   platform::ScriptedInput& input() { return *engine.scriptedInput(); }
@@ -62,7 +62,7 @@ class SampleScreenRun {
 TEST(UiSampleScreen, ButtonsCountGreyOutAndSpend) {
   SampleScreenRun run({540, 960});
   auto material = [&](const char* button) {
-    return run.Get(button)->GetComponent<platform::ui::Image>()->material();
+    return run.Get(button)->Get<platform::ui::Image>()->material();
   };
   EXPECT_EQ(material("Panel/Buttons/Spend"), UiMaterial::Greyscale);
   EXPECT_EQ(material("Panel/Buttons/Reset"), UiMaterial::Greyscale);
@@ -75,7 +75,7 @@ TEST(UiSampleScreen, ButtonsCountGreyOutAndSpend) {
   EXPECT_EQ(run.screen->taps(), 4);
   run.TapOn("Panel/Buttons/Tap");
   EXPECT_EQ(material("Panel/Buttons/Spend"), UiMaterial::Default);
-  EXPECT_EQ(run.Get("Panel/Taps")->GetComponent<platform::ui::Text>()->text, "Taps: 5");
+  EXPECT_EQ(run.Get("Panel/Taps")->Get<platform::ui::Text>()->text, "Taps: 5");
   run.TapOn("Panel/Buttons/Spend");
   EXPECT_EQ(run.screen->taps(), 0);
   EXPECT_EQ(material("Panel/Buttons/Spend"), UiMaterial::Greyscale);
@@ -85,8 +85,8 @@ TEST(UiSampleScreen, ButtonsCountGreyOutAndSpend) {
 TEST(UiSampleScreen, CardFollowsTheFingerLightsTheZoneAndDrops) {
   for (glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 1920)}) {
     SampleScreenRun run(size);
-    auto* card = run.Get("Panel/Card")->GetComponent<RectTransform>();
-    glm::vec2 home = card->anchoredPosition;
+    auto* card = run.Get("Panel/Card")->Get<RectLayout>();
+    glm::vec2 home = card->anchorOffset;
     glm::vec2 grab = run.WindowPointOf("Panel/Card");
     glm::vec2 zone = run.WindowPointOf("ModelRect");
 
@@ -100,7 +100,7 @@ TEST(UiSampleScreen, CardFollowsTheFingerLightsTheZoneAndDrops) {
     run.engine.RunFrames(2);
     EXPECT_EQ(run.screen->drops(), 1);
     EXPECT_FALSE(run.screen->zoneLit());
-    EXPECT_EQ(card->anchoredPosition, home);
+    EXPECT_EQ(card->anchorOffset, home);
 
     // Over the zone and back out: lit, then dark, and no drop.
     run.DragCardTo(zone, 4);

@@ -6,8 +6,8 @@
 #include "platform/engine.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/event_system.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/pointer_router.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/ui_screen.h"
 #include "test_support.h"
@@ -15,18 +15,18 @@
 namespace test {
 
 // Anchors, pivot, position and size, in that order.
-using RectLayout = platform::ui::RectPlacement;
+using Place = platform::ui::RectPlacement;
 
 class UiTestScene {
  public:
   explicit UiTestScene(glm::vec2 screen = {1080.0f, 1920.0f}) : engine(MemoryEngine()) {
     platform::Screen::SetSize(glm::ivec2(screen));
     canvasObject = engine.CreateObject("Canvas");
-    canvas = canvasObject->AddComponent<platform::ui::Canvas>();
-    eventSystem = engine.CreateObject("EventSystem")->AddComponent<platform::ui::EventSystem>();
+    canvas = canvasObject->Attach<platform::ui::Canvas>();
+    router = engine.CreateObject("PointerRouter")->Attach<platform::ui::PointerRouter>();
   }
 
-  platform::SceneObject* AddRect(const std::string& name, platform::SceneObject* parent, const RectLayout& layout) {
+  platform::SceneObject* AddRect(const std::string& name, platform::SceneObject* parent, const Place& layout) {
     return platform::ui::CreateRect(name, parent ? parent : canvasObject, layout)->sceneObject();
   }
 
@@ -36,7 +36,7 @@ class UiTestScene {
   }
   glm::vec2 WindowPointOf(platform::SceneObject* object) const {
     canvas->UpdateLayout();
-    return platform::ui::WindowPointFromInterface(object->GetComponent<platform::ui::RectTransform>()->position());
+    return platform::ui::WindowPointFromInterface(object->Get<platform::ui::RectLayout>()->position());
   }
   platform::ScriptedInput& input() { return *engine.scriptedInput(); }
   int64_t nextFrame() { return engine.clock().frameCount + 1; }
@@ -44,7 +44,7 @@ class UiTestScene {
   platform::Engine engine;
   platform::SceneObject* canvasObject = nullptr;
   platform::ui::Canvas* canvas = nullptr;
-  platform::ui::EventSystem* eventSystem = nullptr;
+  platform::ui::PointerRouter* router = nullptr;
 };
 
 }  // namespace test

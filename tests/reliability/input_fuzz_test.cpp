@@ -64,7 +64,7 @@ std::string Play(const std::string& scene, uint64_t seed, int64_t frames, bool t
     Engine engine(test::MemoryEngine(seed));
     Screen::SetSize(kScreen);
     content::RegisterScenes(engine);
-    engine.LoadSceneNow(scene);
+    engine.OpenSceneNow(scene);
     ScriptedInput& input = *engine.scriptedInput();
     int64_t scheduled = 0;
     for (int64_t frame = 0; played < frames && !engine.quitRequested(); ++frame, ++played) {

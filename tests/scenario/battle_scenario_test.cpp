@@ -25,7 +25,7 @@ std::vector<const Client::CharacterPartConfig*> WornByEnemy(test::BattleFixture&
   SceneObject* view = battle.enemy->animator()->sceneObject();
   for (auto& config : content::Assets().parts) {
     SceneObject* part = view->Find(config->path());
-    if (part && part->activeSelf()) worn.push_back(config.get());
+    if (part && part->isOn()) worn.push_back(config.get());
   }
   return worn;
 }
@@ -38,7 +38,7 @@ TEST(BattleScenario, ATappingHeroBeatsTheFirstEnemyStrikeByStrike) {
   // A gauge that never fills: only ordinary strikes here.
   SharedObject::Own(*battle.hero).GetInternalLink<SharedObjectNs::BaseVariables::IntVariable>("super-attack-energy-max")->value = 1 << 20;
   battle.engine.scriptedInput()->SetAutoTap(4, {270, 480});
-  auto* router = battle.hero->GetCharacterView()->sceneObject()->GetComponent<AnimEventRouter>();
+  auto* router = battle.hero->GetCharacterView()->sceneObject()->Get<AnimEventRouter>();
   // Each strike event in the battle takes exactly the worn damage from the enemy.
   int strikes = 0;
   int mismatches = 0;
@@ -48,7 +48,7 @@ TEST(BattleScenario, ATappingHeroBeatsTheFirstEnemyStrikeByStrike) {
     ++strikes;
     before = battle.enemyHealth().current();
   });
-  auto* blue = battle.engine.activeScene()->Find("Effects")->FindChild(Client::Fx::kBlueHit)->GetComponent<ParticleSystem>();
+  auto* blue = battle.engine.activeScene()->Find("Effects")->FindChild(Client::Fx::kBlueHit)->Get<ParticleSystem>();
   std::set<std::string> labelsSeen;
   int lastStrikes = 0;
   bool done = battle.StepUntil([&] {

@@ -14,7 +14,7 @@
 #include "content/level_scene.h"
 #include "framework/scene_link_registrator.h"
 #include "platform/render/camera.h"
-#include "platform/render/camera_brain.h"
+#include "platform/render/camera_director.h"
 #include "platform/render/font.h"
 #include "platform/render/screen.h"
 #include "platform/render/text_layout.h"
@@ -46,12 +46,12 @@ ScreenBox Project(const glm::vec3& world, float* pixelsPerUnit = nullptr) {
 std::optional<ScreenBox> Drawn(platform::SceneObject* object) {
   if (!object || !object->activeInTree()) return std::nullopt;
   float scale = std::abs(object->worldScale().y), pixelsPerUnit = 0.0f;
-  if (auto* bar = object->GetComponent<platform::WorldBar>()) {
+  if (auto* bar = object->Get<platform::WorldBar>()) {
     ScreenBox box = Project(object->position() + bar->offset, &pixelsPerUnit);
     box.size = bar->size * scale * pixelsPerUnit;
     return box;
   }
-  auto* label = object->GetComponent<platform::WorldLabel>();
+  auto* label = object->Get<platform::WorldLabel>();
   if (!label || label->text.empty()) return std::nullopt;
   ScreenBox box = Project(object->position() + label->offset, &pixelsPerUnit);
   box.size = platform::MeasureText(*platform::Fonts::Default(), label->text, label->fontSize * scale * pixelsPerUnit);
@@ -83,7 +83,7 @@ std::string OverHint(platform::Scene& scene, const ScreenBox& hint) {
   std::string out;
   for (int i = 0; i < scene.rootCount(); ++i) {
     platform::SceneObject* root = scene.root(i);
-    auto* number = root->GetComponent<Client::Ui::WorldTweenLabel>();
+    auto* number = root->Get<Client::Ui::WorldTweenLabel>();
     if (!number || !number->isRunning()) continue;
     if (auto box = Drawn(root); box && Overlap(*box, hint)) out += Spans("number " + number->_label->text + " over the hint", *box);
   }
@@ -108,7 +108,7 @@ TEST(FightFraming, FightersBarsNamesAndHintStayOnAPortraitScreenFromTheCameraMov
     auto* hero = Vantel::SceneLinkRegistrator::GetLink<PlayerCharacter>();
     auto* enemy = Vantel::SceneLinkRegistrator::GetLink<EnemyCharacter>();
     ASSERT_TRUE(game.StepUntil([&] { return hero->isBattle(); }));
-    auto* brain = platform::Camera::main()->sceneObject()->GetComponent<platform::CameraBrain>();
+    auto* brain = platform::Camera::main()->sceneObject()->Get<platform::CameraDirector>();
     int frames = 0, moveFrames = 0, hintFrames = 0;
     std::string firstProblem;
     while (hero->isBattle() && frames < 60 * 60) {

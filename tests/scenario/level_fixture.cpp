@@ -5,7 +5,7 @@
 #include "content/level_scene.h"
 #include "framework/scene_link_registrator.h"
 #include "platform/settings.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_screen.h"
 #include "services/level_loop_system.h"
 #include "test_support.h"
@@ -16,11 +16,11 @@ namespace test {
 LevelFixture::LevelFixture(int level, uint64_t seed, const std::function<void()>& storeFirst)
     : engine(MemoryEngine(seed)) {
   content::RegisterScenes(engine);
-  platform::Settings::SetInt("level", level - 1);
+  platform::Settings::WriteInt("level", level - 1);
   // A player who has had the first level's lesson: the lobby's fight button is there at once.
-  platform::Settings::SetInt("tutorial1.is-complete", 1);
+  platform::Settings::WriteInt("tutorial1.is-complete", 1);
   if (storeFirst) storeFirst();
-  engine.LoadSceneNow(content::kFirstScene);
+  engine.OpenSceneNow(content::kFirstScene);
   StepUntil([this] { return scene()->Find(content::LevelNames::kRoot) != nullptr; }, 200);
 }
 
@@ -33,7 +33,7 @@ platform::SceneObject* LevelFixture::Shown(const std::string& name) const {
 
 bool LevelFixture::Click(const std::string& name) {
   if (!StepUntil([&] { return Shown(name) != nullptr; })) return false;
-  auto* rect = Shown(name)->GetComponent<platform::ui::RectTransform>();
+  auto* rect = Shown(name)->Get<platform::ui::RectLayout>();
   glm::vec2 centre(0.0f);
   for (glm::vec2 corner : rect->GetInterfaceCorners()) centre += corner * 0.25f;
   glm::vec2 point = platform::ui::WindowPointFromInterface(centre);

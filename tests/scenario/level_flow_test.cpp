@@ -31,8 +31,8 @@ void StartFight(test::LevelFixture& game) {
 TEST(LevelFlow, OnlyTheLobbyIsActiveWhenALevelLoads) {
   test::LevelFixture game;
   platform::SceneObject* root = game.scene()->Find(kRoot);
-  EXPECT_TRUE(root->FindChild("Lobby")->activeSelf());
-  for (const char* later : {"Run", "Win", "Fail"}) EXPECT_FALSE(root->FindChild(later)->activeSelf()) << later;
+  EXPECT_TRUE(root->FindChild("Lobby")->isOn());
+  for (const char* later : {"Run", "Win", "Fail"}) EXPECT_FALSE(root->FindChild(later)->isOn()) << later;
   EXPECT_NE(game.Shown(kFightButton), nullptr);
   for (const char* hidden : {kGameScreen, kWinLabel, kWinScreen, kFailScreen}) EXPECT_EQ(game.Shown(hidden), nullptr) << hidden;
 }
@@ -70,7 +70,7 @@ TEST(LevelFlow, AWinClimbsTheLeaderboardFillsTheProgressAndPaysTheRewardCoinByCo
   EXPECT_FLOAT_EQ(game.enemyModel().attackSpeed().value(), speed + game.enemyModel().attackSpeed()._upStep);
 
   ASSERT_TRUE(game.Click("ContinueButton"));
-  int rank = platform::Settings::GetInt("PlayerTop");
+  int rank = platform::Settings::ReadInt("PlayerTop");
   EXPECT_GE(9777 - rank, 100);
   EXPECT_LE(9777 - rank, 149);
   EXPECT_NE(game.Shown("ItemScreen"), nullptr) << "the progress toward the next element";
@@ -82,14 +82,14 @@ TEST(LevelFlow, AWinClimbsTheLeaderboardFillsTheProgressAndPaysTheRewardCoinByCo
   EXPECT_EQ(game.Shown(kNextButton), nullptr) << "the next button hides once pressed";
   EXPECT_EQ(WalletRises(game, money + 99), (std::vector<int>{15, 12, 12, 12, 12, 12, 12, 12}));
   ASSERT_TRUE(game.StepUntil([&] { return game.levelNumber() == 2; }, 60));
-  EXPECT_EQ(platform::Settings::GetInt("level"), 1);
+  EXPECT_EQ(platform::Settings::ReadInt("level"), 1);
   game.engine.RunFrames(2);
   EXPECT_NE(game.Shown(kFightButton), nullptr) << "the next level starts in its lobby";
 }
 
 // With every element open there is no progress to show: the leaderboard leads to the reward.
 TEST(LevelFlow, WithEveryElementOpenTheWinGoesStraightToTheReward) {
-  test::LevelFixture game(1, 1, [] { platform::Settings::SetInt("pm._openElementsExperience", 100000); });
+  test::LevelFixture game(1, 1, [] { platform::Settings::WriteInt("pm._openElementsExperience", 100000); });
   ASSERT_TRUE(game.playerModel().isAllSkillsOpen());
   int experience = game.playerModel().openElementsExperience();
   StartFight(game);
@@ -113,7 +113,7 @@ TEST(LevelFlow, CoinsInFlightAreCreditedBeforeTheSave) {
   ASSERT_EQ(game.money().amount(), money) << "no coin has landed yet";
   game.engine.Shutdown();
   EXPECT_EQ(game.money().amount(), money + 99);
-  EXPECT_EQ(platform::Settings::GetInt("money"), money + 99);
+  EXPECT_EQ(platform::Settings::ReadInt("money"), money + 99);
 }
 
 TEST(LevelFlow, ALossLowersTheEnemyAndRetriesTheSameLevel) {
@@ -132,7 +132,7 @@ TEST(LevelFlow, ALossLowersTheEnemyAndRetriesTheSameLevel) {
   EXPECT_EQ(game.scene()->Find(kRoot), oldRoot) << "the reload waits a second";
   ASSERT_TRUE(game.StepUntil([&] { return game.scene()->Find(kRoot) != oldRoot; }, 30));
   EXPECT_EQ(game.levelNumber(), 3);
-  EXPECT_EQ(platform::Settings::GetInt("level"), 2);
+  EXPECT_EQ(platform::Settings::ReadInt("level"), 2);
   StartFight(game);
   EXPECT_EQ(game.events(), (std::vector<std::string>{"Start Level 3", "Fail Level 3", "Start Level 3"}));
 }
@@ -186,13 +186,13 @@ TEST(LevelFlow, FunctionKeysDecideOnlyARunningFight) {
 // A finger still resting on the screen swallows the bot's first tap on the lesson's tab; like
 // a player it taps again while the hand keeps pointing there, and finishes the level.
 TEST(LevelFlow, TheBotFinishesTheLessonWhenItsFirstTapDoesNotTake) {
-  test::LevelFixture game(1, 1, [] { platform::Settings::SetInt("tutorial1.is-complete", 0); });
+  test::LevelFixture game(1, 1, [] { platform::Settings::WriteInt("tutorial1.is-complete", 0); });
   content::AutoplayBot::Start(1, 4.0f);
   int64_t now = game.engine.clock().frameCount;
   game.engine.scriptedInput()->PressAt(now + 5, {20.0f, 20.0f});
   game.engine.scriptedInput()->ReleaseAt(now + 90, {20.0f, 20.0f});
   EXPECT_TRUE(game.StepUntil([&] { return game.engine.quitRequested(); }, 60 * 60 * 2));
-  EXPECT_EQ(platform::Settings::GetInt("tutorial1.is-complete", 0), 1);
+  EXPECT_EQ(platform::Settings::ReadInt("tutorial1.is-complete", 0), 1);
 }
 
 }  // namespace
@@ -222,8 +222,8 @@ TEST(LevelFlow, TheRevealPicksOneOfTheWornSets) {
   };
   for (const Case& c : cases) {
     std::string outfit = Outfit(c.sets);
-    test::LevelFixture game(1, 1, [&] { platform::Settings::SetString("pm.dressed-parts", outfit); });
-    auto* lobby = game.scene()->Find(kRoot)->FindChild("Lobby")->GetComponent<Client::Game::Lobby>();
+    test::LevelFixture game(1, 1, [&] { platform::Settings::WriteString("pm.dressed-parts", outfit); });
+    auto* lobby = game.scene()->Find(kRoot)->FindChild("Lobby")->Get<Client::Game::Lobby>();
     ASSERT_TRUE(game.Click(kFightButton));
     EXPECT_EQ(lobby->superAttackTypes(), c.offered) << outfit;
     ASSERT_NE(game.Shown("ChooseElementScreen"), nullptr);

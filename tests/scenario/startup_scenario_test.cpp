@@ -19,7 +19,7 @@ namespace {
 struct Game {
   explicit Game(const test::TempDir& dir) : engine(Config(dir)) {
     content::RegisterScenes(engine);
-    engine.LoadSceneNow(content::kFirstScene);
+    engine.OpenSceneNow(content::kFirstScene);
   }
   static EngineConfig Config(const test::TempDir& dir) {
     EngineConfig config;

@@ -36,7 +36,7 @@ TEST(TapResponse, ATapInAReadyFightHitsTheEnemyWithinTwoFramesEveryTime) {
     ASSERT_TRUE(game.StepUntil([&] {
       platform::Animator* animator = hero->_body.animator();
       return hero->_body._ai.state() == Ai::State::Idle && !animator->IsInTransition(0) &&
-             animator->CurrentState(0).IsName("FightingIdle");
+             animator->CurrentState(0).Is("FightingIdle");
     })) << "pause " << pause;
     game.Seconds(0.5f);
     int before = enemyHealth.current();

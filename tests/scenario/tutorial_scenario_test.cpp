@@ -21,13 +21,13 @@ class TutorialTest : public ::testing::Test {
  protected:
   explicit TutorialTest(DressingFixture::Start start = {.inLevel = true}) : game(start) {
     platform::SceneObject* root = game.engine.activeScene()->Find(content::LevelNames::kRoot);
-    tutorial = root->Find(content::kTutorialName)->GetComponent<Tutorial1>();
+    tutorial = root->Find(content::kTutorialName)->Get<Tutorial1>();
     canvas = game.engine.activeScene()->Find(content::LevelNames::kCanvas);
-    pointer = canvas->Find(content::kHelpPointerName)->GetComponent<UiHelpPointer>();
+    pointer = canvas->Find(content::kHelpPointerName)->Get<UiHelpPointer>();
     fight = canvas->Find(std::string("LobbyScreen/") + content::LevelNames::kFightButton);
     game.engine.RunFrames(2);
   }
-  bool stored() const { return platform::Settings::GetInt(Tutorial1::kIsCompleteKey, 0) == 1; }
+  bool stored() const { return platform::Settings::ReadInt(Tutorial1::kIsCompleteKey, 0) == 1; }
   glm::vec2 SlotPoint(int slot) const { return game.WindowPointOf(game.tab(kLegsTab)->GetSlot(slot)); }
   Client::Players::CharacterPartModel* wornLeg() const {
     return game.playerModel().dressedParts().Get(PartType::LegLeft);
@@ -42,9 +42,9 @@ class TutorialTest : public ::testing::Test {
 
 TEST_F(TutorialTest, ANewPlayerIsLedFromTheLegsTabThroughTheDragToTheFight) {
   ASSERT_TRUE(tutorial->isWaitingForPlayer());
-  EXPECT_FALSE(fight->activeSelf());
-  EXPECT_TRUE(game.tabs->sceneObject()->Find("CraftYourHeroLabel")->activeSelf());
-  EXPECT_TRUE(pointer->sceneObject()->activeSelf());
+  EXPECT_FALSE(fight->isOn());
+  EXPECT_TRUE(game.tabs->sceneObject()->Find("CraftYourHeroLabel")->isOn());
+  EXPECT_TRUE(pointer->sceneObject()->isOn());
   EXPECT_EQ(pointer->state(), UiHelpPointer::State::Bounce);
 
   // Until the legs tab is opened nothing else reacts: not another tab, not a card.
@@ -70,14 +70,14 @@ TEST_F(TutorialTest, ANewPlayerIsLedFromTheLegsTabThroughTheDragToTheFight) {
   game.DragTo(SlotPoint(0), SlotPoint(0) + glm::vec2(0.0f, 200.0f));
   game.Release();
   EXPECT_TRUE(tutorial->isWaitingForPlayer());
-  EXPECT_FALSE(fight->activeSelf());
+  EXPECT_FALSE(fight->isOn());
 
   game.DragTo(SlotPoint(0), game.WindowPointOf(game.zone));
   game.Release();
   game.engine.RunFrames(2);
   EXPECT_EQ(wornLeg(), leg) << "slot 0 holds the worn leg: the drop puts it back on show";
-  EXPECT_TRUE(fight->activeSelf());
-  EXPECT_FALSE(game.tabs->sceneObject()->Find("CraftYourHeroLabel")->activeSelf());
+  EXPECT_TRUE(fight->isOn());
+  EXPECT_FALSE(game.tabs->sceneObject()->Find("CraftYourHeroLabel")->isOn());
   EXPECT_FALSE(stored()) << "stored only at the end";
   EXPECT_EQ(pointer->state(), UiHelpPointer::State::Bounce);
   game.SelectTab(1);
@@ -86,7 +86,7 @@ TEST_F(TutorialTest, ANewPlayerIsLedFromTheLegsTabThroughTheDragToTheFight) {
   game.Tap(fight);
   game.engine.RunFrames(2);
   EXPECT_TRUE(stored());
-  EXPECT_FALSE(pointer->sceneObject()->activeSelf());
+  EXPECT_FALSE(pointer->sceneObject()->isOn());
   EXPECT_FALSE(tutorial->isWaitingForPlayer());
 }
 
@@ -104,8 +104,8 @@ class TutorialSkipTest : public TutorialTest, public ::testing::WithParamInterfa
 
 TEST_P(TutorialSkipTest, RunsOnlyOnTheFirstLevelUntilCompleted) {
   EXPECT_EQ(tutorial->isWaitingForPlayer(), GetParam().runs);
-  EXPECT_EQ(fight->activeSelf(), !GetParam().runs);
-  EXPECT_EQ(pointer->sceneObject()->activeSelf(), GetParam().runs);
+  EXPECT_EQ(fight->isOn(), !GetParam().runs);
+  EXPECT_EQ(pointer->sceneObject()->isOn(), GetParam().runs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, TutorialSkipTest,

@@ -10,7 +10,7 @@
 #include "platform/input.h"
 #include "platform/render/screen.h"
 #include "platform/settings.h"
-#include "platform/ui/event_system.h"
+#include "platform/ui/pointer_router.h"
 #include "platform/ui/ui_factory.h"
 #include "platform/ui/immediate_gui.h"
 #include "services/game_debug_window.h"
@@ -28,11 +28,11 @@ class DebugPanelTest : public ::testing::Test {
   DebugPanelTest() : engine(test::MemoryEngine()) {
     platform::Screen::SetSize({1080, 1920});
     content::RegisterScenes(engine);
-    platform::Settings::SetInt("money", 50);
-    engine.LoadSceneNow(content::kFirstScene);
+    platform::Settings::WriteInt("money", 50);
+    engine.OpenSceneNow(content::kFirstScene);
     engine.RunFrames(90);  // the start-up scene loads the first level after a second
     // The level's own widgets, which the panel must silence while it is shown.
-    if (!platform::ui::EventSystem::current()) platform::ui::CreateEventSystem();
+    if (!platform::ui::PointerRouter::current()) platform::ui::CreatePointerRouter();
     tools = engine.persistentScene().Find(content::kDebugToolsName);
     panel = tools->Find(content::kDebugPanelName);
   }
@@ -41,7 +41,7 @@ class DebugPanelTest : public ::testing::Test {
     engine.scriptedInput()->KeyTapAt(engine.clock().frameCount + 1, Key::F4);
     engine.RunFrames(2);
   }
-  Client::GameDebugWindow* window() const { return panel->GetComponent<Client::GameDebugWindow>(); }
+  Client::GameDebugWindow* window() const { return panel->Get<Client::GameDebugWindow>(); }
   // Clicks the panel's button with that caption where the last pass drew it.
   void Click(const std::string& caption) {
     auto centre = window()->window().ButtonCentre(caption);
@@ -55,27 +55,27 @@ class DebugPanelTest : public ::testing::Test {
 };
 
 TEST_F(DebugPanelTest, F4OpensAndClosesThePanelAndItsCloseButtonGivesInputBack) {
-  EXPECT_FALSE(panel->activeSelf());
-  ASSERT_NE(platform::ui::EventSystem::current(), nullptr);
+  EXPECT_FALSE(panel->isOn());
+  ASSERT_NE(platform::ui::PointerRouter::current(), nullptr);
   PressF4();
-  ASSERT_TRUE(panel->activeSelf());
-  platform::ui::EventSystem* events = platform::ui::EventSystem::current();
+  ASSERT_TRUE(panel->isOn());
+  platform::ui::PointerRouter* events = platform::ui::PointerRouter::current();
   EXPECT_EQ(events, nullptr) << "the game's widgets get no input while the panel is shown";
   Click("Close");
-  EXPECT_FALSE(panel->activeSelf());
-  EXPECT_NE(platform::ui::EventSystem::current(), nullptr);
+  EXPECT_FALSE(panel->isOn());
+  EXPECT_NE(platform::ui::PointerRouter::current(), nullptr);
   PressF4();
-  EXPECT_TRUE(panel->activeSelf());
+  EXPECT_TRUE(panel->isOn());
   PressF4();
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panel->isOn());
 }
 
 TEST_F(DebugPanelTest, TheBackKeyClosesAnOpenPanelBeforeItQuits) {
   PressF4();
-  ASSERT_TRUE(panel->activeSelf());
+  ASSERT_TRUE(panel->isOn());
   engine.scriptedInput()->KeyTapAt(engine.clock().frameCount + 1, Key::Escape);
   engine.RunFrames(2);
-  EXPECT_FALSE(panel->activeSelf());
+  EXPECT_FALSE(panel->isOn());
   EXPECT_FALSE(engine.quitRequested());
   engine.scriptedInput()->KeyTapAt(engine.clock().frameCount + 1, Key::Escape);
   engine.RunFrames(2);
@@ -105,8 +105,8 @@ TEST_F(DebugPanelTest, OpenAllPartsAndOpenAllSlotsOpenEverythingAndReloadTheLeve
   auto* model = Vantel::SceneLinkRegistrator::GetLink<Client::Players::PlayerModel>();
   EXPECT_TRUE(model->isAllSkillsOpen());
   engine.RunFrames(2);
-  EXPECT_TRUE(panel->activeSelf()) << "the panel stays open across the reload";
-  EXPECT_EQ(platform::ui::EventSystem::current(), nullptr);
+  EXPECT_TRUE(panel->isOn()) << "the panel stays open across the reload";
+  EXPECT_EQ(platform::ui::PointerRouter::current(), nullptr);
 }
 
 TEST_F(DebugPanelTest, HoldingF3AddsTenAFrame) {

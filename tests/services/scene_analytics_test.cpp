@@ -26,15 +26,15 @@ struct FakeLevel : Object, Client::IGameLevel {
 
 AnalyticsClient* MakeClient(std::string filePath) {
   SceneObject* object = CreateObject("analytics");
-  auto* client = object->AddComponent<AnalyticsClient>();
+  auto* client = object->Attach<AnalyticsClient>();
   client->_filePath = std::move(filePath);
   return client;
 }
 
 SceneAnalytics* MakeSceneAnalytics() {
   SceneObject* object = CreateObject("level");
-  object->AddComponent<SharedObject>();
-  return object->AddComponent<SceneAnalytics>();
+  object->Attach<SharedObject>();
+  return object->Attach<SceneAnalytics>();
 }
 
 std::vector<std::string> Texts(const AnalyticsClient& client) {

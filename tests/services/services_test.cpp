@@ -73,7 +73,7 @@ class LevelLoopSceneTest : public ::testing::Test {
   }
   LevelLoopSystem* MakeLoop(std::vector<std::string> names, int tutorial = 2) {
     BuildScope build;
-    auto* loop = CreateObject("loop")->AddComponent<LevelLoopSystem>();
+    auto* loop = CreateObject("loop")->Attach<LevelLoopSystem>();
     loop->_levelsName = std::move(names);
     loop->_tutorialLevelsCount = tutorial;
     KeepAcrossScenes(loop->sceneObject());
@@ -83,18 +83,18 @@ class LevelLoopSceneTest : public ::testing::Test {
 };
 
 TEST_F(LevelLoopSceneTest, LoadNextStoresTheCounterAndReloadNeverDoes) {
-  Settings::SetInt("level", 4);
+  Settings::WriteInt("level", 4);
   LevelLoopSystem* loop = MakeLoop({"S0", "S1", "S2", "S3", "S4"});
   EXPECT_EQ(loop->currentIndex(), 4);
   EXPECT_EQ(loop->currentNumber(), 5);
   loop->Reload();
   engine.Step();
   EXPECT_EQ(engine.activeScene()->name(), "S4");
-  EXPECT_EQ(Settings::GetInt("level"), 4);
+  EXPECT_EQ(Settings::ReadInt("level"), 4);
   loop->LoadNext();
   engine.Step();
   EXPECT_EQ(engine.activeScene()->name(), "S2");
-  EXPECT_EQ(Settings::GetInt("level"), 5);
+  EXPECT_EQ(Settings::ReadInt("level"), 5);
   EXPECT_EQ(loop->currentNumber(), 6);
 }
 
@@ -102,11 +102,11 @@ TEST_F(LevelLoopSceneTest, FreshInstallStartsAtTheFirstSceneAndBadValuesWarn) {
   LevelLoopSystem* fresh = MakeLoop({"S0", "S1", "S2"});
   EXPECT_EQ(fresh->currentNumber(), 1);
   LogCapture log;
-  Settings::SetInt("level", -4);
+  Settings::WriteInt("level", -4);
   LevelLoopSystem* negative = MakeLoop({"S0", "S1"}, 2);
   EXPECT_EQ(negative->currentIndex(), 0);
   EXPECT_EQ(log.Count(LogLevel::Warning), 2) << "one for the stored value, one for the configuration";
-  Settings::SetInt("level", std::numeric_limits<int>::max());
+  Settings::WriteInt("level", std::numeric_limits<int>::max());
   LevelLoopSystem* huge = MakeLoop({"S0", "S1", "S2"});
   EXPECT_EQ(huge->currentIndex(), LevelLoopSystem::kMaxLevel);
   huge->LoadNext();
@@ -121,8 +121,8 @@ class InitServiceTest : public ::testing::Test {
   void RegisterBootstrapScene(const std::string& name, Client::ISave* saveable) {
     engine.RegisterScene(name, [saveable](Scene&) {
       SceneObject* root = CreateObject("root");
-      root->AddComponent<SharedObject>();
-      auto* init = root->AddComponent<Client::InitService>();
+      root->Attach<SharedObject>();
+      auto* init = root->Attach<Client::InitService>();
       auto& assets = content::Assets();
       init->_playerModelSo = &assets.playerModel;
       init->_levelSystemTemplate = &assets.levelSystemTemplate;
@@ -141,10 +141,10 @@ struct CountingSave : Object, Client::ISave {
 
 TEST_F(InitServiceTest, BootstrapRunsOncePerProcessAndEveryInstanceSavesOnFocusLoss) {
   CountingSave saveable;
-  Settings::SetInt("money", 40);
+  Settings::WriteInt("money", 40);
   RegisterBootstrapScene("A", &saveable);
   RegisterBootstrapScene("B", &saveable);
-  engine.LoadSceneNow("A");
+  engine.OpenSceneNow("A");
   Client::Money* wallet = Vantel::SceneLinkRegistrator::GetLink<Client::Money>();
   ASSERT_NE(wallet, nullptr);
   EXPECT_EQ(wallet->amount(), 40);
@@ -153,19 +153,19 @@ TEST_F(InitServiceTest, BootstrapRunsOncePerProcessAndEveryInstanceSavesOnFocusL
   ASSERT_NE(AnalyticsClient::Current(), nullptr);
   EXPECT_TRUE(AnalyticsClient::Current()->initialized());
 
-  engine.LoadSceneNow("B");
+  engine.OpenSceneNow("B");
   EXPECT_EQ(Vantel::SceneLinkRegistrator::GetLink<Client::Money>(), wallet) << "one wallet";
   EXPECT_EQ(saveable.loads, 1);
   EXPECT_NE(Client::InitService::levelSystem(), nullptr) << "the level loop survives the load";
 
   wallet->Add(2);
   engine.SetFocus(false);
-  EXPECT_EQ(Settings::GetInt("money"), 42);
+  EXPECT_EQ(Settings::ReadInt("money"), 42);
   wallet->Add(1);
   engine.SetFocus(true);
-  EXPECT_EQ(Settings::GetInt("money"), 42) << "gaining focus writes nothing";
+  EXPECT_EQ(Settings::ReadInt("money"), 42) << "gaining focus writes nothing";
   engine.SetFocus(false);
   engine.SetFocus(false);
-  EXPECT_EQ(Settings::GetInt("money"), 43);
+  EXPECT_EQ(Settings::ReadInt("money"), 43);
   EXPECT_EQ(saveable.saves, 3);
 }

@@ -15,7 +15,7 @@
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_factory.h"
 #include "services/level_loop_system.h"
 #include "services/money.h"
@@ -46,7 +46,7 @@ struct CoinScreen {
     Screen::SetSize({1080, 1920});
     Vantel::SceneLinkRegistrator::AddLink(&wallet);
     canvas = CreateCanvas("Canvas");
-    canvas->sceneObject()->AddComponent<SharedObject>();
+    canvas->sceneObject()->Attach<SharedObject>();
     counter = Client::Ui::BuildMoneyCounter(canvas->sceneObject());
     reward = CreateRect("Reward", canvas->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {0, -200}, {200, 200}));
     coins = Client::Ui::BuildCoinLayer(canvas->sceneObject(), {counter.coinIcon});
@@ -67,14 +67,14 @@ struct CoinScreen {
     return frames;
   }
   glm::vec2 LayerPointOf(SceneObject* object) const {
-    return canvas->InterfaceToCanvas(object->GetComponent<RectTransform>()->position());
+    return canvas->InterfaceToCanvas(object->Get<RectLayout>()->position());
   }
 
   Engine engine;
   Client::Money wallet{0};
   Canvas* canvas = nullptr;
   Client::Ui::MoneyCounter counter;
-  RectTransform* reward = nullptr;
+  RectLayout* reward = nullptr;
   CoinPartilces* coins = nullptr;
   std::vector<int> landings;
 };
@@ -145,7 +145,7 @@ TEST(CoinPartilcesTest, ACoinFollowsTheCurveFromItsDiscToTheCounter) {
 
 TEST(CoinPartilcesTest, ASceneStartSeenByTheMainCameraStartsWhereItIsOnScreen) {
   CoinScreen screen;
-  auto* camera = CreateObject("Camera")->AddComponent<Camera>();
+  auto* camera = CreateObject("Camera")->Attach<Camera>();
   screen.coins->_mainCamera.reset(camera);
   // Straight ahead of the camera: the middle of the screen, the canvas origin.
   screen.coins->Play(Space::World, {0, 0, 10}, 30, 3, 0);
@@ -192,7 +192,7 @@ TEST(CoinPartilcesTest, CoinsInFlightCanBeLandedAtOnceBeforeASave) {
 
 TEST(CoinPartilcesTest, AnOffCollectorCreditsNothing) {
   CoinScreen screen;
-  screen.coins->sceneObject()->GetComponent<Client::CoinParticlesCollector>()->setEnabled(false);
+  screen.coins->sceneObject()->Get<Client::CoinParticlesCollector>()->setEnabled(false);
   screen.PlayReward(99, 8);
   screen.RunUntilLanded();
   EXPECT_EQ(screen.landings.size(), 8u);
@@ -233,7 +233,7 @@ TEST(LevelLabelTest, ShowsTheNumberThePlayerSees) {
     FixedLevel level(index);
     Vantel::SceneLinkRegistrator::AddLink(&level);
     Canvas* canvas = CreateCanvas();
-    canvas->sceneObject()->AddComponent<SharedObject>();
+    canvas->sceneObject()->Attach<SharedObject>();
     auto* label = Client::Ui::BuildLevelLabel(canvas->sceneObject());
     EXPECT_EQ(label->_label->text, "LEVEL " + std::to_string(index + 1));
   }
@@ -249,7 +249,7 @@ TEST(UiPlayerParameterTest, HealthAndDamageFollowTheWornParts) {
   catalogue.model.Load();
   Vantel::SceneLinkRegistrator::AddLink(&catalogue.model);
   Canvas* canvas = CreateCanvas();
-  canvas->sceneObject()->AddComponent<SharedObject>();
+  canvas->sceneObject()->Attach<SharedObject>();
   using Client::Players::CharacterParameter;
   auto* health = Client::Ui::BuildPlayerParameter(canvas->sceneObject(), CharacterParameter::Health,
                                                   RectPlacement::At({0, 0.5f}, {40, 0}, {300, 100}));
@@ -263,10 +263,10 @@ TEST(UiPlayerParameterTest, HealthAndDamageFollowTheWornParts) {
   EXPECT_EQ(damage->_label->text, std::to_string(21 - 1 + 50));
 
   // Off screen it stops listening; back on, it catches up.
-  damage->sceneObject()->SetActive(false);
+  damage->sceneObject()->SetOn(false);
   catalogue.model.dressedParts().Set(catalogue.model.GetElement(0));
   EXPECT_EQ(damage->_label->text, "70");
-  damage->sceneObject()->SetActive(true);
+  damage->sceneObject()->SetOn(true);
   EXPECT_EQ(damage->_label->text, "21");
 }
 
@@ -286,7 +286,7 @@ TEST(BounceAnimationTest, ThePulseSwingsBetweenItsScales) {
   };
   for (const Case& c : cases) {
     Engine engine(Step(0.05f));
-    auto* bounce = CreateObject("Button")->AddComponent<Client::Animations::BounceAnimation>();
+    auto* bounce = CreateObject("Button")->Attach<Client::Animations::BounceAnimation>();
     bounce->_minScale = c.minScale;
     bounce->_maxScale = c.maxScale;
     bounce->_speed = 3.14159265f / 2.0f;
@@ -301,7 +301,7 @@ TEST(RotateAnimationTest, SpinsAboutItsOwnAxes) {
   Engine engine(Step(0.05f));
   SceneObject* coin = CreateObject("Coin");
   coin->setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));  // lying on its back
-  coin->AddComponent<Client::Animations::RotateAnimation>()->_speed = {0, 45, 0};
+  coin->Attach<Client::Animations::RotateAnimation>()->_speed = {0, 45, 0};
   engine.RunFrames(40);  // two seconds: a quarter turn about its own up axis
   glm::quat expected = glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)) *
                        glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));

@@ -11,11 +11,11 @@
 #include "framework/scene_link_registrator.h"
 #include "model/player_model.h"
 #include "platform/engine.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/render/screen.h"
 #include "platform/settings.h"
 #include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_screen.h"
 #include "services/money.h"
 #include "test_support.h"
@@ -41,14 +41,14 @@ class DressingFixture {
   explicit DressingFixture(Start start) : engine(MemoryEngine()) {
     platform::Screen::SetSize(start.window);
     content::RegisterScenes(engine);
-    platform::Settings::SetInt("level", start.level - 1);
-    platform::Settings::SetInt("money", start.money);
-    platform::Settings::SetInt(Client::Players::PlayerModel::kExperienceKey, start.experience);
-    if (start.tutorialFlag >= 0) platform::Settings::SetInt("tutorial1.is-complete", start.tutorialFlag);
-    engine.LoadSceneNow(start.inLevel ? content::Assets().levelNames.at(0) : std::string(content::kDressingScene));
+    platform::Settings::WriteInt("level", start.level - 1);
+    platform::Settings::WriteInt("money", start.money);
+    platform::Settings::WriteInt(Client::Players::PlayerModel::kExperienceKey, start.experience);
+    if (start.tutorialFlag >= 0) platform::Settings::WriteInt("tutorial1.is-complete", start.tutorialFlag);
+    engine.OpenSceneNow(start.inLevel ? content::Assets().levelNames.at(0) : std::string(content::kDressingScene));
     engine.Step();
     tabs = Vantel::SceneLinkRegistrator::GetNamedLink<platform::SceneObject>(content::kChoosePartPopupTabsLink)
-               ->GetComponent<Client::Ui::UiTapCnotroller>();
+               ->Get<Client::Ui::UiTapCnotroller>();
     hero = Vantel::SceneLinkRegistrator::GetLink<Client::Characters::PlayerCharacter>();
     zone = tabs->sceneObject()->Find(content::kModelRectName);
   }
@@ -58,13 +58,13 @@ class DressingFixture {
   }
   Client::Money& money() const { return *Vantel::SceneLinkRegistrator::GetLink<Client::Money>(); }
   Client::Controllers::UiCharacterPartsTab* tab(int i) const {
-    return tabs->GetTab(i)->GetComponent<Client::Controllers::UiCharacterPartsTab>();
+    return tabs->GetTab(i)->Get<Client::Controllers::UiCharacterPartsTab>();
   }
   Client::Ui::UiCharacterPartSlotView* slotView(int tabIndex, int slot) const {
-    return tab(tabIndex)->GetSlot(slot)->GetComponent<Client::Ui::UiCharacterPartSlotView>();
+    return tab(tabIndex)->GetSlot(slot)->Get<Client::Ui::UiCharacterPartSlotView>();
   }
   Client::Controllers::UiModelDragger* dragger(int tabIndex, int slot) const {
-    return slotView(tabIndex, slot)->card()->GetComponent<Client::Controllers::UiModelDragger>();
+    return slotView(tabIndex, slot)->card()->Get<Client::Controllers::UiModelDragger>();
   }
   Client::Players::CharacterPartModel* cardElement(int tabIndex, int slot) const {
     return dragger(tabIndex, slot)->attachedObject();
@@ -72,7 +72,7 @@ class DressingFixture {
   // Whether the hero's part of that type shows the outline.
   bool Outlined(Client::CharacterPartConfig::PartType type) const {
     Client::Characters::CharacterView* view = hero->GetCharacterView();
-    std::vector<platform::MeshRenderer*> renderers;
+    std::vector<platform::MeshView*> renderers;
     view->GetPart(type)->FindComponentsDownward(renderers, true);
     for (auto* r : renderers)
       if (r->sharedMaterial != view->_outlineMaterial) return false;
@@ -81,7 +81,7 @@ class DressingFixture {
 
   glm::vec2 WindowPointOf(const platform::SceneObject* object) const {
     platform::ui::Canvas::UpdateAllLayouts();
-    return platform::ui::WindowPointFromInterface(object->GetComponent<platform::ui::RectTransform>()->position());
+    return platform::ui::WindowPointFromInterface(object->Get<platform::ui::RectLayout>()->position());
   }
   int64_t nextFrame() { return engine.clock().frameCount + 1; }
   void Tap(const platform::SceneObject* object) {

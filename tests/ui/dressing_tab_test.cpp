@@ -33,8 +33,8 @@ class CardOrderTest : public ::testing::Test {
     {
       platform::BuildScope scope;
       platform::SceneObject* object = engine.CreateObject("Tab");
-      object->AddComponent<SharedObject>();
-      tab = object->AddComponent<Client::Controllers::UiCharacterPartsTab>();
+      object->Attach<SharedObject>();
+      tab = object->Attach<Client::Controllers::UiCharacterPartsTab>();
       tab->_partTypes = std::move(types);
       tab->_overrideParts = std::move(overrides);
     }
@@ -94,7 +94,7 @@ TEST(DressingSlotsTest, SlotsShowCardsLevelsAndPricesAsTheTabModelSays) {
   }
   EXPECT_EQ(game.slotView(kHandsTab, 4)->state(), State::LockWithMoney);
   EXPECT_EQ(game.slotView(kHandsTab, 5)->state(), State::LockWithLevel);
-  auto label = [&](platform::SceneObject* object) { return object->child(0)->GetComponent<platform::ui::Text>()->text; };
+  auto label = [&](platform::SceneObject* object) { return object->child(0)->Get<platform::ui::Text>()->text; };
   EXPECT_EQ(label(game.slotView(kHandsTab, 5)->_lockWithLevelState.get()), "5 LVL");
   EXPECT_EQ(label(game.slotView(kHandsTab, 4)->lockWithMoneySlot().button()->sceneObject()), "100");
 
@@ -126,13 +126,13 @@ TEST(DressingSlotsTest, APriceButtonIsGreyAndDoesNothingWhileTheWalletIsShort) {
   auto* slot = game.slotView(kHandsTab, 4);
   platform::SceneObject* price = slot->lockWithMoneySlot().button()->sceneObject();
   game.engine.Step();
-  EXPECT_EQ(price->GetComponent<platform::ui::Image>()->material(), platform::UiMaterial::Greyscale);
+  EXPECT_EQ(price->Get<platform::ui::Image>()->material(), platform::UiMaterial::Greyscale);
   game.Tap(price);
   EXPECT_EQ(game.money().amount(), 99);
   EXPECT_EQ(slot->state(), State::LockWithMoney);
   game.money().Add(1);
   game.engine.Step();
-  EXPECT_EQ(price->GetComponent<platform::ui::Image>()->material(), platform::UiMaterial::Default);
+  EXPECT_EQ(price->Get<platform::ui::Image>()->material(), platform::UiMaterial::Default);
 }
 
 TEST(DressingSlotsTest, ATabFillsWhenFirstShownAndKeepsItsCardsAfterwards) {
@@ -140,7 +140,7 @@ TEST(DressingSlotsTest, ATabFillsWhenFirstShownAndKeepsItsCardsAfterwards) {
   EXPECT_TRUE(game.tab(kHeadsTab)->GetSlot(0) != nullptr);
   EXPECT_EQ(game.tab(kHandsTab)->slotCount(), 0) << "not shown yet";
   game.SelectTab(kHandsTab);
-  EXPECT_FALSE(game.tabs->GetTab(kHeadsTab)->activeSelf());
+  EXPECT_FALSE(game.tabs->GetTab(kHeadsTab)->isOn());
   CharacterPartModel* first = game.cardElement(kHandsTab, 0);
   game.SelectTab(kHeadsTab);
   game.SelectTab(kHandsTab);
@@ -176,19 +176,19 @@ TEST_F(DressingDragTest, ADropOnTheHeroWearsThePartAndReachesTheNextSave) {
   Client::Characters::CharacterView* view = game.hero->GetCharacterView();
   EXPECT_EQ(view->GetPart(PartType::Head), view->sceneObject()->Find(card->GetPartConfig()->path()));
   game.playerModel().Save();
-  EXPECT_NE(platform::Settings::GetString("pm.dressed-parts", "").find(card->config()->saveKey()), std::string::npos);
+  EXPECT_NE(platform::Settings::ReadString("pm.dressed-parts", "").find(card->config()->saveKey()), std::string::npos);
 }
 
 TEST_F(DressingDragTest, ACardTakenOverTheHeroAndBackOnlyReturnsToItsPlace) {
   auto* visual = game.dragger(kHeadsTab, 1)->_cardVisual.get();
-  glm::vec2 home = visual->anchoredPosition;
+  glm::vec2 home = visual->anchorOffset;
   game.DragTo(SlotPoint(1), ZonePoint());
   EXPECT_TRUE(game.Outlined(PartType::Head));
   game.DragTo(ZonePoint(), SlotPoint(1));
   EXPECT_FALSE(game.Outlined(PartType::Head));
   game.Release();
   EXPECT_EQ(wornHead(), worn);
-  EXPECT_EQ(visual->anchoredPosition, home);
+  EXPECT_EQ(visual->anchorOffset, home);
 }
 
 TEST_F(DressingDragTest, DropsOfCardsThatStandForNothingWearableChangeNothing) {

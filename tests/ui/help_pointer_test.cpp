@@ -21,16 +21,16 @@ class HelpPointerTest : public ::testing::Test {
  protected:
   HelpPointerTest() {
     platform::BuildScope scope;
-    object = ui.AddRect("Hand", nullptr, test::RectLayout::At({0.5f, 0.5f}, {0, 0}, {100, 100}));
-    pointer = object->AddComponent<UiHelpPointer>();
-    rect = object->GetComponent<platform::ui::RectTransform>();
+    object = ui.AddRect("Hand", nullptr, test::Place::At({0.5f, 0.5f}, {0, 0}, {100, 100}));
+    pointer = object->Attach<UiHelpPointer>();
+    rect = object->Get<platform::ui::RectLayout>();
   }
   glm::vec2 at() const { return rect->position(); }
 
   test::UiTestScene ui;
   platform::SceneObject* object = nullptr;
   UiHelpPointer* pointer = nullptr;
-  platform::ui::RectTransform* rect = nullptr;
+  platform::ui::RectLayout* rect = nullptr;
 };
 
 TEST_F(HelpPointerTest, TweenWalksThePathLegByLegThenStartsOver) {

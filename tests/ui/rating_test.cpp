@@ -22,7 +22,7 @@ struct RatingScreen : test::UiTestScene {
   }
   // Shows the screen and climbs, until the continue button is up (at most `limit` frames).
   void Climb(int places, int limit = 60 * 60) {
-    rating->sceneObject()->SetActive(true);
+    rating->sceneObject()->SetOn(true);
     rating->StartMove(places);
     for (int i = 0; i < limit && !rating->button->activeInTree(); ++i) engine.Step();
   }
@@ -53,21 +53,21 @@ TEST(RatingTest, TheClimbStoresTheNewRankAndWaitsForContinue) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     RatingScreen screen;
-    if (c.stored >= 0) Settings::SetInt("PlayerTop", c.stored);
+    if (c.stored >= 0) Settings::WriteInt("PlayerTop", c.stored);
     screen.Climb(c.places);
     ASSERT_TRUE(screen.rating->button->activeInTree());
     EXPECT_EQ(screen.PlayerNumber(), "#" + std::to_string(c.rank));
-    EXPECT_EQ(Settings::GetInt("PlayerTop"), c.rank);
+    EXPECT_EQ(Settings::ReadInt("PlayerTop"), c.rank);
     EXPECT_EQ(screen.completions, 0) << "nothing happens until the player goes on";
     screen.engine.RunFrames(30);
     EXPECT_EQ(screen.completions, 0);
 
     screen.PressContinue();
     EXPECT_EQ(screen.completions, 1);
-    EXPECT_FALSE(screen.rating->sceneObject()->activeSelf());
+    EXPECT_FALSE(screen.rating->sceneObject()->isOn());
     // Rival rows never show a rank above the first place.
     for (const auto& cell : screen.rating->cells) {
-      if (cell->sceneObject()->activeSelf()) {
+      if (cell->sceneObject()->isOn()) {
         EXPECT_GT(std::stoi(cell->number->text.substr(1)), 0);
       }
     }
@@ -76,8 +76,8 @@ TEST(RatingTest, TheClimbStoresTheNewRankAndWaitsForContinue) {
 
 TEST(RatingTest, EachPlaceTheRivalAboveJumpsOverThePlayerAndANewRivalComesInOnTop) {
   RatingScreen screen;
-  Settings::SetInt("PlayerTop", 1000);
-  screen.rating->sceneObject()->SetActive(true);
+  Settings::WriteInt("PlayerTop", 1000);
+  screen.rating->sceneObject()->SetOn(true);
   screen.rating->StartMove(40);
   // Rows start four ranks either side of the player: 1004 at the bottom, 996 at the top.
   std::vector<std::string> ranks;
@@ -108,7 +108,7 @@ TEST(RatingTest, EachPlaceTheRivalAboveJumpsOverThePlayerAndANewRivalComesInOnTo
 
   // The column is whole again: four rows below the player, four above, 75 apart.
   std::vector<float> ys;
-  for (const auto& placement : screen.rating->cellPlacements) ys.push_back(placement->anchoredPosition.y);
+  for (const auto& placement : screen.rating->cellPlacements) ys.push_back(placement->anchorOffset.y);
   EXPECT_EQ(ys, (std::vector<float>{-300, -225, -150, -75, 75, 150, 225, 300}));
 }
 
@@ -127,7 +127,7 @@ TEST(RatingTest, AScreenWithoutFlagsOrNicknamesStillCreditsTheClimbAndGoesOn) {
     screen.Climb(120);
     EXPECT_EQ(log.Count(LogLevel::Error), 1);
     EXPECT_TRUE(screen.rating->button->activeInTree());
-    EXPECT_EQ(Settings::GetInt("PlayerTop"), 9657);
+    EXPECT_EQ(Settings::ReadInt("PlayerTop"), 9657);
     screen.PressContinue();
     EXPECT_EQ(screen.completions, 1);
   }

@@ -31,17 +31,17 @@ struct SlotMachine : test::UiTestScene {
     engine.Step();  // screens are shown from inside a frame
   }
   SceneObject* slot(int i) const { return screen->_slotParent->child(i); }
-  bool lit(int i) const { return slot(i)->child(1)->activeSelf(); }
-  const Sprite* icon(int i) const { return slot(i)->child(2)->GetComponent<ui::Image>()->sprite; }
+  bool lit(int i) const { return slot(i)->child(1)->isOn(); }
+  const Sprite* icon(int i) const { return slot(i)->child(2)->Get<ui::Image>()->sprite; }
   int litSlot() const {
     for (int i = 0; i < screen->_slotParent->childCount(); ++i)
-      if (slot(i)->activeSelf() && lit(i)) return i;
+      if (slot(i)->isOn() && lit(i)) return i;
     return -1;
   }
   void Show(const std::vector<const Sprite*>& icons) {
     screen->Show(icons, [this](const Sprite* sprite) {
       chosen.push_back(sprite);
-      hiddenWhenReported = !screen->sceneObject()->activeSelf();
+      hiddenWhenReported = !screen->sceneObject()->isOn();
     });
   }
 
@@ -54,10 +54,10 @@ TEST(UiChooseElementScreenTest, OneIconIsHighlightedAndReportedAfterOneAndAHalfS
   SlotMachine machine;
   auto icons = Emblems(1);
   machine.Show(icons);
-  EXPECT_TRUE(machine.screen->sceneObject()->activeSelf());
+  EXPECT_TRUE(machine.screen->sceneObject()->isOn());
   EXPECT_TRUE(machine.lit(0));
-  EXPECT_FALSE(machine.slot(0)->child(0)->activeSelf());
-  for (int i = 1; i < 5; ++i) EXPECT_FALSE(machine.slot(i)->activeSelf());
+  EXPECT_FALSE(machine.slot(0)->child(0)->isOn());
+  for (int i = 1; i < 5; ++i) EXPECT_FALSE(machine.slot(i)->isOn());
   machine.engine.RunFrames(88);
   EXPECT_TRUE(machine.chosen.empty());
   machine.engine.RunFrames(2);
@@ -79,7 +79,7 @@ TEST(UiChooseElementScreenTest, TheHighlightCyclesOverTheShownIconsAndStopsOnThe
       machine.Show(Emblems(c.icons));
       std::set<const Sprite*> shown;
       for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(machine.slot(i)->activeSelf(), i < c.icons) << "slot " << i;
+        EXPECT_EQ(machine.slot(i)->isOn(), i < c.icons) << "slot " << i;
         if (i < c.icons) shown.insert(machine.icon(i));
       }
       // Count the highlight's steps by watching it move; consecutive steps never share a slot.
@@ -114,7 +114,7 @@ TEST(UiChooseElementScreenTest, NothingToSpinReportsAtOnceWithOneError) {
   machine.Show({});
   EXPECT_EQ(log.Count(LogLevel::Error), 1);
   EXPECT_EQ(machine.chosen, (std::vector<const Sprite*>{nullptr}));
-  EXPECT_FALSE(machine.screen->sceneObject()->activeSelf());
+  EXPECT_FALSE(machine.screen->sceneObject()->isOn());
 }
 
 struct ItemScreen : test::UiTestScene {
@@ -168,10 +168,10 @@ TEST(UiItemScreenTest, ShowsTheModelAndClosesByItselfAfterTwoSeconds) {
   EXPECT_EQ(parent->child(0)->localScale(), glm::vec3(2.0f));
   item.engine.RunFrames(118);
   EXPECT_EQ(item.completions, 0);
-  EXPECT_TRUE(item.screen->sceneObject()->activeSelf());
+  EXPECT_TRUE(item.screen->sceneObject()->isOn());
   item.engine.RunFrames(2);
   EXPECT_EQ(item.completions, 1);
-  EXPECT_FALSE(item.screen->sceneObject()->activeSelf());
+  EXPECT_FALSE(item.screen->sceneObject()->isOn());
   item.engine.RunFrames(120);
   EXPECT_EQ(item.completions, 1);
 }

@@ -24,24 +24,24 @@ class TabBarTest : public ::testing::Test {
     active = &art.Get("button");
     inactive = &art.Get("panel");
     platform::BuildScope scope;
-    platform::SceneObject* bar = ui.AddRect("Bar", nullptr, test::RectLayout::Fill());
-    tabs = bar->AddComponent<UiTapCnotroller>();
+    platform::SceneObject* bar = ui.AddRect("Bar", nullptr, test::Place::Fill());
+    tabs = bar->Attach<UiTapCnotroller>();
     for (int i = 0; i < 3; ++i) {
       platform::SceneObject* object =
-          ui.AddRect("Button" + std::to_string(i), bar, test::RectLayout::At({0.5f, 0}, {-300.0f + 300.0f * i, 100}, {200, 100}));
-      auto* button = object->AddComponent<UiTapButton>();
-      button->_image.reset(object->AddComponent<platform::ui::Image>());
+          ui.AddRect("Button" + std::to_string(i), bar, test::Place::At({0.5f, 0}, {-300.0f + 300.0f * i, 100}, {200, 100}));
+      auto* button = object->Attach<UiTapButton>();
+      button->_image.reset(object->Attach<platform::ui::Image>());
       button->_activeSprite = active;
       button->_unactiveSprite = inactive;
       tabs->_tapButtons.emplace_back(button);
-      tabs->_tabs.emplace_back(ui.AddRect("Tab" + std::to_string(i), bar, test::RectLayout::At({0.5f, 0.5f}, {0, 300}, {800, 600})));
+      tabs->_tabs.emplace_back(ui.AddRect("Tab" + std::to_string(i), bar, test::Place::At({0.5f, 0.5f}, {0, 300}, {800, 600})));
     }
   }
   void ExpectSelected(int selected) {
     for (int i = 0; i < 3; ++i) {
       SCOPED_TRACE(i);
       EXPECT_EQ(tabs->GetButton(i)->_image->sprite, i == selected ? active : inactive);
-      EXPECT_EQ(tabs->GetTab(i)->activeSelf(), i == selected);
+      EXPECT_EQ(tabs->GetTab(i)->isOn(), i == selected);
     }
   }
 
@@ -82,9 +82,9 @@ class InteractableTest : public ::testing::Test {
     Vantel::SceneLinkRegistrator::AddLink(&money);
     platform::BuildScope scope;
     button = ui.AddRect("Price", nullptr, {});
-    button->AddComponent<SharedObject>();
-    image = button->AddComponent<platform::ui::Image>();
-    controller = button->AddComponent<ButtonInteractableController>();
+    button->Attach<SharedObject>();
+    image = button->Attach<platform::ui::Image>();
+    controller = button->Attach<ButtonInteractableController>();
     controller->_renderUpdater._image.reset(image);
   }
   bool grey() const { return image->material() == UiMaterial::Greyscale; }

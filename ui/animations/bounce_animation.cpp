@@ -9,7 +9,7 @@ namespace Client::Animations {
 
 void BounceAnimation::AfterUpdate() {
   // Kept inside one turn so the phase never loses precision over a long session.
-  _time = std::fmod(_time + platform::Time::deltaTime() * _speed, _timeRound);
+  _time = std::fmod(_time + platform::GameTime::delta() * _speed, _timeRound);
   float f = std::clamp(0.5f * std::sin(_time) + 0.5f, 0.0f, 1.0f);
   sceneObject()->setLocalScale(_minScale + (_maxScale - _minScale) * f);
 }

@@ -6,13 +6,13 @@
 
 namespace Client::Ui::Controller {
 
-void ButtonInteractableController::Awake() { _money = SharedObject::Nearest(*this).GetExternalLink<Money>(); }
+void ButtonInteractableController::OnCreate() { _money = SharedObject::Nearest(*this).GetExternalLink<Money>(); }
 
 void ButtonInteractableController::AfterUpdate() {
   bool available = true;
   if (_checkMoney) available = _money && _money->amount() >= _moneyValue;
   if (useCooldown && cooldown > 0.0f) {
-    cooldown -= platform::Time::deltaTime();
+    cooldown -= platform::GameTime::delta();
     available = false;
   }
   // Every checker is asked every frame, whatever the others said.

@@ -70,7 +70,7 @@ class ButtonInteractableController : public platform::Component {
   bool shownAvailable() const { return _cacheState; }
 
  protected:
-  void Awake() override;
+  void OnCreate() override;
   void AfterUpdate() override;
 
  private:

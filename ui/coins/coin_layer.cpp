@@ -4,7 +4,7 @@
 #include "model/sound_names.h"
 #include "platform/engine_calls.h"
 #include "platform/ui/image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_factory.h"
 #include "ui/coins/coin_particles_collector.h"
 
@@ -14,10 +14,10 @@ using namespace platform::ui;
 
 const platform::Template& CoinTemplate() {
   static const platform::Template coin("Coin", [](platform::SceneObject& root) {
-    root.AddComponent<RectTransform>()->AnchorAt({0.5f, 0.5f}, {0, 0}, {110, 110});
-    auto* image = root.AddComponent<Image>();
+    root.Attach<RectLayout>()->AnchorAt({0.5f, 0.5f}, {0, 0}, {110, 110});
+    auto* image = root.Attach<Image>();
     image->SetSprite("coin");
-    image->raycastTarget = false;
+    image->hittable = false;
   });
   return coin;
 }
@@ -27,15 +27,15 @@ Curve CoinFlightCurve() { return Curve{{0.0f, 0.0f, 0.2f, 0.2f}, {1.0f, 1.0f, 2.
 CoinPartilces* BuildCoinLayer(platform::SceneObject* parent, const std::vector<platform::SceneObject*>& targets) {
   platform::BuildScope build;  // the targets and curve are set before the layer's creation step
   platform::SceneObject* layer = CreateRect("Coins", parent, RectPlacement::Fill())->sceneObject();
-  layer->AddComponent<SharedObject>();
-  auto* coins = layer->AddComponent<CoinPartilces>();
+  layer->Attach<SharedObject>();
+  auto* coins = layer->Attach<CoinPartilces>();
   for (platform::SceneObject* target : targets) {
     coins->_coinTemplates.push_back(&CoinTemplate());
     coins->_targetPositions.emplace_back(target);
   }
   coins->_moveCurve = CoinFlightCurve();
   coins->_landSound = Client::Sounds::kCoin;
-  layer->AddComponent<CoinParticlesCollector>();
+  layer->Attach<CoinParticlesCollector>();
   return coins;
 }
 

@@ -7,17 +7,17 @@
 
 namespace Client {
 
-void CoinParticlesCollector::Awake() {
+void CoinParticlesCollector::OnCreate() {
   _money = SharedObject::Own(*this).GetExternalLink<Money>();
-  _coins.reset(sceneObject()->GetComponent<Ui::CoinPartilces>());
+  _coins.reset(sceneObject()->Get<Ui::CoinPartilces>());
 }
 
-void CoinParticlesCollector::OnEnable() {
+void CoinParticlesCollector::OnTurnOn() {
   if (Ui::CoinPartilces* coins = _coins.get()) coins->onCoinsAdd.Add(this, &CoinParticlesCollector::OnCoinsAdd);
   InitService::onBeforeSave().Add(this, &CoinParticlesCollector::LandCoinsInFlight);
 }
 
-void CoinParticlesCollector::OnDisable() {
+void CoinParticlesCollector::OnTurnOff() {
   if (Ui::CoinPartilces* coins = _coins.get()) coins->onCoinsAdd.Remove(this, &CoinParticlesCollector::OnCoinsAdd);
   InitService::onBeforeSave().Remove(this, &CoinParticlesCollector::LandCoinsInFlight);
 }

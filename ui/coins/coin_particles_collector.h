@@ -18,9 +18,9 @@ class CoinParticlesCollector : public platform::Component {
   void LandCoinsInFlight();
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 
  private:
   Money* _money = nullptr;

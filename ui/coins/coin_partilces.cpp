@@ -9,7 +9,7 @@
 #include "platform/random.h"
 #include "platform/time.h"
 #include "platform/ui/layout.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_screen.h"
 
 namespace Client::Ui {
@@ -20,7 +20,7 @@ const glm::quat kIdentityRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
 }  // namespace
 
-void CoinPartilces::Awake() {
+void CoinPartilces::OnCreate() {
   if (!_uiCanvas) _uiCanvas.reset(sceneObject()->FindComponentUpward<platform::ui::Canvas>());
   if (!_mainCamera) _mainCamera.reset(platform::Camera::main());
   CoinsInit();
@@ -49,7 +49,7 @@ void CoinPartilces::Play(Space space, glm::vec3 position, int amount, int countC
       CreditAtOnce(amount);
       return;
     }
-    interfacePoint = platform::ui::InterfacePointFromWindow(glm::vec2(camera->WorldToScreenPoint(position)));
+    interfacePoint = platform::ui::InterfacePointFromWindow(glm::vec2(camera->ProjectToScreen(position)));
   }
   glm::vec2 start = LayerPoint(interfacePoint);
 
@@ -86,7 +86,7 @@ void CoinPartilces::CoinsUpdate() {
 
 void CoinPartilces::CoinsMoveUpdate(int& coinsAmount) {
   if (_coins.empty()) return;
-  float dt = platform::Time::deltaTime();
+  float dt = platform::GameTime::delta();
   glm::vec2 centre = LayerCentre();
   size_t i = 0;
   while (i < _coins.size()) {
@@ -128,7 +128,7 @@ glm::vec2 CoinPartilces::LayerPoint(glm::vec2 interfacePoint) const {
 glm::vec2 CoinPartilces::InterfacePointOf(const platform::SceneObject& target) {
   // An interface object's placement is worked out from the layout as it stands now: its scene
   // object is only moved when a frame is drawn, which a headless run never does.
-  if (auto* rect = target.GetComponent<platform::ui::RectTransform>()) return rect->position();
+  if (auto* rect = target.Get<platform::ui::RectLayout>()) return rect->position();
   return glm::vec2(target.position());
 }
 
@@ -140,9 +140,9 @@ void CoinPartilces::Place(const Coin& coin, glm::vec2 layerPoint, glm::vec2 laye
   object->setLocalPosition(glm::vec3(layerPoint, 0.0f));
   // A coin with a rect placement is placed by the layout: centred anchors put its pivot at
   // the layer's centre plus the anchored position.
-  if (auto* rect = object->GetComponent<platform::ui::RectTransform>()) {
-    rect->anchorMin = rect->anchorMax = glm::vec2(0.5f);
-    rect->anchoredPosition = layerPoint - layerCentre;
+  if (auto* rect = object->Get<platform::ui::RectLayout>()) {
+    rect->anchorBottomLeft = rect->anchorTopRight = glm::vec2(0.5f);
+    rect->anchorOffset = layerPoint - layerCentre;
   }
 }
 

@@ -72,7 +72,7 @@ class CoinPartilces : public platform::Component {
   void CoinsMoveUpdate(int& coinsAmount);
 
  protected:
-  void Awake() override;
+  void OnCreate() override;
   void AfterUpdate() override { CoinsUpdate(); }
 
  private:

@@ -1,7 +1,7 @@
 #include "ui/counters/counter_builders.h"
 
 #include "platform/engine_calls.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "ui/widgets.h"
 
 namespace Client::Ui {
@@ -18,28 +18,28 @@ constexpr glm::vec4 kOutline{0.05f, 0.05f, 0.12f, 1.0f};
 MoneyCounter BuildMoneyCounter(platform::SceneObject* parent, const RectPlacement& placement) {
   platform::BuildScope build;  // fields are set before the counters' creation steps run
   Image* pill = AddImage(parent, "MoneyCounter", placement, "button-pill", kPillColor, ImageType::Sliced);
-  pill->raycastTarget = false;
+  pill->hittable = false;
   platform::SceneObject* root = pill->sceneObject();
-  float height = placement.sizeDelta.y;
+  float height = placement.size.y;
   Image* coin = AddImage(root, "CoinIcon", RectPlacement::At({0.0f, 0.5f}, {10, 0}, {height - 16, height - 16}), "coin",
                          glm::vec4(1.0f));
-  coin->raycastTarget = false;
+  coin->hittable = false;
   coin->preserveAspect = true;
   RectPlacement labelPlace{{0, 0}, {1, 1}, {0.5f, 0.5f}, {height * 0.5f, 0}, {-height - 30, 0}};
   Text* label = AddLabel(root, "Amount", labelPlace, "0", height * 0.55f);
   label->shadow = true;
-  auto* money = root->AddComponent<Controllers::UiMoney>();
+  auto* money = root->Attach<Controllers::UiMoney>();
   money->_label.reset(label);
   return {money, coin->sceneObject()};
 }
 
 Controllers::LevelLabel* BuildLevelLabel(platform::SceneObject* parent, const RectPlacement& placement) {
   platform::BuildScope build;  // fields are set before the counters' creation steps run
-  Text* label = AddLabel(parent, "LevelLabel", placement, "LEVEL", placement.sizeDelta.y * 0.7f);
+  Text* label = AddLabel(parent, "LevelLabel", placement, "LEVEL", placement.size.y * 0.7f);
   label->outlineWidth = 5.0f;
   label->outlineColor = kOutline;
   label->shadow = true;
-  auto* level = label->sceneObject()->AddComponent<Controllers::LevelLabel>();
+  auto* level = label->sceneObject()->Attach<Controllers::LevelLabel>();
   level->_label.reset(label);
   return level;
 }
@@ -50,17 +50,17 @@ Controllers::UiPlayerParameter* BuildPlayerParameter(platform::SceneObject* pare
   bool health = parameter == Players::CharacterParameter::Health;
   Image* pill = AddImage(parent, health ? "HealthParameter" : "DamageParameter", placement, "button-pill", kPillColor,
                          ImageType::Sliced);
-  pill->raycastTarget = false;
+  pill->hittable = false;
   platform::SceneObject* root = pill->sceneObject();
-  float height = placement.sizeDelta.y;
+  float height = placement.size.y;
   Image* badge = AddImage(root, "Badge", RectPlacement::At({0.0f, 0.5f}, {8, 0}, {height - 12, height - 12}),
                           health ? "badge-health" : "badge-damage", glm::vec4(1.0f));
-  badge->raycastTarget = false;
+  badge->hittable = false;
   badge->preserveAspect = true;
   RectPlacement labelPlace{{0, 0}, {1, 1}, {0.5f, 0.5f}, {height * 0.5f, 0}, {-height - 20, 0}};
   Text* label = AddLabel(root, "Value", labelPlace, "0", height * 0.55f);
   label->shadow = true;
-  auto* shown = root->AddComponent<Controllers::UiPlayerParameter>();
+  auto* shown = root->Attach<Controllers::UiPlayerParameter>();
   shown->_parameter = parameter;
   shown->_label.reset(label);
   return shown;

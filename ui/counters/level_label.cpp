@@ -7,9 +7,9 @@
 
 namespace Client::Controllers {
 
-void LevelLabel::Awake() { _gameLevel = SharedObject::Nearest(*this).GetExternalLink<Services::IGameLevel>(); }
+void LevelLabel::OnCreate() { _gameLevel = SharedObject::Nearest(*this).GetExternalLink<Services::IGameLevel>(); }
 
-void LevelLabel::OnEnable() {
+void LevelLabel::OnTurnOn() {
   if (!_gameLevel || !_label) return;
   _label->text = "LEVEL " + std::to_string(_gameLevel->currentNumber());
 }

@@ -14,8 +14,8 @@ class LevelLabel : public platform::Component {
   platform::Ref<platform::ui::Text> _label;
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
 
  private:
   Services::IGameLevel* _gameLevel = nullptr;

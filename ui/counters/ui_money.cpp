@@ -7,7 +7,7 @@
 
 namespace Client::Controllers {
 
-void UiMoney::Awake() { _money = SharedObject::Nearest(*this).GetExternalLink<Money>(); }
+void UiMoney::OnCreate() { _money = SharedObject::Nearest(*this).GetExternalLink<Money>(); }
 
 void UiMoney::Update() {
   if (!_money || !_label) return;

@@ -14,8 +14,8 @@ class UiMoney : public platform::Component {
   platform::Ref<platform::ui::Text> _label;
 
  protected:
-  void Awake() override;
-  void OnEnable() override { _cache = -1; }
+  void OnCreate() override;
+  void OnTurnOn() override { _cache = -1; }
   void Update() override;
 
  private:

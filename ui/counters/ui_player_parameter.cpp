@@ -7,15 +7,15 @@
 
 namespace Client::Controllers {
 
-void UiPlayerParameter::Awake() { _playerModel = SharedObject::Nearest(*this).GetExternalLink<Players::PlayerModel>(); }
+void UiPlayerParameter::OnCreate() { _playerModel = SharedObject::Nearest(*this).GetExternalLink<Players::PlayerModel>(); }
 
-void UiPlayerParameter::OnEnable() {
+void UiPlayerParameter::OnTurnOn() {
   if (!_playerModel) return;
   Refresh();
   _playerModel->dressedParts().onUpdate.Add(this, &UiPlayerParameter::Refresh);
 }
 
-void UiPlayerParameter::OnDisable() {
+void UiPlayerParameter::OnTurnOff() {
   if (_playerModel) _playerModel->dressedParts().onUpdate.Remove(this, &UiPlayerParameter::Refresh);
 }
 

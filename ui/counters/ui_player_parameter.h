@@ -19,9 +19,9 @@ class UiPlayerParameter : public platform::Component {
   void Refresh();
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 
  private:
   Players::PlayerModel* _playerModel = nullptr;

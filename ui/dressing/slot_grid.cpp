@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 
 namespace Client::Ui {
 
@@ -19,7 +19,7 @@ glm::vec2 SlotGrid::CellCentre(int index) const {
 void SlotGrid::Arrange() {
   platform::SceneObject* owner = sceneObject();
   for (int i = 0; i < owner->childCount(); ++i) {
-    auto* rt = owner->child(i)->GetComponent<platform::ui::RectTransform>();
+    auto* rt = owner->child(i)->Get<platform::ui::RectLayout>();
     if (!rt) continue;
     rt->AnchorAt({0.5f, 1.0f}, CellCentre(i), cellSize);
     rt->pivot = glm::vec2(0.5f);

@@ -8,7 +8,7 @@ namespace {
 
 platform::ui::Text* LabelOfFirstChild(const platform::SceneObject* object) {
   if (!object || object->childCount() == 0) return nullptr;
-  return object->child(0)->GetComponent<platform::ui::Text>();
+  return object->child(0)->Get<platform::ui::Text>();
 }
 
 }  // namespace
@@ -24,9 +24,9 @@ platform::SceneObject* UiCharacterPartSlotView::card() const {
 
 void UiCharacterPartSlotView::SetState(State state) {
   _state = state;
-  if (_unlockState) _unlockState->SetActive(state == State::Unlock);
-  if (_lockWithLevelState) _lockWithLevelState->SetActive(state == State::LockWithLevel);
-  if (_lockWithMoneySlot._panelObject) _lockWithMoneySlot._panelObject->SetActive(state == State::LockWithMoney);
+  if (_unlockState) _unlockState->SetOn(state == State::Unlock);
+  if (_lockWithLevelState) _lockWithLevelState->SetOn(state == State::LockWithLevel);
+  if (_lockWithMoneySlot._panelObject) _lockWithMoneySlot._panelObject->SetOn(state == State::LockWithMoney);
 }
 
 void UiCharacterPartSlotView::UnlockState_SetModel(const platform::Template* model) {
@@ -44,7 +44,7 @@ void UiCharacterPartSlotView::SetBadge(int index, int value) {
   platform::SceneObject* badges = cardObject->child(1);
   if (badges->childCount() <= index) return;
   platform::SceneObject* badge = badges->child(index);
-  badge->SetActive(true);
+  badge->SetOn(true);
   if (auto* label = LabelOfFirstChild(badge)) label->text = std::to_string(value);
 }
 

@@ -27,7 +27,7 @@ constexpr int kMaxCardsPerType = 100;
 
 }  // namespace
 
-void UiCharacterPartsTab::Awake() {
+void UiCharacterPartsTab::OnCreate() {
   SharedObject& injector = SharedObject::Own(*this);
   _playerModel = injector.GetExternalLink<Players::PlayerModel>();
   _player = injector.GetExternalLink<Characters::PlayerCharacter>();
@@ -36,7 +36,7 @@ void UiCharacterPartsTab::Awake() {
   _needFill = true;
 }
 
-void UiCharacterPartsTab::OnEnable() {
+void UiCharacterPartsTab::OnTurnOn() {
   if (!_needFill) return;
   _needFill = false;
   Fill();
@@ -75,11 +75,11 @@ void UiCharacterPartsTab::Fill() {
   for (int i = 0; i < _tabModel->GetSlotModelsCount(); ++i) {
     platform::SceneObject* object = platform::Spawn(*_slotTemplate, content);
     object->setName(std::to_string(i));
-    platform::Ref<UiCharacterPartSlotView> view(object->GetComponent<UiCharacterPartSlotView>());
+    platform::Ref<UiCharacterPartSlotView> view(object->Get<UiCharacterPartSlotView>());
     _slotViews.push_back(view);
     if (!view) continue;
     if (platform::ui::Button* button = view->lockWithMoneySlot().button())
-      button->onClick.AddListener([self = platform::Ref<UiCharacterPartsTab>(this), view] {
+      button->onClick.Subscribe([self = platform::Ref<UiCharacterPartsTab>(this), view] {
         if (self) self->OnPriceButton(view);
       });
   }
@@ -115,7 +115,7 @@ void UiCharacterPartsTab::SlotsUiUpdate() {
       const CharacterPartConfig* part = element ? element->GetPartConfig() : nullptr;
       view->UnlockState_SetModel(part && _cardModels ? _cardModels(part->uiModel()) : nullptr);
       if (platform::SceneObject* card = view->card())
-        if (auto* dragger = card->GetComponent<UiModelDragger>()) dragger->setAttachedObject(element);
+        if (auto* dragger = card->Get<UiModelDragger>()) dragger->setAttachedObject(element);
       if (!part) continue;
       if (part->damageBuff() > 0) view->UnlockState_SetDamageParameter(part->damageBuff());
       if (part->healthBuff() > 0) view->UnlockState_SetHealthParameter(part->healthBuff());
@@ -127,7 +127,7 @@ void UiCharacterPartsTab::SlotsUiUpdate() {
       view->SetState(UiCharacterPartSlotView::State::LockWithMoney);
       view->lockWithMoneySlot().SetMoney(std::to_string(slot.unlockMoney));
       if (platform::ui::Button* button = view->lockWithMoneySlot().button())
-        if (auto* interactable = button->sceneObject()->GetComponent<Ui::Controller::ButtonInteractableController>())
+        if (auto* interactable = button->sceneObject()->Get<Ui::Controller::ButtonInteractableController>())
           interactable->SetUseMoney(slot.unlockMoney);
     }
   }

@@ -63,8 +63,8 @@ class UiCharacterPartsTab : public platform::Component, public IUiModelDraggedDr
   std::vector<Players::CharacterPartModel*> CreatePartsList() const;
 
  protected:
-  void Awake() override;
-  void OnEnable() override;
+  void OnCreate() override;
+  void OnTurnOn() override;
 
  private:
   void Fill();

@@ -1,41 +1,41 @@
 #include "ui/dressing/ui_model_dragger.h"
 
-#include "platform/ui/event_system.h"
+#include "platform/ui/pointer_router.h"
 #include "platform/ui/layout.h"
 #include "ui/dressing/i_ui_model_dragged_drop_handler.h"
 
 namespace Client::Controllers {
 
-using platform::ui::PointerEventData;
+using platform::ui::PointerEvent;
 
-std::vector<platform::ui::RaycastResult>& UiModelDragger::CacheRaycastList() {
-  static std::vector<platform::ui::RaycastResult> list = [] {
-    std::vector<platform::ui::RaycastResult> made;
+std::vector<platform::ui::PointerHit>& UiModelDragger::CacheHitList() {
+  static std::vector<platform::ui::PointerHit> list = [] {
+    std::vector<platform::ui::PointerHit> made;
     made.reserve(64);
     return made;
   }();
   return list;
 }
 
-void UiModelDragger::Awake() { _eventSystem.reset(platform::ui::EventSystem::current()); }
+void UiModelDragger::OnCreate() { _router.reset(platform::ui::PointerRouter::current()); }
 
 IUiModelDraggedDropHandler* UiModelDragger::Handler() const {
   return sceneObject()->FindComponentUpward<IUiModelDraggedDropHandler>();
 }
 
-void UiModelDragger::OnBeginDrag(PointerEventData&) {
-  if (_cardVisual) _startPosition = _cardVisual->anchoredPosition;
+void UiModelDragger::OnDragStart(PointerEvent&) {
+  if (_cardVisual) _startPosition = _cardVisual->anchorOffset;
   _containsModelRect = false;
   if (IUiModelDraggedDropHandler* handler = Handler()) handler->OnModelRectExit(this);
 }
 
-void UiModelDragger::OnDrag(PointerEventData& eventData) {
+void UiModelDragger::OnDragMove(PointerEvent& eventData) {
   if (_cardVisual) {
     // The pointer moves in screen pixels; the card in its parent's units (canvas units,
     // scaled to the window), so the card stays under the finger at every window size.
     const platform::SceneObject* parent = _cardVisual->sceneObject()->parent();
     platform::ui::Frame frame = parent ? platform::ui::SolveFrame(*parent) : platform::ui::ScreenFrame();
-    _cardVisual->anchoredPosition += frame.toInterface.Inverse().ApplyVector(eventData.delta);
+    _cardVisual->anchorOffset += frame.toInterface.Inverse().ApplyVector(eventData.delta);
   }
   bool contains = ContainsModelRect(eventData);
   if (contains == _containsModelRect) return;
@@ -48,8 +48,8 @@ void UiModelDragger::OnDrag(PointerEventData& eventData) {
     handler->OnModelRectExit(this);
 }
 
-void UiModelDragger::OnEndDrag(PointerEventData& eventData) {
-  if (_cardVisual) _cardVisual->anchoredPosition = _startPosition;
+void UiModelDragger::OnDragEnd(PointerEvent& eventData) {
+  if (_cardVisual) _cardVisual->anchorOffset = _startPosition;
   IUiModelDraggedDropHandler* handler = Handler();
   if (_containsModelRect) {
     _containsModelRect = false;
@@ -58,11 +58,11 @@ void UiModelDragger::OnEndDrag(PointerEventData& eventData) {
   if (ContainsModelRect(eventData) && handler) handler->OnDrop(this);
 }
 
-bool UiModelDragger::ContainsModelRect(const PointerEventData& eventData) const {
-  platform::ui::EventSystem* events = _eventSystem ? _eventSystem.get() : eventData.eventSystem;
+bool UiModelDragger::ContainsModelRect(const PointerEvent& eventData) const {
+  platform::ui::PointerRouter* events = _router ? _router.get() : eventData.router;
   if (!events) return false;
-  auto& hits = CacheRaycastList();
-  events->RaycastAll(eventData.position, hits);
+  auto& hits = CacheHitList();
+  events->HitTestAll(eventData.position, hits);
   for (const auto& hit : hits)
     if (hit.object && hit.object->name() == kModelRectName) return true;
   return false;

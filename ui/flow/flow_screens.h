@@ -12,8 +12,8 @@ namespace Client::Ui {
 // A screen is shown while its object is active.
 class Screen : public platform::Component {
  public:
-  void Show() { sceneObject()->SetActive(true); }
-  void Hide() { sceneObject()->SetActive(false); }
+  void Show() { sceneObject()->SetOn(true); }
+  void Hide() { sceneObject()->SetOn(false); }
   bool shown() const { return sceneObject()->activeInTree(); }
 };
 

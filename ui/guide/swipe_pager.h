@@ -5,19 +5,19 @@
 
 #include "framework/scroll_view2.h"
 #include "platform/component.h"
-#include "platform/ui/event_handlers.h"
+#include "platform/ui/pointer_listeners.h"
 
 namespace Client::Ui {
 
-class SwipePager : public platform::Component, public platform::ui::IDragHandler, public platform::ui::IEndDragHandler {
+class SwipePager : public platform::Component, public platform::ui::DragMoveListener, public platform::ui::DragEndListener {
  public:
   static constexpr float kMinSwipe = 60.0f;  // window pixels, mostly sideways
 
   platform::Ref<Vantel::UiElements::ScrollView2> _scrollView;
 
-  void OnDrag(platform::ui::PointerEventData&) override {}
-  void OnEndDrag(platform::ui::PointerEventData& eventData) override {
-    glm::vec2 moved = eventData.position - eventData.pressPosition;
+  void OnDragMove(platform::ui::PointerEvent&) override {}
+  void OnDragEnd(platform::ui::PointerEvent& eventData) override {
+    glm::vec2 moved = eventData.position - eventData.pressPoint;
     if (!_scrollView || std::abs(moved.x) < kMinSwipe || std::abs(moved.x) < std::abs(moved.y)) return;
     if (moved.x < 0.0f)
       _scrollView->SwipeRight();

@@ -26,18 +26,18 @@ constexpr float kScaleSeconds = 0.3f;
 
 void Rating::StartMove(int places) {
   score = places;
-  if (!isRunning()) sceneObject()->SetActive(true);
+  if (!isRunning()) sceneObject()->SetOn(true);
   StartRoutine(Main());
 }
 
 void Rating::Data() {
-  int stored = platform::Settings::GetInt(kPlayerTopKey, 0);
+  int stored = platform::Settings::ReadInt(kPlayerTopKey, 0);
   playerTop = stored == 0 ? kFirstRank : std::clamp(stored, 1, kLastRank);
   nickNames.clear();
   if (auto text = platform::Resources::LoadText(nicknamesResource)) nickNames = NicknameConfig::ParseLines(*text);
   cellPlacements.clear();
   for (const auto& cell : cells)
-    cellPlacements.emplace_back(cell ? cell->sceneObject()->GetComponent<platform::ui::RectTransform>() : nullptr);
+    cellPlacements.emplace_back(cell ? cell->sceneObject()->Get<platform::ui::RectLayout>() : nullptr);
 }
 
 bool Rating::CanClimb() const {
@@ -54,7 +54,7 @@ void Rating::ShowRival(RatingCell& cell, int rank) {
   int n = platform::Random::Range(0, static_cast<int>(nickNames.size()));
   cell.SetCell(rank, flags[f], nickNames[n]);
   // Nobody ranks above the first place.
-  if (cell.sceneObject()->activeSelf() != (rank >= 1)) cell.sceneObject()->SetActive(rank >= 1);
+  if (cell.sceneObject()->isOn() != (rank >= 1)) cell.sceneObject()->SetOn(rank >= 1);
 }
 
 void Rating::SetCells() {
@@ -75,8 +75,8 @@ void Rating::SwapCells() {
   RatingCell& top = *cells.back();
   int rank = playerTop - 4;
   top.SetCell(rank, flags[f], nickNames[n]);
-  if (top.sceneObject()->activeSelf() != (rank >= 1)) top.sceneObject()->SetActive(rank >= 1);
-  cellPlacements.back()->anchoredPosition = {0.0f, kTopRowY};
+  if (top.sceneObject()->isOn() != (rank >= 1)) top.sceneObject()->SetOn(rank >= 1);
+  cellPlacements.back()->anchorOffset = {0.0f, kTopRowY};
 }
 
 platform::Routine Rating::Main() {
@@ -100,7 +100,7 @@ platform::Routine Rating::Main() {
     Close();
     co_return;
   }
-  button->SetActive(true);
+  button->SetOn(true);
   while (!next) co_await platform::Wait::NextFrame();
   Close();
 }
@@ -110,18 +110,18 @@ platform::Routine Rating::RatingMove() {
   for (int i = 0; i < steps; ++i) {
     // One place: the rows slide down; half-way the player's rank counts one down.
     StartRowMoves();
-    double half = platform::Time::time() + moveSpeed * 0.5f;
+    double half = platform::GameTime::now() + moveSpeed * 0.5f;
     do {
       co_await platform::Wait::NextFrame();
       StepRowMoves();
-    } while (platform::Time::time() < half - 1e-6);
+    } while (platform::GameTime::now() < half - 1e-6);
     playerTop -= 1;
     playerCell->SetNumber(playerTop);
-    double whole = platform::Time::time() + moveSpeed * 0.5f;
+    double whole = platform::GameTime::now() + moveSpeed * 0.5f;
     do {
       co_await platform::Wait::NextFrame();
       StepRowMoves();
-    } while (platform::Time::time() < whole - 1e-6);
+    } while (platform::GameTime::now() < whole - 1e-6);
     FinishRowMoves();
     ChangeSpeed(i, steps);
     SwapCells();
@@ -140,7 +140,7 @@ void Rating::StartRowMoves() {
   _moves.resize(cells.size());
   for (size_t i = 0; i < cells.size(); ++i) {
     RowMove& move = _moves[i];
-    move.start = cellPlacements[i]->anchoredPosition;
+    move.start = cellPlacements[i]->anchorOffset;
     move.end = move.start + glm::vec2(0.0f, static_cast<int>(i) == kJumpingRow ? kJump : kSlide);
     move.time = 0.0f;
     move.running = true;
@@ -151,7 +151,7 @@ void Rating::StartRowMoves() {
 }
 
 void Rating::StepRowMoves() {
-  float dt = platform::Time::deltaTime();
+  float dt = platform::GameTime::delta();
   for (size_t i = 0; i < _moves.size(); ++i) {
     RowMove& move = _moves[i];
     if (!move.running) continue;
@@ -160,7 +160,7 @@ void Rating::StepRowMoves() {
       continue;
     }
     move.time += dt / moveSpeed;
-    cellPlacements[i]->anchoredPosition = move.start + (move.end - move.start) * std::clamp(move.time, 0.0f, 1.0f);
+    cellPlacements[i]->anchorOffset = move.start + (move.end - move.start) * std::clamp(move.time, 0.0f, 1.0f);
   }
 }
 
@@ -168,7 +168,7 @@ void Rating::FinishRowMoves() {
   // A slide outlasting its place (a frame longer than the shift) lands before the rows turn.
   for (size_t i = 0; i < _moves.size(); ++i) {
     if (!_moves[i].running) continue;
-    cellPlacements[i]->anchoredPosition = _moves[i].end;
+    cellPlacements[i]->anchorOffset = _moves[i].end;
     _moves[i].running = false;
   }
 }
@@ -176,17 +176,17 @@ void Rating::FinishRowMoves() {
 platform::Routine Rating::Scale(float start, float end) {
   float time = 0.0f;
   while (time < 1.0f) {
-    time += platform::Time::deltaTime() / kScaleSeconds;
+    time += platform::GameTime::delta() / kScaleSeconds;
     float factor = start + (end - start) * std::clamp(time, 0.0f, 1.0f);
     if (playerCell) playerCell->sceneObject()->setLocalScale(glm::vec3(factor));
     co_await platform::Wait::NextFrame();
   }
 }
 
-void Rating::StoreRank() { platform::Settings::SetInt(kPlayerTopKey, playerTop); }
+void Rating::StoreRank() { platform::Settings::WriteInt(kPlayerTopKey, playerTop); }
 
 void Rating::Close() {
-  sceneObject()->SetActive(false);
+  sceneObject()->SetOn(false);
   onComplete.Invoke();
 }
 

@@ -21,7 +21,7 @@
 #include "model/stored_keys.h"
 #include "platform/component.h"
 #include "platform/render/sprite.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "ui/rating/rating_cell.h"
 
 namespace Client {
@@ -48,7 +48,7 @@ class Rating : public platform::Component {
   int score = 0;
   bool next = false;
   std::vector<std::string> nickNames;
-  std::vector<platform::Ref<platform::ui::RectTransform>> cellPlacements;  // index-aligned with cells
+  std::vector<platform::Ref<platform::ui::RectLayout>> cellPlacements;  // index-aligned with cells
 
   Vantel::Event<> onComplete;
 

@@ -7,7 +7,7 @@
 #include "platform/engine_calls.h"
 #include "platform/render/art_kit.h"
 #include "platform/ui/rect_mask.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "ui/widgets.h"
 
 namespace Client::Ui {
@@ -25,13 +25,13 @@ constexpr float kRowHeight = 68.0f;  // a little under the 75 between rows, so r
 RatingCell* BuildRow(platform::SceneObject* column, const std::string& name, float y, glm::vec4 color) {
   Image* back = AddImage(column, name, RectPlacement::At({0.5f, 0.5f}, {0, y}, {kRowWidth, kRowHeight}), "button-pill",
                          color, ImageType::Sliced);
-  back->raycastTarget = false;
+  back->hittable = false;
   platform::SceneObject* row = back->sceneObject();
-  auto* cell = row->AddComponent<RatingCell>();
+  auto* cell = row->Attach<RatingCell>();
   cell->number.reset(AddLabel(row, "Number", RectPlacement::At({0, 0.5f}, {36, 0}, {240, kRowHeight}), "#", 44,
                               Alignment::MiddleLeft));
   Image* flag = AddImage(row, "Flag", RectPlacement::At({0, 0.5f}, {290, 0}, {78, 52}), "flag-0", glm::vec4(1.0f));
-  flag->raycastTarget = false;
+  flag->hittable = false;
   cell->flag.reset(flag);
   cell->cellName.reset(AddLabel(row, "Name", RectPlacement::At({0, 0.5f}, {400, 0}, {440, kRowHeight}), "", 44,
                                 Alignment::MiddleLeft));
@@ -43,7 +43,7 @@ RatingCell* BuildRow(platform::SceneObject* column, const std::string& name, flo
 Rating* BuildRatingScreen(platform::SceneObject* parent) {
   platform::BuildScope build;  // the rows and flags are set before the screen's creation step
   platform::SceneObject* root = AddBackdrop(parent, "RatingScreen");
-  auto* rating = root->AddComponent<Rating>();
+  auto* rating = root->Attach<Rating>();
 
   AddTitle(root, "LEADERBOARD", 520);
 
@@ -51,7 +51,7 @@ Rating* BuildRatingScreen(platform::SceneObject* parent) {
   float columnHeight = 8 * Rating::kRowStep + Rating::kRowStep;
   platform::SceneObject* column =
       CreateRect("Rows", root, RectPlacement::At({0.5f, 0.5f}, {0, 40}, {kRowWidth + 40, columnHeight}))->sceneObject();
-  column->AddComponent<RectMask>();
+  column->Attach<RectMask>();
   // Rows 0-3 below the player's row, 4-7 above it.
   for (int i = 0; i < 8; ++i) {
     float y = (i < 4 ? static_cast<float>(i - 4) : static_cast<float>(i - 3)) * Rating::kRowStep;
@@ -71,11 +71,11 @@ Rating* BuildRatingScreen(platform::SceneObject* parent) {
 
   platform::ui::Button* next = AddButton(root, "ContinueButton", RectPlacement::At({0.5f, 0.5f}, {0, -520}, {560, 170}),
                                          "CONTINUE", {0.25f, 0.75f, 0.3f, 1});
-  next->onClick.AddListener(rating, &Rating::RatingFinished);
-  next->sceneObject()->SetActive(false);
+  next->onClick.Subscribe(rating, &Rating::RatingFinished);
+  next->sceneObject()->SetOn(false);
   rating->button.reset(next->sceneObject());
 
-  root->SetActive(false);
+  root->SetOn(false);
   return rating;
 }
 

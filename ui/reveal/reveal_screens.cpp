@@ -4,9 +4,9 @@
 
 #include "model/sound_names.h"
 #include "platform/engine_calls.h"
-#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/row_layout.h"
 #include "platform/ui/model_image.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "ui/widgets.h"
 
 namespace Client::Ui {
@@ -29,13 +29,13 @@ void AddSlot(platform::SceneObject* row, int index) {
       CreateRect("Slot" + std::to_string(index), row, RectPlacement::At({0.5f, 0.5f}, {0, 0}, {kSlotSize, kSlotSize}))
           ->sceneObject();
   // Children in the order the machine expects: plain frame, highlighted frame, icon.
-  AddImage(slot, "Frame", RectPlacement::Fill(), "panel", kPlainFrame, ImageType::Sliced)->raycastTarget = false;
+  AddImage(slot, "Frame", RectPlacement::Fill(), "panel", kPlainFrame, ImageType::Sliced)->hittable = false;
   Image* lit = AddImage(slot, "Highlight", RectPlacement::Fill(-14), "panel", kHighlightedFrame, ImageType::Sliced);
-  lit->raycastTarget = false;
-  lit->sceneObject()->SetActive(false);
+  lit->hittable = false;
+  lit->sceneObject()->SetOn(false);
   Image* icon = AddImage(slot, "Icon", RectPlacement::Fill(22), "white", glm::vec4(1.0f));
   icon->preserveAspect = true;
-  icon->raycastTarget = false;
+  icon->hittable = false;
 }
 
 }  // namespace
@@ -47,47 +47,47 @@ Curve SlotSpeedCurve() {
 Controllers::UiChooseElementScreen* BuildChooseElementScreen(platform::SceneObject* parent) {
   platform::BuildScope build;  // the slots and the curve are set before the screen's creation step
   platform::SceneObject* root = AddBackdrop(parent, "ChooseElementScreen");
-  auto* screen = root->AddComponent<Controllers::UiChooseElementScreen>();
+  auto* screen = root->Attach<Controllers::UiChooseElementScreen>();
   AddTitle(root, "SUPER ATTACK", 300);
   platform::SceneObject* row =
       CreateRect("Slots", root, RectPlacement::At({0.5f, 0.5f}, {0, 0}, {1040, kSlotSize}))->sceneObject();
   // The row centres the slots in use: three icons stand in the middle, not on the left.
-  row->AddComponent<HorizontalLayoutGroup>()->spacing = kSlotGap;
+  row->Attach<RowLayout>()->spacing = kSlotGap;
   for (int i = 0; i < kSlotCount; ++i) AddSlot(row, i);
   screen->_slotParent.reset(row);
   screen->_speedCurve = SlotSpeedCurve();
   screen->_tickSound = Sounds::kTick;
-  root->SetActive(false);
+  root->SetOn(false);
   return screen;
 }
 
 Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
   platform::BuildScope build;  // the labels and images are set before the screen's creation step
   platform::SceneObject* root = AddBackdrop(parent, "ItemScreen");
-  auto* screen = root->AddComponent<Controllers::UiItemScreen>();
+  auto* screen = root->Attach<Controllers::UiItemScreen>();
   screen->_itemNameLabel.reset(AddTitle(root, "", 560));
 
   Image* card = AddImage(root, "Card", RectPlacement::At({0.5f, 0.5f}, {0, 60}, {560, 640}), "panel", kCard,
                          ImageType::Sliced);
-  card->raycastTarget = false;
+  card->hittable = false;
   platform::SceneObject* model =
       CreateRect("Model", card->sceneObject(), RectPlacement::Fill(30))->sceneObject();
-  model->AddComponent<ModelImage>()->view.yawDegrees = 25.0f;
+  model->Attach<ModelImage>()->view.yawDegrees = 25.0f;
   screen->_modelParent.reset(model);
 
   Image* bar = AddImage(root, "Bar", RectPlacement::At({0.5f, 0.5f}, {0, -380}, {760, 70}), "bar", kBarBack,
                         ImageType::Sliced);
-  bar->raycastTarget = false;
+  bar->hittable = false;
   // Plain, since a fill cuts the sprite: a rounded one would be squeezed at the fill's end.
   Image* fill = AddImage(bar->sceneObject(), "Fill", RectPlacement::Fill(10), "white", kBarFill, ImageType::Filled);
-  fill->raycastTarget = false;
+  fill->hittable = false;
   fill->setFillAmount(0.0f);
   screen->_progressImages.emplace_back(fill);
   Text* percent = AddLabel(root, "Percent", RectPlacement::At({0.5f, 0.5f}, {0, -480}, {500, 100}), "0 %", 72);
   percent->shadow = true;
   screen->_progressLabel.reset(percent);
 
-  root->SetActive(false);
+  root->SetOn(false);
   return screen;
 }
 

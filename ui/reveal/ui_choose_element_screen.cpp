@@ -18,13 +18,13 @@ constexpr int kHighlightedFrame = 1;
 constexpr int kIcon = 2;
 
 void SetChildActive(platform::SceneObject* slot, int index, bool active) {
-  if (index < slot->childCount()) slot->child(index)->SetActive(active);
+  if (index < slot->childCount()) slot->child(index)->SetOn(active);
 }
 
 }  // namespace
 
 void UiChooseElementScreen::Show(const std::vector<const platform::Sprite*>& sprites, Completion onComplete) {
-  sceneObject()->SetActive(true);
+  sceneObject()->SetOn(true);
   // Shown again while spinning: the new run replaces the old one.
   StopAllRoutines();
   CancelCallLater("OnSimpleDelayComplete");
@@ -37,9 +37,9 @@ void UiChooseElementScreen::Show(const std::vector<const platform::Sprite*>& spr
   for (int i = 0; i < slotCount; ++i) {
     platform::SceneObject* slot = slots->child(i);
     bool used = i < static_cast<int>(_sprites.size());
-    slot->SetActive(used);
+    slot->SetOn(used);
     if (!used || slot->childCount() <= kIcon) continue;
-    if (auto* icon = slot->child(kIcon)->GetComponent<platform::ui::Image>()) icon->sprite = _sprites[i];
+    if (auto* icon = slot->child(kIcon)->Get<platform::ui::Image>()) icon->sprite = _sprites[i];
   }
 
   int n = std::min(static_cast<int>(_sprites.size()), slotCount);
@@ -85,7 +85,7 @@ void UiChooseElementScreen::Finish(int slotId) {
   const platform::Sprite* chosen = slotId < static_cast<int>(_sprites.size()) ? _sprites[slotId] : nullptr;
   // Taken out first: the caller may show the screen again from its callback.
   Completion done = std::exchange(_onComplete, nullptr);
-  sceneObject()->SetActive(false);
+  sceneObject()->SetOn(false);
   if (done) done(chosen);
 }
 

@@ -9,7 +9,7 @@
 namespace Client::Controllers {
 
 void UiItemScreen::Show(float start, float end, const std::string& itemName, const platform::Template* model) {
-  sceneObject()->SetActive(true);
+  sceneObject()->SetOn(true);
   // Shown again while open: the new run replaces the old one.
   StopAllRoutines();
   CancelCallLater("OnClick");
@@ -21,8 +21,8 @@ void UiItemScreen::Show(float start, float end, const std::string& itemName, con
 }
 
 void UiItemScreen::OnClick() {
-  if (!sceneObject()->activeSelf()) return;
-  sceneObject()->SetActive(false);  // also drops the pending "OnClick"
+  if (!sceneObject()->isOn()) return;
+  sceneObject()->SetOn(false);  // also drops the pending "OnClick"
   onComplete.Invoke();
 }
 
@@ -30,7 +30,7 @@ platform::Routine UiItemScreen::BarProcess(const std::vector<platform::Ref<platf
                                            platform::ui::Text* label, float startValue, float endValue) {
   float t = 0.0f;
   while (t < 1.0f) {
-    t += platform::Time::deltaTime() / kBarSeconds;
+    t += platform::GameTime::delta() / kBarSeconds;
     float value = startValue + (endValue - startValue) * std::min(t, 1.0f);
     for (const auto& image : images)
       if (image) image->setFillAmount(value);

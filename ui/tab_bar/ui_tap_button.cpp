@@ -4,7 +4,7 @@
 
 namespace Client::Ui {
 
-void UiTapButton::Awake() { _uiTapCnotroller.reset(sceneObject()->FindComponentUpward<UiTapCnotroller>()); }
+void UiTapButton::OnCreate() { _uiTapCnotroller.reset(sceneObject()->FindComponentUpward<UiTapCnotroller>()); }
 
 void UiTapButton::OnSelected() {
   if (_image) _image->sprite = _activeSprite;
@@ -14,7 +14,7 @@ void UiTapButton::OnUnselected() {
   if (_image) _image->sprite = _unactiveSprite;
 }
 
-void UiTapButton::OnPointerClick(platform::ui::PointerEventData&) {
+void UiTapButton::OnTap(platform::ui::PointerEvent&) {
   if (_uiTapCnotroller) _uiTapCnotroller->SetSelectedButton(this);
 }
 

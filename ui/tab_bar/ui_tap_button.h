@@ -2,14 +2,14 @@
 // One button of the tab bar: a click selects it; its image shows whether it is selected.
 #include "platform/component.h"
 #include "platform/render/sprite.h"
-#include "platform/ui/event_handlers.h"
+#include "platform/ui/pointer_listeners.h"
 #include "platform/ui/image.h"
 
 namespace Client::Ui {
 
 class UiTapCnotroller;
 
-class UiTapButton : public platform::Component, public platform::ui::IPointerClickHandler {
+class UiTapButton : public platform::Component, public platform::ui::TapListener {
  public:
   // Authored.
   const platform::Sprite* _activeSprite = nullptr;
@@ -18,10 +18,10 @@ class UiTapButton : public platform::Component, public platform::ui::IPointerCli
 
   void OnSelected();
   void OnUnselected();
-  void OnPointerClick(platform::ui::PointerEventData& eventData) override;
+  void OnTap(platform::ui::PointerEvent& eventData) override;
 
  protected:
-  void Awake() override;
+  void OnCreate() override;
 
  private:
   platform::Ref<UiTapCnotroller> _uiTapCnotroller;

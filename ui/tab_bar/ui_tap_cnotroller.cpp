@@ -4,7 +4,7 @@
 
 namespace Client::Ui {
 
-void UiTapCnotroller::Awake() {
+void UiTapCnotroller::OnCreate() {
   if (!_tapButtons.empty()) SetSelectedButton(_tapButtons.front().get());
 }
 
@@ -19,7 +19,7 @@ void UiTapCnotroller::SetSelectedButton(UiTapButton* button) {
       else
         each->OnUnselected();
     }
-    if (i < _tabs.size() && _tabs[i]) _tabs[i]->SetActive(selected);
+    if (i < _tabs.size() && _tabs[i]) _tabs[i]->SetOn(selected);
   }
 }
 

@@ -23,7 +23,7 @@ class UiTapCnotroller : public platform::Component {
   UiTapButton* selectedButton() const { return _selected.get(); }
 
  protected:
-  void Awake() override;
+  void OnCreate() override;
 
  private:
   platform::Ref<UiTapButton> _selected;

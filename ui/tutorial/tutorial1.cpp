@@ -7,7 +7,7 @@
 #include "platform/settings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/input_group.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "services/level_loop_system.h"
 #include "ui/dressing/ui_character_parts_tab.h"
 #include "ui/flow/flow_screens.h"
@@ -31,60 +31,60 @@ SceneObject* Child(const SceneObject* parent, std::string_view name) {
 }
 
 glm::vec3 CanvasPointOf(const SceneObject* object) {
-  auto* rect = object ? object->GetComponent<platform::ui::RectTransform>() : nullptr;
+  auto* rect = object ? object->Get<platform::ui::RectLayout>() : nullptr;
   return rect ? glm::vec3(rect->position(), 0.0f) : glm::vec3(0.0f);
 }
 
 TutorialClickHandler* AttachClickHandler(SceneObject* object) {
-  auto* handler = object->GetComponent<TutorialClickHandler>();
-  if (!handler) handler = object->AddComponent<TutorialClickHandler>();
+  auto* handler = object->Get<TutorialClickHandler>();
+  if (!handler) handler = object->Attach<TutorialClickHandler>();
   handler->setIsClicked(false);
   return handler;
 }
 
-void SetActive(SceneObject* object, bool value) {
-  if (object) object->SetActive(value);
+void SetOn(SceneObject* object, bool value) {
+  if (object) object->SetOn(value);
 }
 
 }  // namespace
 
-bool Tutorial1::isComplete() const { return platform::Settings::GetInt(kIsCompleteKey, 0) == 1; }
+bool Tutorial1::isComplete() const { return platform::Settings::ReadInt(kIsCompleteKey, 0) == 1; }
 
-void Tutorial1::setIsComplete(bool value) { platform::Settings::SetInt(kIsCompleteKey, value ? 1 : 0); }
+void Tutorial1::setIsComplete(bool value) { platform::Settings::WriteInt(kIsCompleteKey, value ? 1 : 0); }
 
-void Tutorial1::Awake() {
+void Tutorial1::OnCreate() {
   SharedObject& injector = SharedObject::Own(*this);
   _gameLevel = injector.GetExternalLink<Services::IGameLevel>();
   _playerModel = injector.GetExternalLink<Players::PlayerModel>();
   _playerCharacter = injector.GetExternalLink<Characters::PlayerCharacter>();
   _canvas = injector.GetExternalLink<platform::ui::Canvas>();
   SceneObject* tabs = injector.GetExternalLink<SceneObject>(kTabsLink);
-  _tabControler = tabs ? tabs->GetComponent<Ui::UiTapCnotroller>() : nullptr;
+  _tabControler = tabs ? tabs->Get<Ui::UiTapCnotroller>() : nullptr;
   _uiHelpPointer = injector.GetExternalLink<View::UiHelpPointer>();
   _lobbyScreen = injector.GetExternalLink<Ui::LobbyScreen>();
 }
 
-void Tutorial1::OnEnable() {
+void Tutorial1::OnTurnOn() {
   if (_playerCharacter) _playerCharacter->onSetPart.Add(this, &Tutorial1::OnPlayerSetPart);
 }
 
-void Tutorial1::OnDisable() {
+void Tutorial1::OnTurnOff() {
   if (_playerCharacter) _playerCharacter->onSetPart.Remove(this, &Tutorial1::OnPlayerSetPart);
 }
 
 void Tutorial1::Start() { StartRoutine(Run()); }
 
-platform::ui::InputGroup* Tutorial1::AddGroup(SceneObject* object, bool blocksTouches, bool ignoreParentGroups) {
+platform::ui::InputGroup* Tutorial1::AddGroup(SceneObject* object, bool blocksTouches, bool ignoreOuterGroups) {
   if (!object) return nullptr;
-  auto* group = object->AddComponent<platform::ui::InputGroup>();
+  auto* group = object->Attach<platform::ui::InputGroup>();
   group->blocksTouches = blocksTouches;
-  group->ignoreParentGroups = ignoreParentGroups;
+  group->ignoreOuterGroups = ignoreOuterGroups;
   return group;
 }
 
 void Tutorial1::RemoveGroup(SceneObject* object) {
   if (!object) return;
-  if (auto* group = object->GetComponent<platform::ui::InputGroup>()) platform::Engine::Current().Destroy(group);
+  if (auto* group = object->Get<platform::ui::InputGroup>()) platform::Engine::Current().Destroy(group);
 }
 
 platform::Routine Tutorial1::Run() {
@@ -109,12 +109,12 @@ platform::Routine Tutorial1::Run() {
   TutorialClickHandler* tabClick = AttachClickHandler(buttonObject);
   AddGroup(buttonObject, true, true);
 
-  SetActive(fightButton, false);
-  SetActive(label, true);
+  SetOn(fightButton, false);
+  SetOn(label, true);
   co_await platform::Wait::NextFrame();
 
   SceneObject* pointer = _uiHelpPointer->sceneObject();
-  pointer->SetActive(true);
+  pointer->SetOn(true);
   _uiHelpPointer->SetState(View::UiHelpPointer::State::Bounce);
   _uiHelpPointer->SetPositionOfCanvas(CanvasPointOf(buttonObject));
 
@@ -122,7 +122,7 @@ platform::Routine Tutorial1::Run() {
   RemoveGroup(buttonObject);
   co_await platform::Wait::NextFrame();
 
-  auto* partsTab = tab->GetComponent<Controllers::UiCharacterPartsTab>();
+  auto* partsTab = tab->Get<Controllers::UiCharacterPartsTab>();
   SceneObject* slot = partsTab ? partsTab->GetSlot(0) : nullptr;
   AddGroup(slot, true, true);
   AddGroup(modelRect, true, true);
@@ -135,14 +135,14 @@ platform::Routine Tutorial1::Run() {
   RemoveGroup(slot);
   RemoveGroup(canvas);
   RemoveGroup(modelRect);
-  SetActive(fightButton, true);
-  SetActive(label, false);
+  SetOn(fightButton, true);
+  SetOn(label, false);
   _uiHelpPointer->SetState(View::UiHelpPointer::State::Bounce);
   _uiHelpPointer->SetPositionOfCanvas(CanvasPointOf(fightButton));
   TutorialClickHandler* fightClick = AttachClickHandler(fightButton);
 
   while (!fightClick->isClicked()) co_await platform::Wait::NextFrame();
-  pointer->SetActive(false);
+  pointer->SetOn(false);
   setIsComplete(true);
   _running = false;
 }

@@ -50,15 +50,15 @@ class Tutorial1 : public platform::Component {
   bool isWaitingForPlayer() const { return _running; }
 
  protected:
-  void Awake() override;
+  void OnCreate() override;
   void Start() override;
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 
  private:
   platform::Routine Run();
   void OnPlayerSetPart() { _playerSetPart = true; }
-  static platform::ui::InputGroup* AddGroup(platform::SceneObject* object, bool blocksTouches, bool ignoreParentGroups);
+  static platform::ui::InputGroup* AddGroup(platform::SceneObject* object, bool blocksTouches, bool ignoreOuterGroups);
   static void RemoveGroup(platform::SceneObject* object);
 
   Services::IGameLevel* _gameLevel = nullptr;

@@ -1,16 +1,16 @@
 #pragma once
 // Attached by the tutorial to a button to learn that it was clicked.
 #include "platform/component.h"
-#include "platform/ui/event_handlers.h"
+#include "platform/ui/pointer_listeners.h"
 
 namespace Client::Tutorials {
 
-class TutorialClickHandler : public platform::Component, public platform::ui::IPointerClickHandler {
+class TutorialClickHandler : public platform::Component, public platform::ui::TapListener {
  public:
   bool isClicked() const { return _isClicked; }
   void setIsClicked(bool value) { _isClicked = value; }
 
-  void OnPointerClick(platform::ui::PointerEventData&) override { _isClicked = true; }
+  void OnTap(platform::ui::PointerEvent&) override { _isClicked = true; }
 
  private:
   bool _isClicked = false;

@@ -5,7 +5,7 @@
 
 #include "platform/render/camera.h"
 #include "platform/time.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_screen.h"
 
 namespace Client::View {
@@ -17,7 +17,7 @@ float UiHelpPointer::CubicEaseInOut011(float t) {
   return 0.5f * (w * w * w + 2.0f);
 }
 
-void UiHelpPointer::Awake() { mainCamera = platform::Camera::main(); }
+void UiHelpPointer::OnCreate() { mainCamera = platform::Camera::main(); }
 
 void UiHelpPointer::SetState(State state) {
   _state = state;
@@ -32,7 +32,7 @@ void UiHelpPointer::SetTweenPointsOfWorld(const std::vector<glm::vec3>& points, 
 
 void UiHelpPointer::SetPositionOfCanvas(glm::vec3 point) {
   // The layout owns an interface object's placement: move it through its rect.
-  if (auto* rect = sceneObject()->GetComponent<platform::ui::RectTransform>())
+  if (auto* rect = sceneObject()->Get<platform::ui::RectLayout>())
     rect->setPosition({point.x, point.y});
   else
     sceneObject()->setPosition({point.x, point.y, sceneObject()->position().z});
@@ -40,13 +40,13 @@ void UiHelpPointer::SetPositionOfCanvas(glm::vec3 point) {
 
 void UiHelpPointer::SetPositionOfWorld(glm::vec3 point) {
   if (!mainCamera) return;
-  glm::vec3 screen = mainCamera->WorldToScreenPoint(point);
+  glm::vec3 screen = mainCamera->ProjectToScreen(point);
   glm::vec2 onInterface = platform::ui::InterfacePointFromWindow({screen.x, screen.y});
   SetPositionOfCanvas({onInterface.x, onInterface.y, 0.0f});
 }
 
 void UiHelpPointer::Update() {
-  float dt = platform::Time::deltaTime();
+  float dt = platform::GameTime::delta();
   if (_state == State::Tween) StepTween(dt);
   if (_state == State::Bounce) StepBounce(dt);
 }

@@ -39,7 +39,7 @@ class UiHelpPointer : public platform::Component {
   static float CubicEaseInOut011(float t);
 
  protected:
-  void Awake() override;
+  void OnCreate() override;
   void Update() override;
 
  private:

@@ -13,7 +13,7 @@
 #include "platform/render/gl/gl_scene_pass.h"
 #include "platform/render/gl/gl_textures.h"
 #include "platform/render/gl/gl_ui_pass.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/ui_overlay.h"
 #include "platform/render/world_overlays.h"
@@ -25,10 +25,10 @@ namespace {
 
 // Where the small camera of a model command stands: around the subtree's bounds, in front of
 // the root object (its +z side), turned by the view's yaw and pitch.
-bool ModelCamera(const std::vector<MeshRenderer*>& renderers, const SceneObject& root, const UiModelView& view,
+bool ModelCamera(const std::vector<MeshView*>& renderers, const SceneObject& root, const UiModelView& view,
                  glm::vec2 rectSize, CameraPose* pose, float* nearPlane, float* farPlane) {
   glm::vec3 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-  for (const MeshRenderer* r : renderers) {
+  for (const MeshView* r : renderers) {
     glm::mat4 world = r->sceneObject()->localToWorldMatrix();
     glm::vec3 a = r->mesh->boundsMin(), b = r->mesh->boundsMax();
     for (int i = 0; i < 8; ++i) {
@@ -49,7 +49,7 @@ bool ModelCamera(const std::vector<MeshRenderer*>& renderers, const SceneObject&
   float halfH = std::atan(std::tan(halfV) * aspect);
   float distance = radius * std::max(view.padding, 0.1f) / std::sin(std::min(halfV, halfH));
   pose->position = centre + towardCamera * distance;
-  pose->rotation = LookRotation(-towardCamera, turn * glm::vec3(0, 1, 0));
+  pose->rotation = LookAlong(-towardCamera, turn * glm::vec3(0, 1, 0));
   pose->fieldOfView = view.fieldOfView;
   *nearPlane = std::max(distance - radius * 1.5f, 0.01f);
   *farPlane = distance + radius * 1.5f;
@@ -181,9 +181,9 @@ class GlRenderer : public Renderer {
   void DrawModel(const UiCommand& command, const std::optional<UiRect>& clip) {
     SceneObject* root = command.model.get();
     if (!root || !root->activeInTree()) return;
-    std::vector<MeshRenderer*> all, renderers;
-    root->FindComponentsDownward<MeshRenderer>(all);
-    for (MeshRenderer* r : all)
+    std::vector<MeshView*> all, renderers;
+    root->FindComponentsDownward<MeshView>(all);
+    for (MeshView* r : all)
       if (r->enabled() && r->mesh && !r->mesh->indices.empty()) renderers.push_back(r);
     gl::SceneView view;
     if (!ModelCamera(renderers, *root, command.view, command.rect.size, &view.camera, &view.nearPlane, &view.farPlane))

@@ -10,7 +10,7 @@
 #include "platform/render/directional_light.h"
 #include "platform/render/gl/gl_shaders.h"
 #include "platform/render/material.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/render_registry.h"
 

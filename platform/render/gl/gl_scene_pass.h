@@ -24,7 +24,7 @@ struct SceneView {
   glm::vec2 viewportSize{1.0f};
   float nearPlane = 0.1f;
   float farPlane = 500.0f;
-  std::span<MeshRenderer* const> renderers;
+  std::span<MeshView* const> renderers;
   uint32_t cullingMask = 0xffffffffu;
   bool effects = true;      // shadows and particles (the main view)
   bool staticCache = true;  // keep static batches between frames (the main view)

@@ -2,7 +2,7 @@
 
 #include "platform/engine.h"
 #include "platform/render/camera.h"
-#include "platform/render/camera_brain.h"
+#include "platform/render/camera_director.h"
 #include "platform/render/screen.h"
 #include "platform/render/virtual_camera.h"
 #include "test_support.h"
@@ -18,28 +18,28 @@ class CameraTest : public ::testing::Test {
   CameraTest() : engine(test::MemoryEngine()) {}
   Camera* MakeCamera(glm::vec3 position, glm::quat rotation) {
     SceneObject* o = engine.CreateObject("Camera");
-    o->SetPositionAndRotation(position, rotation);
-    return o->AddComponent<Camera>();
+    o->SetPose(position, rotation);
+    return o->Attach<Camera>();
   }
   Engine engine;
 };
 
 TEST_F(CameraTest, WorldToScreenAndBackRoundTripsAtThreeWindowSizes) {
-  Camera* camera = MakeCamera({1.5f, 3.0f, -7.0f}, LookRotation(glm::vec3(-0.2f, -0.3f, 1.0f)));
+  Camera* camera = MakeCamera({1.5f, 3.0f, -7.0f}, LookAlong(glm::vec3(-0.2f, -0.3f, 1.0f)));
   camera->fieldOfView = 55.0f;
   const glm::vec3 points[] = {{0, 0, 0}, {2.5f, 1.0f, 4.0f}, {-3.0f, -0.5f, 10.0f}, {0.1f, 2.9f, -5.0f}};
   for (glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1280, 720), glm::ivec2(333, 333)}) {
     SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
     Screen::SetSize(size);
     for (glm::vec3 world : points) {
-      glm::vec3 screen = camera->WorldToScreenPoint(world);
+      glm::vec3 screen = camera->ProjectToScreen(world);
       ASSERT_GT(screen.z, 0.0f);
-      glm::vec3 back = camera->ScreenToWorldPoint(screen);
+      glm::vec3 back = camera->UnprojectFromScreen(screen);
       EXPECT_NEAR(glm::distance(back, world), 0.0f, 1e-4f);
     }
     // And from the screen side: the pixel and the depth come back.
     glm::vec3 corner(size.x * 0.9f, size.y * 0.1f, 6.0f);
-    glm::vec3 again = camera->WorldToScreenPoint(camera->ScreenToWorldPoint(corner));
+    glm::vec3 again = camera->ProjectToScreen(camera->UnprojectFromScreen(corner));
     EXPECT_NEAR(again.x, corner.x, kPixel);
     EXPECT_NEAR(again.y, corner.y, kPixel);
     EXPECT_NEAR(again.z, corner.z, 1e-5f);
@@ -50,24 +50,24 @@ TEST_F(CameraTest, ScreenAxesFollowTheWindowConventionAndTheCameraOrientation) {
   Screen::SetSize({400, 800});
   // Looking along +z from the origin: +x is right, +y is up (smaller pixel y), depth is z.
   Camera* camera = MakeCamera({0, 0, 0}, glm::quat(1, 0, 0, 0));
-  glm::vec3 centre = camera->WorldToScreenPoint({0, 0, 5});
+  glm::vec3 centre = camera->ProjectToScreen({0, 0, 5});
   EXPECT_NEAR(centre.x, 200.0f, kPixel);
   EXPECT_NEAR(centre.y, 400.0f, kPixel);
   EXPECT_NEAR(centre.z, 5.0f, 1e-5f);
-  EXPECT_GT(camera->WorldToScreenPoint({1, 0, 5}).x, 200.0f);
-  EXPECT_LT(camera->WorldToScreenPoint({0, 1, 5}).y, 400.0f);
-  EXPECT_LT(camera->WorldToScreenPoint({0, 0, -5}).z, 0.0f) << "behind the camera";
+  EXPECT_GT(camera->ProjectToScreen({1, 0, 5}).x, 200.0f);
+  EXPECT_LT(camera->ProjectToScreen({0, 1, 5}).y, 400.0f);
+  EXPECT_LT(camera->ProjectToScreen({0, 0, -5}).z, 0.0f) << "behind the camera";
 
   // The top edge of the view is half the vertical field of view up.
-  float top = camera->WorldToScreenPoint({0, 5 * std::tan(glm::radians(30.0f)), 5}).y;
+  float top = camera->ProjectToScreen({0, 5 * std::tan(glm::radians(30.0f)), 5}).y;
   EXPECT_NEAR(top, 0.0f, kPixel);
 
   // Seen from behind, an object facing +z has its own right (+x) on the right of the screen.
   SceneObject* away = engine.CreateObject("Away");
-  away->SetPositionAndRotation({0, 0, 5}, glm::quat(1, 0, 0, 0));
-  EXPECT_GT(camera->WorldToScreenPoint(away->TransformPoint({1, 0, 0})).x, 200.0f);
+  away->SetPose({0, 0, 5}, glm::quat(1, 0, 0, 0));
+  EXPECT_GT(camera->ProjectToScreen(away->LocalToWorldPoint({1, 0, 0})).x, 200.0f);
 
-  Ray ray = camera->ScreenPointToRay({200, 400});
+  Ray ray = camera->RayFromScreen({200, 400});
   EXPECT_NEAR(glm::distance(ray.direction, glm::vec3(0, 0, 1)), 0.0f, 1e-5f);
 }
 
@@ -86,16 +86,16 @@ class TakesCamera : public Component {
   Camera* seen = nullptr;
 
  protected:
-  void Awake() override { seen = Camera::main(); }
+  void OnCreate() override { seen = Camera::main(); }
 };
 
 TEST_F(CameraTest, TheMainCameraIsThereForComponentsCreatedBeforeItInTheSameScene) {
   TakesCamera* taker = nullptr;
   engine.RegisterScene("S", [&](Scene&) {
-    taker = CreateObject("Label")->AddComponent<TakesCamera>();
-    CreateObject("Camera")->AddComponent<Camera>();
+    taker = CreateObject("Label")->Attach<TakesCamera>();
+    CreateObject("Camera")->Attach<Camera>();
   });
-  engine.LoadSceneNow("S");
+  engine.OpenSceneNow("S");
   ASSERT_NE(taker->seen, nullptr);
   EXPECT_EQ(taker->seen, Camera::main());
 }
@@ -104,7 +104,7 @@ class CameraRigTest : public CameraTest {
  protected:
   CameraRigTest() {
     camera = MakeCamera({0, 0, 0}, glm::quat(1, 0, 0, 0));
-    brain = camera->sceneObject()->AddComponent<CameraBrain>();
+    brain = camera->sceneObject()->Attach<CameraDirector>();
     brain->defaultBlend = 0.5f;
     target = engine.CreateObject("Target");
     target->setPosition({0, 1, 10});
@@ -112,14 +112,14 @@ class CameraRigTest : public CameraTest {
   VirtualCamera* AddVirtual(const char* name, glm::vec3 position, int priority) {
     SceneObject* o = engine.CreateObject(name);
     o->setPosition(position);
-    auto* v = o->AddComponent<VirtualCamera>();
+    auto* v = o->Attach<VirtualCamera>();
     v->priority = priority;
     v->lookAt.reset(target);
     return v;
   }
   glm::vec3 cameraPosition() const { return camera->sceneObject()->position(); }
   Camera* camera;
-  CameraBrain* brain;
+  CameraDirector* brain;
   SceneObject* target;
 };
 
@@ -131,7 +131,7 @@ TEST_F(CameraRigTest, HighestPriorityDrivesTheCameraAndChangesBlendSmoothly) {
   EXPECT_FALSE(brain->isBlending()) << "the first camera cuts in";
   EXPECT_NEAR(glm::distance(cameraPosition(), glm::vec3(4, 2, 0)), 0.0f, 1e-5f);
   // Aimed at its look-at point: the target is in the middle of the screen.
-  glm::vec3 onScreen = camera->WorldToScreenPoint(target->position(), {100, 100});
+  glm::vec3 onScreen = camera->ProjectToScreen(target->position(), {100, 100});
   EXPECT_NEAR(onScreen.x, 50.0f, 1e-2f);
   EXPECT_NEAR(onScreen.y, 50.0f, 1e-2f);
 

@@ -8,7 +8,7 @@
 #include "platform/engine.h"
 #include "platform/render/mesh_batcher.h"
 #include "platform/render/mesh_builder.h"
-#include "platform/render/mesh_renderer.h"
+#include "platform/render/mesh_view.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -74,16 +74,16 @@ TEST(Meshes, AppendPlacesAndTintsAndKeepsMirroredPartsFacingOut) {
 class BatcherTest : public ::testing::Test {
  protected:
   BatcherTest() : engine(test::MemoryEngine()) {}
-  MeshRenderer* Add(MeshPtr mesh, MaterialPtr material, glm::vec3 at, bool isStatic = false) {
+  MeshView* Add(MeshPtr mesh, MaterialPtr material, glm::vec3 at, bool isStatic = false) {
     SceneObject* o = engine.CreateObject("Mesh");
     o->setPosition(at);
-    auto* r = o->AddComponent<MeshRenderer>(std::move(mesh), std::move(material));
+    auto* r = o->Attach<MeshView>(std::move(mesh), std::move(material));
     r->isStatic = isStatic;
     renderers.push_back(r);
     return r;
   }
   Engine engine;
-  std::vector<MeshRenderer*> renderers;
+  std::vector<MeshView*> renderers;
 };
 
 TEST_F(BatcherTest, OneBatchPerMaterialAndStaticFlagAndOnePerTransparentMesh) {
@@ -115,7 +115,7 @@ TEST_F(BatcherTest, OneBatchPerMaterialAndStaticFlagAndOnePerTransparentMesh) {
 TEST_F(BatcherTest, TheSignatureChangesWithPlacementMeshAndTintOnly) {
   MeshPtr box = Meshes::Box({1, 1, 1});
   MaterialPtr stone = Material::Lit();
-  MeshRenderer* a = Add(box, stone, {0, 0, 0}, true);
+  MeshView* a = Add(box, stone, {0, 0, 0}, true);
   Add(box, stone, {2, 0, 0}, true);
   auto signature = [&] { return MeshBatcher::Group(renderers, RenderLayer::kEverything).front().signature; };
   uint64_t before = signature();
@@ -128,7 +128,7 @@ TEST_F(BatcherTest, TheSignatureChangesWithPlacementMeshAndTintOnly) {
 }
 
 TEST_F(BatcherTest, LayersOutsideTheMaskAndEmptyRenderersAreLeftOut) {
-  MeshRenderer* card = Add(Meshes::Sphere(1), nullptr, {0, 0, 0});
+  MeshView* card = Add(Meshes::Sphere(1), nullptr, {0, 0, 0});
   card->layer = RenderLayer::UiModel;
   Add(nullptr, nullptr, {0, 0, 0});
   Add(Meshes::Box({1, 1, 1}), nullptr, {0, 0, 0});
@@ -145,8 +145,8 @@ TEST_F(BatcherTest, FilledVerticesMatchTheMatrixProductsAndMirroredPartsStayFaci
   for (size_t i = 0; i < ball->vertices.size(); ++i)
     ball->vertices[i].color = glm::vec4(i % 3 == 0 ? 0.2f : 0.8f, i % 5 == 0 ? 0.1f : 0.5f, 1, 1);
   ball->MarkChanged();
-  MeshRenderer* plain = Add(ball, nullptr, {1, 2, 3});
-  MeshRenderer* mirrored = Add(ball, nullptr, {-2, 0, 1});
+  MeshView* plain = Add(ball, nullptr, {1, 2, 3});
+  MeshView* mirrored = Add(ball, nullptr, {-2, 0, 1});
   mirrored->sceneObject()->setLocalScale({-1.5f, 2.0f, 1.0f});
   mirrored->sceneObject()->setRotation(glm::angleAxis(0.7f, glm::normalize(glm::vec3(1, 2, 0))));
   mirrored->tint = {0.5f, 1, 1, 0.75f};
@@ -157,7 +157,7 @@ TEST_F(BatcherTest, FilledVerticesMatchTheMatrixProductsAndMirroredPartsStayFaci
   MeshBatcher::Fill(batches[0], vertices, indices);
   ASSERT_EQ(vertices.size(), 2 * ball->vertices.size());
   ASSERT_EQ(indices.size(), 2 * ball->indices.size());
-  for (const MeshRenderer* r : {plain, mirrored}) {
+  for (const MeshView* r : {plain, mirrored}) {
     size_t first = r == plain ? 0 : ball->vertices.size();
     glm::mat4 world = r->sceneObject()->localToWorldMatrix();
     glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(world)));
@@ -205,7 +205,7 @@ TEST_F(BatcherTest, AMeshSmallOnScreenIsDrawnFromItsLowDetailCopy) {
   auto coarse = Meshes::Sphere(1.0f, glm::vec4(1.0f), 8, 6);
   ball->lowDetail = coarse;
   ball->lowDetailUpTo = 100.0f;
-  MeshRenderer* r = Add(ball, nullptr, {0, 0, 0});
+  MeshView* r = Add(ball, nullptr, {0, 0, 0});
   struct Case {
     const char* name;
     glm::vec3 eye;
@@ -248,10 +248,10 @@ TEST_F(BatcherTest, PartsFollowTheirBonesThroughTheHierarchy) {
   bone->setLocalPosition({1, 2, 0});
   SceneObject* part = engine.CreateObject("Part", bone);
   part->setLocalPosition({0, -0.5f, 0});
-  auto* r = part->AddComponent<MeshRenderer>(Meshes::Box({0.2f, 0.2f, 0.2f}), nullptr);
+  auto* r = part->Attach<MeshView>(Meshes::Box({0.2f, 0.2f, 0.2f}), nullptr);
   rig->setPosition({10, 0, 0});
   bone->setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 0, 1)));
-  std::vector<MeshRenderer*> one{r};
+  std::vector<MeshView*> one{r};
   std::vector<BatchVertex> vertices;
   std::vector<uint32_t> indices;
   MeshBatcher::Fill(MeshBatcher::Group(one, RenderLayer::kEverything)[0], vertices, indices);

@@ -11,7 +11,7 @@ namespace {
 class ParticleTest : public ::testing::Test {
  protected:
   ParticleTest() : engine(test::MemoryEngine()) {
-    system = engine.CreateObject("Hit")->AddComponent<ParticleSystem>();
+    system = engine.CreateObject("Hit")->Attach<ParticleSystem>();
     system->burstCount = 20;
     system->duration = 0.5f;
     system->lifetime = {0.4f, 0.8f};
@@ -109,7 +109,7 @@ TEST_F(ParticleTest, SameSeedSameParticlesAndTheGameRandomIsUntouched) {
   for (const Particle& p : first) EXPECT_GT(glm::normalize(p.velocity).y, std::cos(glm::radians(30.0f)) - 1e-4f);
 
   SceneObject* other = engine.CreateObject("Other");
-  auto* twin = other->AddComponent<ParticleSystem>();
+  auto* twin = other->Attach<ParticleSystem>();
   twin->burstCount = 20;
   twin->speed = {1, 5};
   twin->spreadAngle = 30;
@@ -120,7 +120,7 @@ TEST_F(ParticleTest, SameSeedSameParticlesAndTheGameRandomIsUntouched) {
 
 TEST_F(ParticleTest, DisablingTheObjectStopsTheEffect) {
   system->Play();
-  system->sceneObject()->SetActive(false);
+  system->sceneObject()->SetOn(false);
   EXPECT_FALSE(system->isPlaying());
   EXPECT_EQ(system->aliveCount(), 0);
 }

@@ -16,7 +16,7 @@ class WorldOverlaysTest : public ::testing::Test {
   WorldLabel* Label(const char* text, glm::vec3 at) {
     SceneObject* o = engine.CreateObject(text);
     o->setPosition(at);
-    auto* label = o->AddComponent<WorldLabel>();
+    auto* label = o->Attach<WorldLabel>();
     label->text = text;
     return label;
   }
@@ -52,7 +52,7 @@ TEST_F(WorldOverlaysTest, LabelsSitOnTheirProjectedPointFarthestFirstAndShrinkWi
 TEST_F(WorldOverlaysTest, BarsFillFromTheLeftByTheirAmount) {
   SceneObject* o = engine.CreateObject("Bar");
   o->setPosition({0, 0, 5});
-  auto* bar = o->AddComponent<WorldBar>();
+  auto* bar = o->Attach<WorldBar>();
   bar->border = 0;
   bar->setFillAmount(0.5f);
   BuildWorldOverlays(camera, screen, list);

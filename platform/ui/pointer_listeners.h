@@ -13,67 +13,67 @@
 #include "platform/log.h"
 #include "platform/scene_object.h"
 #include "platform/scratch_array.h"
-#include "platform/ui/raycast_result.h"
+#include "platform/ui/pointer_hit.h"
 
 namespace platform::ui {
 
-class EventSystem;
+class PointerRouter;
 
 // Positions are interface points (pixels from the bottom-left, y up); `delta` is the pointer's
 // movement since the previous frame in the same points (up is positive).
-struct PointerEventData {
+struct PointerEvent {
   glm::vec2 position{0.0f};
   glm::vec2 delta{0.0f};
-  glm::vec2 pressPosition{0.0f};
-  RaycastResult pointerCurrentRaycast;  // front-most hit under the pointer now
-  RaycastResult pointerPressRaycast;    // front-most hit when the pointer went down
-  SceneObject* pointerPress = nullptr;  // took the press (down handler, else click handler)
-  SceneObject* pointerDrag = nullptr;   // takes the drag, chosen at the press
+  glm::vec2 pressPoint{0.0f};
+  PointerHit hitNow;  // front-most hit under the pointer now
+  PointerHit hitAtPress;    // front-most hit when the pointer went down
+  SceneObject* pressedObject = nullptr;  // took the press (down handler, else click handler)
+  SceneObject* draggedObject = nullptr;   // takes the drag, chosen at the press
   bool dragging = false;
-  bool eligibleForClick = false;        // still a click: no drag has begun
-  EventSystem* eventSystem = nullptr;
+  bool stillATap = false;        // still a click: no drag has begun
+  PointerRouter* router = nullptr;
 };
 
-class IPointerDownHandler {
+class PressListener {
  public:
-  virtual ~IPointerDownHandler() = default;
-  virtual void OnPointerDown(PointerEventData& eventData) = 0;
+  virtual ~PressListener() = default;
+  virtual void OnPress(PointerEvent& eventData) = 0;
 };
 
-class IPointerUpHandler {
+class ReleaseListener {
  public:
-  virtual ~IPointerUpHandler() = default;
-  virtual void OnPointerUp(PointerEventData& eventData) = 0;
+  virtual ~ReleaseListener() = default;
+  virtual void OnRelease(PointerEvent& eventData) = 0;
 };
 
-class IPointerClickHandler {
+class TapListener {
  public:
-  virtual ~IPointerClickHandler() = default;
-  virtual void OnPointerClick(PointerEventData& eventData) = 0;
+  virtual ~TapListener() = default;
+  virtual void OnTap(PointerEvent& eventData) = 0;
 };
 
-class IBeginDragHandler {
+class DragStartListener {
  public:
-  virtual ~IBeginDragHandler() = default;
-  virtual void OnBeginDrag(PointerEventData& eventData) = 0;
+  virtual ~DragStartListener() = default;
+  virtual void OnDragStart(PointerEvent& eventData) = 0;
 };
 
-class IDragHandler {
+class DragMoveListener {
  public:
-  virtual ~IDragHandler() = default;
-  virtual void OnDrag(PointerEventData& eventData) = 0;
+  virtual ~DragMoveListener() = default;
+  virtual void OnDragMove(PointerEvent& eventData) = 0;
 };
 
-class IEndDragHandler {
+class DragEndListener {
  public:
-  virtual ~IEndDragHandler() = default;
-  virtual void OnEndDrag(PointerEventData& eventData) = 0;
+  virtual ~DragEndListener() = default;
+  virtual void OnDragEnd(PointerEvent& eventData) = 0;
 };
 
-class IDropHandler {
+class DropListener {
  public:
-  virtual ~IDropHandler() = default;
-  virtual void OnDrop(PointerEventData& eventData) = 0;
+  virtual ~DropListener() = default;
+  virtual void OnDropHere(PointerEvent& eventData) = 0;
 };
 
 namespace events {
@@ -107,7 +107,7 @@ SceneObject* FindHandlerObject(SceneObject* start) {
 // another off does not stop its call); a handler that throws is logged and the others still
 // run. Returns whether there was any handler.
 template <class Handler>
-bool Execute(SceneObject* target, PointerEventData& data, void (Handler::*method)(PointerEventData&),
+bool Execute(SceneObject* target, PointerEvent& data, void (Handler::*method)(PointerEvent&),
              const char* name) {
   // Every tap on a button comes here, and an object has a handler or two of a kind.
   ScratchArray<Handler*, 8> handlers(static_cast<size_t>(ActiveHandlers<Handler>(target, nullptr, 0)));
@@ -118,7 +118,7 @@ bool Execute(SceneObject* target, PointerEventData& data, void (Handler::*method
 
 // Execute on the nearest object from `start` upward that handles it; returns that object.
 template <class Handler>
-SceneObject* ExecuteHierarchy(SceneObject* start, PointerEventData& data, void (Handler::*method)(PointerEventData&),
+SceneObject* ExecuteHierarchy(SceneObject* start, PointerEvent& data, void (Handler::*method)(PointerEvent&),
                               const char* name) {
   SceneObject* target = FindHandlerObject<Handler>(start);
   if (target) Execute<Handler>(target, data, method, name);

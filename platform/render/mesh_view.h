@@ -11,10 +11,10 @@
 
 namespace platform {
 
-class MeshRenderer : public Component {
+class MeshView : public Component {
  public:
-  MeshRenderer() = default;
-  MeshRenderer(MeshPtr meshValue, MaterialPtr material) : mesh(std::move(meshValue)), sharedMaterial(std::move(material)) {}
+  MeshView() = default;
+  MeshView(MeshPtr meshValue, MaterialPtr material) : mesh(std::move(meshValue)), sharedMaterial(std::move(material)) {}
 
   MeshPtr mesh;
   MaterialPtr sharedMaterial;  // null: Material::Default()
@@ -27,8 +27,8 @@ class MeshRenderer : public Component {
   const Material& material() const { return sharedMaterial ? *sharedMaterial : *Material::Default(); }
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 };
 
 }  // namespace platform

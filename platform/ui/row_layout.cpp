@@ -1,17 +1,17 @@
-#include "platform/ui/horizontal_layout_group.h"
+#include "platform/ui/row_layout.h"
 
-#include "platform/ui/rect_transform.h"
+#include "platform/ui/rect_layout.h"
 
 namespace platform::ui {
 
-void HorizontalLayoutGroup::Arrange(const Rect& ownRect, std::vector<Slot>& slots) const {
+void RowLayout::Arrange(const Rect& ownRect, std::vector<Slot>& slots) const {
   slots.clear();
   const SceneObject* owner = sceneObject();
   float total = 0.0f;
   for (int i = 0; i < owner->childCount(); ++i) {
     const SceneObject* child = owner->child(i);
-    if (!child->activeSelf()) continue;
-    const auto* rt = child->GetComponent<RectTransform>();
+    if (!child->isOn()) continue;
+    const auto* rt = child->Get<RectLayout>();
     if (!rt) continue;
     Rect rect = rt->PlaceIn(ownRect).rect;
     if (!slots.empty()) total += spacing;
@@ -21,7 +21,7 @@ void HorizontalLayoutGroup::Arrange(const Rect& ownRect, std::vector<Slot>& slot
 
   Rect inner{ownRect.min + glm::vec2(paddingLeft, paddingBottom),
              ownRect.size - glm::vec2(paddingLeft + paddingRight, paddingBottom + paddingTop)};
-  glm::vec2 align = AlignmentFactors(childAlignment);
+  glm::vec2 align = AlignmentFactors(alignment);
   float x = inner.min.x + (inner.size.x - total) * align.x;
   for (Slot& slot : slots) {
     glm::vec2 size = slot.rect.size;

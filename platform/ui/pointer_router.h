@@ -7,7 +7,7 @@
 //   press:   PointerDown to the nearest down handler above the front-most hit; the press object
 //            is that one, else the nearest click handler; the drag object (nearest drag handler)
 //            is chosen now.
-//   move:    once the pointer is `dragThreshold` pixels from where it went down, BeginDrag to the
+//   move:    once the pointer is `dragDistance` pixels from where it went down, BeginDrag to the
 //            drag object (and PointerUp to the press object if it is another one); the press is
 //            no longer a click. While dragging, Drag with the frame's movement.
 //   release: PointerUp to the press object; PointerClick when it is also the nearest click
@@ -16,30 +16,30 @@
 #include <vector>
 
 #include "platform/component.h"
-#include "platform/ui/event_handlers.h"
-#include "platform/ui/raycast_result.h"
+#include "platform/ui/pointer_listeners.h"
+#include "platform/ui/pointer_hit.h"
 
 namespace platform::ui {
 
-class EventSystem : public Component {
+class PointerRouter : public Component {
  public:
-  float dragThreshold = 10.0f;  // screen pixels
+  float dragDistance = 10.0f;  // screen pixels
 
   // The first enabled event system of the current engine, or null.
-  static EventSystem* current();
+  static PointerRouter* current();
 
   // Every interface object under `point` that takes touches, front to back across all
   // canvases. Placement is that of the latest layout pass (this frame's, inside event handlers).
-  void RaycastAll(glm::vec2 point, std::vector<RaycastResult>& results) const;
+  void HitTestAll(glm::vec2 point, std::vector<PointerHit>& results) const;
 
   // The pointer as this event system last saw it.
-  const PointerEventData& pointerData() const { return _data; }
+  const PointerEvent& pointerData() const { return _data; }
   bool pointerHeld() const { return _tracking; }
 
  protected:
-  void Awake() override;
-  void OnDisable() override;
-  void OnDestroy() override;
+  void OnCreate() override;
+  void OnTurnOff() override;
+  void OnTeardown() override;
   void Update() override;
 
  private:
@@ -48,15 +48,15 @@ class EventSystem : public Component {
   void Release(glm::vec2 position);
   void Forget();
   void Refresh();
-  RaycastResult FrontHit(glm::vec2 position);
+  PointerHit FrontHit(glm::vec2 position);
 
-  PointerEventData _data;
+  PointerEvent _data;
   Ref<SceneObject> _press;
   Ref<SceneObject> _drag;
   bool _tracking = false;
   glm::vec2 _lastPosition{0.0f};
-  std::vector<RaycastResult> _hits;
-  mutable std::vector<Canvas*> _canvases;  // kept buffer of RaycastAll
+  std::vector<PointerHit> _hits;
+  mutable std::vector<Canvas*> _canvases;  // kept buffer of HitTestAll
 };
 
 }  // namespace platform::ui

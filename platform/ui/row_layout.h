@@ -1,6 +1,6 @@
 #pragma once
-// A row container: places its active children with a RectTransform left to right, each
-// at its own size, `spacing` apart, inside the padding, aligned by `childAlignment`.
+// A row container: places its active children with a RectLayout left to right, each
+// at its own size, `spacing` apart, inside the padding, aligned by `alignment`.
 // The children's anchored positions are ignored while they are in the row.
 #include <vector>
 
@@ -10,14 +10,14 @@
 
 namespace platform::ui {
 
-class HorizontalLayoutGroup final : public Component {
+class RowLayout final : public Component {
  public:
   float spacing = 0.0f;
   float paddingLeft = 0.0f;
   float paddingRight = 0.0f;
   float paddingTop = 0.0f;
   float paddingBottom = 0.0f;
-  Alignment childAlignment = Alignment::MiddleCenter;
+  Alignment alignment = Alignment::MiddleCenter;
 
   struct Slot {
     const SceneObject* child;

@@ -11,7 +11,7 @@ namespace platform::ui {
 class Canvas;
 class Graphic;
 
-struct RaycastResult {
+struct PointerHit {
   SceneObject* object = nullptr;  // the hit graphic's scene object
   Graphic* graphic = nullptr;
   Canvas* canvas = nullptr;

@@ -1,4 +1,4 @@
-#include "platform/render/camera_brain.h"
+#include "platform/render/camera_director.h"
 
 #include <algorithm>
 
@@ -23,28 +23,28 @@ CameraPose Blend(const CameraPose& a, const CameraPose& b, float t, const std::o
                   glm::mix(a.fieldOfView, b.fieldOfView, eased)};
   if (focusA && focusB) {
     glm::vec3 toward = glm::mix(*focusA, *focusB, eased) - pose.position;
-    if (glm::dot(toward, toward) > 1e-10f) pose.rotation = LookRotation(toward);
+    if (glm::dot(toward, toward) > 1e-10f) pose.rotation = LookAlong(toward);
   }
   return pose;
 }
 
 }  // namespace
 
-void CameraBrain::OnEnable() {
+void CameraDirector::OnTurnOn() {
   _engine = &Engine::Current();
   _engine->AddSystem(FramePhase::Render, this);
 }
 
-void CameraBrain::OnDisable() {
+void CameraDirector::OnTurnOff() {
   if (_engine) _engine->RemoveSystem(this);
   _engine = nullptr;
 }
 
-void CameraBrain::Step(FramePhase phase) {
+void CameraDirector::Step(FramePhase phase) {
   if (phase != FramePhase::Render) return;
   VirtualCamera* live = VirtualCamera::Live();
   if (!live) return;
-  Camera* camera = sceneObject()->GetComponent<Camera>();
+  Camera* camera = sceneObject()->Get<Camera>();
   if (live != _active.get()) {
     // The first camera ever cuts in; later changes blend from where the camera is now.
     if (_hadCamera && camera && defaultBlend > 0.0f) {
@@ -60,15 +60,15 @@ void CameraBrain::Step(FramePhase phase) {
   }
   CameraPose target = live->pose();
   if (isBlending()) {
-    _blendTime += Time::deltaTime();
+    _blendTime += GameTime::delta();
     target = Blend(_blendFrom, target, std::clamp(_blendTime / _blendDuration, 0.0f, 1.0f), _blendFromFocus, Focus(live));
   }
   Apply(target);
 }
 
-void CameraBrain::Apply(const CameraPose& pose) {
-  sceneObject()->SetPositionAndRotation(pose.position, pose.rotation);
-  if (Camera* camera = sceneObject()->GetComponent<Camera>()) camera->fieldOfView = pose.fieldOfView;
+void CameraDirector::Apply(const CameraPose& pose) {
+  sceneObject()->SetPose(pose.position, pose.rotation);
+  if (Camera* camera = sceneObject()->Get<Camera>()) camera->fieldOfView = pose.fieldOfView;
 }
 
 }  // namespace platform

@@ -13,11 +13,11 @@
 
 namespace platform {
 
-enum class AnimatorParameterType { Float, Int };
+enum class AnimationParameterType { Float, Int };
 
-struct AnimatorParameter {
+struct AnimationParameter {
   std::string name;
-  AnimatorParameterType type = AnimatorParameterType::Float;
+  AnimationParameterType type = AnimationParameterType::Float;
   float defaultFloat = 0.0f;
   int defaultInt = 0;
 };
@@ -28,7 +28,7 @@ struct BehaviourPrototype {
   std::function<std::unique_ptr<StateHook>(const StateHook&)> copy;
 };
 
-struct AnimatorState {
+struct AnimationState {
   std::string name;
   std::shared_ptr<const AnimationClip> clip;
   float speed = 1.0f;
@@ -50,16 +50,16 @@ struct AnimatorState {
   }
 };
 
-class AnimatorController : public Object {
+class AnimationController : public Object {
  public:
-  AnimatorController() = default;
-  explicit AnimatorController(std::string name) : Object(std::move(name)) {}
+  AnimationController() = default;
+  explicit AnimationController(std::string name) : Object(std::move(name)) {}
 
-  std::vector<AnimatorState> states;
-  std::vector<AnimatorParameter> parameters;
+  std::vector<AnimationState> states;
+  std::vector<AnimationParameter> parameters;
   int defaultState = 0;  // index of the state an animator starts in
 
-  AnimatorState& AddState(std::string stateName, std::shared_ptr<const AnimationClip> clip);
+  AnimationState& AddState(std::string stateName, std::shared_ptr<const AnimationClip> clip);
   void AddFloat(std::string parameterName, float defaultValue = 0.0f);
   void AddInteger(std::string parameterName, int defaultValue = 0);
 

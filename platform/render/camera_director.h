@@ -17,7 +17,7 @@ namespace platform {
 class Engine;
 class VirtualCamera;
 
-class CameraBrain : public Component, public FrameSystem {
+class CameraDirector : public Component, public FrameSystem {
  public:
   float defaultBlend = 1.0f;  // seconds; 0 cuts
 
@@ -27,8 +27,8 @@ class CameraBrain : public Component, public FrameSystem {
   void Step(FramePhase phase) override;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
+  void OnTurnOn() override;
+  void OnTurnOff() override;
 
  private:
   void Apply(const CameraPose& pose);
