@@ -15,7 +15,7 @@
 #include <sstream>
 #include <thread>
 
-#include "content/autoplay.h"
+#include "tools/autoplay.h"
 
 extern char** environ;
 
@@ -25,7 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The columns of a bot's row (content::AutoplayBot::kReportColumns).
+// The columns of a bot's row (tools::AutoplayBot::kReportColumns).
 enum Column { kRate, kLevel, kScene, kResult, kSeconds, kTaps, kStrikes, kSupers, kMoney, kRank, kExperience,
               kEnemySpeed, kWornHealth, kWornDamage, kColumnCount };
 
@@ -245,7 +245,7 @@ int RunBalanceReport(const Options& options) {
   }
 
   std::ofstream csv(dir / "levels.csv");
-  csv << content::AutoplayBot::kReportColumns << "\n";
+  csv << tools::AutoplayBot::kReportColumns << "\n";
   std::vector<std::vector<std::string>> rows;
   for (const Bot& bot : bots) {
     std::ifstream in(bot.rows);

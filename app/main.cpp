@@ -16,10 +16,11 @@
 #include "app/balance_report.h"
 #include "app/options.h"
 #include "app/replay_session.h"
-#include "content/autoplay.h"
+#include "tools/autoplay.h"
 #include "content/battle_referee.h"
 #include "content/debug_tools.h"
 #include "content/game_content.h"
+#include "samples/samples.h"
 #include "content/sounds.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
@@ -112,6 +113,7 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     platform::Log::SetFile((std::filesystem::path(engine.dataDir()) / "kitbash.log").string());
 
   content::RegisterScenes(engine);
+  samples::RegisterScenes(engine);
   // The art is painted while the window and its context start up.
   if (windowed) platform::ArtKit::PaintAhead();
   if (!fontChecked.get()) {
@@ -189,7 +191,7 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   content::InstallSounds(audio, std::move(sounds));
 
   if (options.autoplay) {
-    content::AutoplayBot* bot = content::AutoplayBot::Start(*options.autoplay, *autotap);
+    tools::AutoplayBot* bot = tools::AutoplayBot::Start(*options.autoplay, *autotap);
     if (!options.reportRows.empty() && !bot->WriteRows(options.reportRows)) {
       std::fprintf(stderr, "kitbash: cannot write %s\n", options.reportRows.c_str());
       return 2;

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "content/state_hash.h"
+#include "tools/state_hash.h"
 #include "platform/engine.h"
 
 namespace app {
@@ -89,13 +89,13 @@ float ReplaySession::NextDelta(float live) const {
 bool ReplaySession::EndFrame(platform::Engine& engine) {
   int64_t frame = engine.clock().frameCount;
   if (_recording) {
-    _writer.EndFrame(frame, engine.clock().deltaTime, content::GameStateHash(engine));
+    _writer.EndFrame(frame, engine.clock().deltaTime, tools::GameStateHash(engine));
     return true;
   }
   if (!_replaying) return true;
   if (_next >= _replay.frames.size()) return false;
   const platform::ReplayFrame& recorded = _replay.frames[_next++];
-  if (_verify && (recorded.frame != frame || recorded.hash != content::GameStateHash(engine))) {
+  if (_verify && (recorded.frame != frame || recorded.hash != tools::GameStateHash(engine))) {
     _differs = frame;
     return false;
   }

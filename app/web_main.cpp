@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/game_content.h"
+#include "samples/samples.h"
 #include "content/sounds.h"
 #include "platform/audio/audio.h"
 #include "platform/engine.h"
@@ -58,6 +59,7 @@ int Start() {
   platform::Engine& engine = game->engine;
   platform::Log::SetFrameSource([&engine] { return static_cast<long long>(engine.clock().frameCount); });
   content::RegisterScenes(engine);
+  samples::RegisterScenes(engine);
   game->window = platform::Window::Open(platform::WindowConfig{}, &error);
   if (!game->window) {
     std::fprintf(stderr, "kitbash: %s\n", error.c_str());

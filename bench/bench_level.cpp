@@ -11,7 +11,7 @@
 #include <string>
 
 #include "allocation_counter.h"
-#include "content/autoplay.h"
+#include "tools/autoplay.h"
 #include "content/level_scene.h"
 #include "windowed_game.h"
 
@@ -28,7 +28,7 @@ void WholeLevelHeadless(benchmark::State& state) {
     content::RegisterScenes(engine);
     auto start = bench::Clock::now();
     engine.OpenSceneNow(content::kFirstScene);
-    content::AutoplayBot::Start(1, 4.0f);
+    tools::AutoplayBot::Start(1, 4.0f);
     while (!engine.quitRequested()) engine.Step();
     wallSeconds += bench::Milliseconds(start) / 1000.0;
     gameSeconds += platform::GameTime::now();
@@ -53,7 +53,7 @@ void LevelScreenAllocations(benchmark::State& state) {
     content::RegisterScenes(engine);
     engine.OpenSceneNow(content::kFirstScene);
     // A slow bot: the lobby stays up for a few seconds before it is pressed.
-    auto* bot = content::AutoplayBot::Start(1, 4.0f);
+    auto* bot = tools::AutoplayBot::Start(1, 4.0f);
     bot->_reactionTime = 4.0f;
     std::string shown;
     double shownSince = 0;
@@ -65,7 +65,7 @@ void LevelScreenAllocations(benchmark::State& state) {
       platform::SceneObject* canvas = scene ? scene->Find(content::LevelNames::kCanvas) : nullptr;
       std::string now;
       for (const char* name : screens)
-        if (canvas && content::FindShown(canvas, name)) now = name;
+        if (canvas && tools::FindShown(canvas, name)) now = name;
       if (now != shown) {
         shown = now;
         shownSince = platform::GameTime::now();

@@ -8,7 +8,8 @@
 #include <vector>
 
 #include "content/game_content.h"
-#include "content/gallery/gallery_scene.h"
+#include "samples/gallery_scene.h"
+#include "samples/samples.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/screen.h"
@@ -46,7 +47,8 @@ void GalleryFrameOffscreen(benchmark::State& state) {
   auto renderer = platform::CreateGlRenderer();
   platform::Engine engine(Config());
   content::RegisterScenes(engine);
-  engine.OpenSceneNow(content::kGalleryScene);
+  samples::RegisterScenes(engine);
+  engine.OpenSceneNow(samples::kGalleryScene);
   glm::ivec2 size = window->drawableSize();
   platform::Screen::SetSize(size);
   auto frame = [&] {
@@ -75,7 +77,8 @@ void GalleryStepHeadless(benchmark::State& state) {
   platform::Log::SetPrintLevel(platform::LogLevel::Warning);
   platform::Engine engine(Config());
   content::RegisterScenes(engine);
-  engine.OpenSceneNow(content::kGalleryScene);
+  samples::RegisterScenes(engine);
+  engine.OpenSceneNow(samples::kGalleryScene);
   engine.RunFrames(60);
   for (auto _ : state) engine.Step();
 }

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "content/gallery/sample_screen.h"
+#include "samples/sample_screen.h"
 #include "platform/engine.h"
 #include "platform/render/ui_overlay.h"
 #include "platform/render/screen.h"
@@ -94,7 +94,7 @@ BENCHMARK(LayoutOf300Objects)->Unit(benchmark::kMicrosecond);
 void LayoutOfSampleScreen(benchmark::State& state) {
   Engine engine(Headless());
   Screen::SetSize({1080, 1920});
-  Canvas* canvas = content::SampleScreen::Build()->sceneObject()->Get<Canvas>();
+  Canvas* canvas = samples::SampleScreen::Build()->sceneObject()->Get<Canvas>();
   canvas->UpdateLayout();
   for (auto _ : state) canvas->UpdateLayout();
   state.counters["graphics"] = static_cast<double>(canvas->graphics().size());
@@ -105,7 +105,7 @@ BENCHMARK(LayoutOfSampleScreen)->Unit(benchmark::kMicrosecond);
 void DrawListOfSampleScreen(benchmark::State& state) {
   Engine engine(Headless());
   Screen::SetSize({1080, 1920});
-  content::SampleScreen::Build();
+  samples::SampleScreen::Build();
   UiDrawList list;
   for (auto _ : state) UiOverlays::Collect(list, Screen::size());
   state.counters["commands"] = static_cast<double>(list.commands().size());

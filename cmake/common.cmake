@@ -6,8 +6,8 @@ if(KITBASH_WERROR)
   list(APPEND KITBASH_WARNINGS -Werror)
 endif()
 
-# The folders are the layers; each one's sources are globbed.
-set(KITBASH_LAYERS platform framework services model battle ui content)
+# The folders are the layers, lowest first; each one's sources are globbed.
+set(KITBASH_LAYERS platform framework model services battle ui flow content samples tools)
 function(kitbash_layer_sources out_var)
   set(sources)
   foreach(layer ${KITBASH_LAYERS})

@@ -6,7 +6,7 @@
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "model/player_model.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/time.h"
 
 namespace content {
@@ -98,7 +98,7 @@ void BattleReferee::Decide(Winner winner) {
   _endTime = platform::GameTime::now();
   std::printf("winner: %s after %.1f s\n", winner == Winner::Hero ? "hero" : "enemy", fightLength());
   std::fflush(stdout);
-  if (_ending == Ending::Quit) CallLater("Quit", kQuitDelay, [] { platform::Engine::Current().Quit(); });
+  if (_ending == Ending::Quit) CallLater("Quit", kQuitDelay, [] { platform::Quit(); });
 }
 
 float BattleReferee::fightLength() const {

@@ -3,10 +3,10 @@
 #include <array>
 #include <string>
 
-#include "battle/flow/fail.h"
-#include "battle/flow/lobby.h"
-#include "battle/flow/run.h"
-#include "battle/flow/win.h"
+#include "flow/fail.h"
+#include "flow/lobby.h"
+#include "flow/run.h"
+#include "flow/win.h"
 #include "content/battle_set.h"
 #include "content/dressing/lobby_dressing.h"
 #include "content/game_assets.h"

@@ -21,12 +21,12 @@ struct PropMeshes {
   std::vector<platform::MeshPtr> rocks;
 };
 
-PropMeshes& Cache() { return platform::Local<PropMeshes>(); }
+PropMeshes& PropCache() { return platform::Local<PropMeshes>(); }
 
 }  // namespace
 
 platform::MeshPtr ShieldMesh() {
-  PropMeshes& cache = Cache();
+  PropMeshes& cache = PropCache();
   if (cache.shield) return cache.shield;
   const vec3 faceOn(90.0f, 0.0f, 0.0f);  // drums stand along y; turned to face +z
   Sculpt s;
@@ -44,7 +44,7 @@ platform::MeshPtr ShieldMesh() {
 }
 
 platform::MeshPtr LaserMesh() {
-  PropMeshes& cache = Cache();
+  PropMeshes& cache = PropCache();
   if (cache.laser) return cache.laser;
   constexpr float kLength = 2.6f;
   const vec3 along(90.0f, 0.0f, 0.0f);
@@ -61,7 +61,7 @@ platform::MeshPtr LaserMesh() {
 }
 
 const std::vector<platform::MeshPtr>& RockMeshes() {
-  PropMeshes& cache = Cache();
+  PropMeshes& cache = PropCache();
   if (!cache.rocks.empty()) return cache.rocks;
   struct Chunk {
     vec3 size;
@@ -86,7 +86,7 @@ const std::vector<platform::MeshPtr>& RockMeshes() {
 }
 
 platform::MeshPtr BurstMesh() {
-  PropMeshes& cache = Cache();
+  PropMeshes& cache = PropCache();
   if (cache.burst) return cache.burst;
   // Spikes spread evenly over a sphere (a golden-angle spiral), alternating long and short.
   Sculpt s;

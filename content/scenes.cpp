@@ -1,9 +1,6 @@
-
 #include "content/battle_set.h"
 #include "content/debug_tools.h"
 #include "content/dressing/dressing_scene.h"
-#include "content/gallery/gallery_scene.h"
-#include "content/gallery/sample_screen.h"
 #include "content/heroes/heroes_scene.h"
 #include "content/screens/screens_scenes.h"
 #include "content/game_assets.h"
@@ -70,8 +67,6 @@ void BuildBattleScene(platform::Scene& scene) {
 void RegisterScenes(platform::Engine& engine) {
   AddGameSprites();
   engine.RegisterScene(kFirstScene, BuildInitScene);
-  engine.RegisterScene(kGalleryScene, BuildGalleryScene);
-  engine.RegisterScene(kGalleryUiScene, BuildGalleryUiScene);
   engine.RegisterScene(kBattleScene, BuildBattleScene);
   engine.RegisterScene(kHeroesScene, BuildHeroesScene);
   engine.RegisterScene(kDressingScene, BuildDressingScene);

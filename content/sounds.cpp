@@ -3,7 +3,6 @@
 #include <array>
 
 #include "platform/audio/audio.h"
-#include "platform/engine.h"
 #include "platform/input.h"
 #include "platform/settings.h"
 #include "platform/ui/button.h"
@@ -158,7 +157,7 @@ void SoundDirector::Start() {
 }
 
 void SoundDirector::Update() {
-  if (platform::Engine::Current().input().keyPressed(platform::Key::M)) ToggleMute();
+  if (platform::Input::KeyPressed(platform::Key::M)) ToggleMute();
 }
 
 void ToggleMute() {

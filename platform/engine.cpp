@@ -98,6 +98,8 @@ SceneObject* SpawnCopy(const SceneObject& original, const glm::vec3& position, c
   return Engine::Current().SpawnCopy(original, position, rotation);
 }
 void Destroy(SceneObject* object, float delay) { Engine::Current().Destroy(object, delay); }
+void Destroy(Component* component) { Engine::Current().Destroy(component); }
+void Quit() { Engine::Current().Quit(); }
 void KeepAcrossScenes(SceneObject* object) { Engine::Current().KeepAcrossScenes(object); }
 void OpenScene(const std::string& name) { Engine::Current().OpenScene(name); }
 const std::string& DataDir() { return Engine::Current().dataDir(); }

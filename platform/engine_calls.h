@@ -11,6 +11,7 @@
 
 namespace platform {
 
+class Component;
 class SceneObject;
 class Template;
 
@@ -22,9 +23,13 @@ SceneObject* Spawn(const Template& source, const glm::vec3& position, const glm:
 // (null, with a warning, for an object that was not spawned).
 SceneObject* SpawnCopy(const SceneObject& original, const glm::vec3& position, const glm::quat& rotation);
 void Destroy(SceneObject* object, float delay = 0.0f);
+// Takes one component off its object at the end of this frame.
+void Destroy(Component* component);
 void KeepAcrossScenes(SceneObject* object);
 // Replaces the current scene at the end of this frame. Unknown names log an error.
 void OpenScene(const std::string& name);
+// Ends the run after this frame: settings are flushed as on any clean quit.
+void Quit();
 // Where settings and logs are kept; "" when settings stay in memory.
 const std::string& DataDir();
 // False in headless runs, where no frame is drawn: see EngineConfig::framesDrawn.

@@ -96,6 +96,7 @@ void ScriptedInput::BeginFrame(int64_t frame, double time) {
 
 namespace Input {
 InputSource& Source() { return Engine::Current().input(); }
+ScriptedInput* Scripted() { return Engine::Current().scriptedInput(); }
 }  // namespace Input
 
 }  // namespace platform

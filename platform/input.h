@@ -99,6 +99,8 @@ class ScriptedInput : public InputSource {
 
 namespace Input {
 InputSource& Source();
+// The scripted source of tests, the bot and replays; null while a person plays.
+ScriptedInput* Scripted();
 inline const PointerState& Pointer() { return Source().pointer(); }
 inline bool PointerPressed() { return Source().pointer().pressed; }
 inline bool PointerDown() { return Source().pointer().down; }

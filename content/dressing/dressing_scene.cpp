@@ -5,7 +5,8 @@
 #include "content/game_assets.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
+#include "platform/input.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_factory.h"
@@ -54,7 +55,7 @@ class ScriptedCardDrag : public Component {
   }
 
   Routine Drag() {
-    ScriptedInput* input = Engine::Current().scriptedInput();
+    ScriptedInput* input = platform::Input::Scripted();
     if (!input || !_tabButton || !_zone) co_return;
     co_await Wait::Seconds(0.3f);
     glm::vec2 tabPoint = WindowPointOf(_tabButton->sceneObject());

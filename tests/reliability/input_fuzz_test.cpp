@@ -6,7 +6,7 @@
 #include <memory>
 #include <random>
 
-#include "content/autoplay.h"
+#include "tools/autoplay.h"
 #include "content/game_content.h"
 #include "game_process.h"
 #include "platform/engine.h"
@@ -73,7 +73,7 @@ std::string Play(const std::string& scene, uint64_t seed, int64_t frames, bool t
     }
     if (!thenPlay || engine.quitRequested()) continue;
     // Gestures still scheduled end within a few hundred frames; a level takes thousands.
-    content::AutoplayBot::Start(1, 4.0f);
+    tools::AutoplayBot::Start(1, 4.0f);
     const int kLevelAtMost = 60 * 60 * 5;
     for (int frame = 0; frame < kLevelAtMost && !engine.quitRequested(); ++frame) engine.Step();
     EXPECT_TRUE(engine.quitRequested()) << "stuck: the bot could not finish a level after the random input";

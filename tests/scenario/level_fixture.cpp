@@ -1,6 +1,6 @@
 #include "scenario/level_fixture.h"
 
-#include "content/autoplay.h"
+#include "tools/autoplay.h"
 #include "content/game_content.h"
 #include "content/level_scene.h"
 #include "framework/scene_link_registrator.h"
@@ -28,7 +28,7 @@ void LevelFixture::Seconds(float seconds) { engine.RunFrames(static_cast<int>(se
 
 platform::SceneObject* LevelFixture::Shown(const std::string& name) const {
   platform::SceneObject* canvas = scene()->Find(content::LevelNames::kCanvas);
-  return canvas ? content::FindShown(canvas, name) : nullptr;
+  return canvas ? tools::FindShown(canvas, name) : nullptr;
 }
 
 bool LevelFixture::Click(const std::string& name) {

@@ -6,8 +6,8 @@
 
 #include "battle/fighters/enemy_character.h"
 #include "battle/fighters/player_character.h"
-#include "battle/flow/lobby.h"
-#include "content/autoplay.h"
+#include "flow/lobby.h"
+#include "tools/autoplay.h"
 #include "content/level_scene.h"
 #include "framework/scene_link_registrator.h"
 #include "platform/settings.h"
@@ -187,7 +187,7 @@ TEST(LevelFlow, FunctionKeysDecideOnlyARunningFight) {
 // a player it taps again while the hand keeps pointing there, and finishes the level.
 TEST(LevelFlow, TheBotFinishesTheLessonWhenItsFirstTapDoesNotTake) {
   test::LevelFixture game(1, 1, [] { platform::Settings::WriteInt("tutorial1.is-complete", 0); });
-  content::AutoplayBot::Start(1, 4.0f);
+  tools::AutoplayBot::Start(1, 4.0f);
   int64_t now = game.engine.clock().frameCount;
   game.engine.scriptedInput()->PressAt(now + 5, {20.0f, 20.0f});
   game.engine.scriptedInput()->ReleaseAt(now + 90, {20.0f, 20.0f});

@@ -3,7 +3,7 @@
 #include "battle/fighters/player_character.h"
 #include "framework/shared_object.h"
 #include "model/player_model.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/settings.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/input_group.h"
@@ -84,7 +84,7 @@ platform::ui::InputGroup* Tutorial1::AddGroup(SceneObject* object, bool blocksTo
 
 void Tutorial1::RemoveGroup(SceneObject* object) {
   if (!object) return;
-  if (auto* group = object->Get<platform::ui::InputGroup>()) platform::Engine::Current().Destroy(group);
+  if (auto* group = object->Get<platform::ui::InputGroup>()) platform::Destroy(group);
 }
 
 platform::Routine Tutorial1::Run() {

@@ -7,8 +7,8 @@ namespace platform {
 class Engine;
 }
 
-namespace content {
+namespace tools {
 
 uint64_t GameStateHash(platform::Engine& engine);
 
-}  // namespace content
+}  // namespace tools

@@ -1,4 +1,4 @@
-#include "content/gallery/gallery_interface.h"
+#include "samples/gallery_interface.h"
 
 #include <algorithm>
 #include <string>
@@ -7,7 +7,7 @@
 #include "platform/render/art_kit.h"
 #include "platform/time.h"
 
-namespace content {
+namespace samples {
 
 using platform::ArtKit;
 using platform::TextAlign;
@@ -96,4 +96,4 @@ void GalleryInterface::BuildUi(UiDrawList& list, glm::vec2 screen) {
   list.AddSprite(r(470, 740, 44, 58), art.Get("hand-pointer"));
 }
 
-}  // namespace content
+}  // namespace samples

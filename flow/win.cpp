@@ -1,4 +1,4 @@
-#include "battle/flow/win.h"
+#include "flow/win.h"
 
 #include "framework/shared_object.h"
 #include "model/enemy_model.h"

@@ -1,11 +1,11 @@
-#include "content/gallery/gallery_director.h"
+#include "samples/gallery_director.h"
 
 #include <cmath>
 #include <string>
 
 #include "platform/time.h"
 
-namespace content {
+namespace samples {
 
 namespace {
 glm::quat Swing(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(1, 0, 0)); }
@@ -40,4 +40,4 @@ void GalleryDirector::Update() {
   }
 }
 
-}  // namespace content
+}  // namespace samples

@@ -6,10 +6,10 @@ namespace platform {
 class Scene;
 }
 
-namespace content {
+namespace samples {
 
 inline constexpr const char* kGalleryScene = "Gallery";
 
 void BuildGalleryScene(platform::Scene& scene);
 
-}  // namespace content
+}  // namespace samples

@@ -1,4 +1,4 @@
-#include "content/autoplay.h"
+#include "tools/autoplay.h"
 
 #include <array>
 #include <cstdio>
@@ -30,7 +30,13 @@
 #include "ui/buttons/button_interactable_controller.h"
 #include "ui/dressing/ui_model_dragger.h"
 
-namespace content {
+namespace tools {
+
+namespace LevelNames = content::LevelNames;
+using content::kCraftYourHeroLabelName;
+using content::kModelRectName;
+using content::kSuperAttackButton;
+using content::kSuperAttackLines;
 
 namespace {
 
@@ -114,7 +120,7 @@ AutoplayBot* AutoplayBot::Start(int levels, float tapRate) {
 
 void AutoplayBot::Update() {
   if (_releasePending) {
-    platform::ScriptedInput* input = platform::Engine::Current().scriptedInput();
+    platform::ScriptedInput* input = platform::Input::Scripted();
     input->live().PointerUp(_pressPoint);
     _releasePending = false;
     if (_fighting && _outcome == Outcome::None) StartTapping();
@@ -221,7 +227,7 @@ platform::Routine AutoplayBot::WearTheStrongest(platform::Ref<SceneObject> bar) 
 
 platform::Routine AutoplayBot::ClickAndWait(SceneObject* object) {
   if (!object) co_return;
-  platform::EventInput& live = platform::Engine::Current().scriptedInput()->live();
+  platform::EventInput& live = platform::Input::Scripted()->live();
   glm::vec2 point = WindowCentreOf(object);
   live.PointerDown(point);
   co_await platform::Wait::NextFrame();
@@ -232,7 +238,7 @@ platform::Routine AutoplayBot::ClickAndWait(SceneObject* object) {
 // Presses on the card, carries it over a third of a second to the hero and lets go there.
 platform::Routine AutoplayBot::DragAndWait(SceneObject* from, SceneObject* to) {
   if (!from || !to) co_return;
-  platform::EventInput& live = platform::Engine::Current().scriptedInput()->live();
+  platform::EventInput& live = platform::Input::Scripted()->live();
   glm::vec2 start = WindowCentreOf(from);
   glm::vec2 end = WindowCentreOf(to);
   live.PointerDown(start);
@@ -248,7 +254,7 @@ platform::Routine AutoplayBot::DragAndWait(SceneObject* from, SceneObject* to) {
 
 void AutoplayBot::WatchFight(const OnScreen& screen) {
   if (!screen.canvas || _outcome != Outcome::None) return;
-  platform::ScriptedInput* input = platform::Engine::Current().scriptedInput();
+  platform::ScriptedInput* input = platform::Input::Scripted();
   if (!_fighting && screen[kSeesGameScreen]) {
     _fighting = true;
     _fightStart = platform::GameTime::now();
@@ -291,13 +297,13 @@ void AutoplayBot::PressButtons(const OnScreen& screen) {
 }
 
 void AutoplayBot::StartTapping() {
-  platform::Engine::Current().scriptedInput()->SetAutoTap(_tapRate, glm::vec2(platform::Screen::size()) * 0.5f);
+  platform::Input::Scripted()->SetAutoTap(_tapRate, glm::vec2(platform::Screen::size()) * 0.5f);
 }
 
 void AutoplayBot::Click(glm::vec2 windowPoint) {
   // One finger: the fight's taps pause while it presses a button.
-  platform::Engine::Current().scriptedInput()->SetAutoTap(0.0f, {});
-  platform::Engine::Current().scriptedInput()->live().PointerDown(windowPoint);
+  platform::Input::Scripted()->SetAutoTap(0.0f, {});
+  platform::Input::Scripted()->live().PointerDown(windowPoint);
   _pressPoint = windowPoint;
   _releasePending = true;
 }
@@ -363,4 +369,4 @@ void AutoplayBot::Report() {
   if (_levels > 0 && _played >= _levels) platform::Engine::Current().Quit();
 }
 
-}  // namespace content
+}  // namespace tools

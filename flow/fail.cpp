@@ -1,4 +1,4 @@
-#include "battle/flow/fail.h"
+#include "flow/fail.h"
 
 #include "framework/shared_object.h"
 #include "model/enemy_model.h"

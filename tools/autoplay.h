@@ -18,7 +18,7 @@
 
 #include "platform/component.h"
 
-namespace content {
+namespace tools {
 
 // The first object of that name shown on screen below `root`, depth first, or null.
 platform::SceneObject* FindShown(platform::SceneObject* root, std::string_view name);
@@ -93,4 +93,4 @@ class AutoplayBot : public platform::Component {
   void OnTeardown() override;
 };
 
-}  // namespace content
+}  // namespace tools

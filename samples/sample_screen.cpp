@@ -1,11 +1,11 @@
-#include "content/gallery/sample_screen.h"
+#include "samples/sample_screen.h"
 
 #include <algorithm>
 #include <string>
 
-#include "content/gallery/gallery_interface.h"
-#include "content/gallery/gallery_scene.h"
-#include "content/gallery/sample_card.h"
+#include "samples/gallery_interface.h"
+#include "samples/gallery_scene.h"
+#include "samples/sample_card.h"
 #include "platform/engine_calls.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/material.h"
@@ -20,7 +20,7 @@
 #include "platform/ui/ui_factory.h"
 #include "ui/widgets.h"
 
-namespace content {
+namespace samples {
 
 namespace {
 
@@ -147,4 +147,4 @@ void BuildGalleryUiScene(platform::Scene& scene) {
   CreatePointerRouter();
 }
 
-}  // namespace content
+}  // namespace samples

@@ -7,7 +7,7 @@
 #include "platform/component.h"
 #include "platform/ui/pointer_listeners.h"
 
-namespace content {
+namespace samples {
 
 class SampleScreen;
 
@@ -29,4 +29,4 @@ class SampleCard : public platform::Component,
   std::vector<platform::ui::PointerHit> _hits;
 };
 
-}  // namespace content
+}  // namespace samples

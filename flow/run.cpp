@@ -1,4 +1,4 @@
-#include "battle/flow/run.h"
+#include "flow/run.h"
 
 #include "battle/fighters/enemy_character.h"
 #include "battle/fighters/player_character.h"

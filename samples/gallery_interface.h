@@ -5,7 +5,7 @@
 #include "platform/component.h"
 #include "platform/render/ui_overlay.h"
 
-namespace content {
+namespace samples {
 
 class GalleryInterface : public platform::Component, public platform::UiOverlayProvider {
  public:
@@ -18,4 +18,4 @@ class GalleryInterface : public platform::Component, public platform::UiOverlayP
   void OnTurnOff() override;
 };
 
-}  // namespace content
+}  // namespace samples

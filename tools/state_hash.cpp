@@ -1,4 +1,4 @@
-#include "content/state_hash.h"
+#include "tools/state_hash.h"
 
 #include "battle/fighters/enemy_character.h"
 #include "battle/fighters/player_character.h"
@@ -10,7 +10,9 @@
 #include "services/money.h"
 #include "ui/rating/rating.h"
 
-namespace content {
+namespace tools {
+
+namespace LevelNames = content::LevelNames;
 
 namespace {
 
@@ -44,4 +46,4 @@ uint64_t GameStateHash(platform::Engine& engine) {
   return hasher.value();
 }
 
-}  // namespace content
+}  // namespace tools

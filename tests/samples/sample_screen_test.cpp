@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "content/gallery/sample_screen.h"
+#include "samples/sample_screen.h"
 #include "platform/engine.h"
 #include "platform/render/image_file.h"
 #include "platform/render/screen.h"
@@ -27,10 +27,10 @@ class SampleScreenRun {
  public:
   explicit SampleScreenRun(glm::ivec2 size) : engine(test::MemoryEngine()) {
     platform::Screen::SetSize(size);
-    engine.RegisterScene(content::kGalleryUiScene, content::BuildGalleryUiScene);
-    engine.OpenSceneNow(content::kGalleryUiScene);
+    engine.RegisterScene(samples::kGalleryUiScene, samples::BuildGalleryUiScene);
+    engine.OpenSceneNow(samples::kGalleryUiScene);
     canvas = engine.activeScene()->Find("SampleCanvas");
-    screen = canvas->Get<content::SampleScreen>();
+    screen = canvas->Get<samples::SampleScreen>();
     engine.RunFrames(2);
   }
   SceneObject* Get(const char* path) { return canvas->Find(path); }
@@ -56,7 +56,7 @@ class SampleScreenRun {
 
   platform::Engine engine;
   SceneObject* canvas;
-  content::SampleScreen* screen;
+  samples::SampleScreen* screen;
 };
 
 TEST(UiSampleScreen, ButtonsCountGreyOutAndSpend) {

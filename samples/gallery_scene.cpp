@@ -1,9 +1,9 @@
-#include "content/gallery/gallery_scene.h"
+#include "samples/gallery_scene.h"
 
 #include <string>
 
-#include "content/gallery/gallery_director.h"
-#include "content/gallery/gallery_interface.h"
+#include "samples/gallery_director.h"
+#include "samples/gallery_interface.h"
 #include "model/sprite_names.h"
 #include "platform/engine_calls.h"
 #include "platform/render/art_kit.h"
@@ -19,7 +19,7 @@
 #include "platform/render/world_label.h"
 #include "platform/scene.h"
 
-namespace content {
+namespace samples {
 
 namespace {
 
@@ -186,4 +186,4 @@ void BuildGalleryScene(Scene& scene) {
   director->Attach<GalleryInterface>()->_cardModel.reset(cardModel);
 }
 
-}  // namespace content
+}  // namespace samples

@@ -7,7 +7,7 @@
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
-namespace content {
+namespace samples {
 
 inline constexpr const char* kGalleryUiScene = "GalleryUi";
 
@@ -51,4 +51,4 @@ class SampleScreen : public platform::Component {
   bool _zoneLit = false;
 };
 
-}  // namespace content
+}  // namespace samples

@@ -1,4 +1,4 @@
-#include "battle/flow/lobby.h"
+#include "flow/lobby.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "content/gallery/sample_card.h"
+#include "samples/sample_card.h"
 
-#include "content/gallery/sample_screen.h"
+#include "samples/sample_screen.h"
 #include "platform/ui/pointer_router.h"
 #include "platform/ui/rect_layout.h"
 
-namespace content {
+namespace samples {
 
 using platform::ui::PointerEvent;
 using platform::ui::RectLayout;
@@ -35,4 +35,4 @@ bool SampleCard::OverZone(const PointerEvent& eventData) {
   return false;
 }
 
-}  // namespace content
+}  // namespace samples

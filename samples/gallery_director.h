@@ -7,7 +7,7 @@
 #include "platform/render/world_bar.h"
 #include "platform/render/world_label.h"
 
-namespace content {
+namespace samples {
 
 class GalleryDirector : public platform::Component {
  public:
@@ -31,4 +31,4 @@ class GalleryDirector : public platform::Component {
   bool _sparksPlayed = false;
 };
 
-}  // namespace content
+}  // namespace samples
