@@ -76,8 +76,8 @@ bool WriteScreenshot(platform::Renderer& renderer, glm::ivec2 size, const std::s
   return true;
 }
 
-// A run of the game: the engine and, in a window, what shows it. Members go in reverse:
-// what draws before the engine it draws.
+// A run of the game: the engine and, in a window, what shows it. The members go in reverse
+// order: the renderer and the window before the engine they show.
 struct Game {
   std::unique_ptr<platform::Engine> engine;
   std::unique_ptr<platform::Window> window;

@@ -40,9 +40,20 @@ bool InRange(const std::string& text, T low, T high, Out* out) {
   return true;
 }
 
-bool NotEmpty(const std::string& text, std::string* out) {
-  *out = text;
-  return !text.empty();
+// An option with no value, setting `field`.
+auto Switch(bool Options::*field) {
+  return [field](const std::string&, Options& options) {
+    options.*field = true;
+    return true;
+  };
+}
+
+// An option whose value is any text but none, kept in `field`.
+auto Text(std::string Options::*field) {
+  return [field](const std::string& text, Options& options) {
+    options.*field = text;
+    return !text.empty();
+  };
 }
 
 bool ParseSize(const std::string& text, int* width, int* height) {
@@ -99,21 +110,19 @@ struct Option {
 std::vector<Option> OptionList(const HeroSetNames& sets) {
   std::string names = Joined(sets);
   return {
-      {"--headless", "", "no window, fixed time step, nothing drawn", "",
-       [](auto&, Options& o) { return o.headless = true; }},
+      {"--headless", "", "no window, fixed time step, nothing drawn", "", Switch(&Options::headless)},
       {"--frames", "N", "run N frames, then quit cleanly (settings are flushed)", "a whole number of at least 1",
        [](auto& t, Options& o) { return InRange(t, 1, INT_MAX, &o.frames); }},
       {"--seed", "S", "seed of the one random source (default 0); same seed and input, same game",
        "a whole number of 0 or more", [](auto& t, Options& o) { return InRange(t, 0ull, ULLONG_MAX, &o.seed); }},
       {"--data-dir", "DIR", "where settings and the log are kept (created when missing)", "a folder",
-       [](auto& t, Options& o) { return NotEmpty(t, &o.dataDir); }},
+       Text(&Options::dataDir)},
       // Below a tenth of a millisecond a second of game time takes ten thousand frames or more.
       {"--fixed-dt", "SECONDS", "advance game time by this step (0.0001 to 1) every frame (headless default 1/60)",
        "seconds from 0.0001 to 1", [](auto& t, Options& o) { return InRange(t, 1e-4f, 1.0f, &o.fixedDt); }},
-      {"--scene", "NAME", "start in this scene instead of the start-up scene", "a scene name",
-       [](auto& t, Options& o) { return NotEmpty(t, &o.scene); }},
+      {"--scene", "NAME", "start in this scene instead of the start-up scene", "a scene name", Text(&Options::scene)},
       {"--screenshot", "PATH", "write the last frame (the first without --frames) as a PNG; works with no display",
-       "a file path", [](auto& t, Options& o) { return NotEmpty(t, &o.screenshot); }},
+       "a file path", Text(&Options::screenshot)},
       {"--screenshot-at", "SECONDS",
        "take the --screenshot of the first frame at or after SECONDS of game time, then quit",
        "seconds of 0 or more", [](auto& t, Options& o) { return InRange(t, 0.0f, INFINITY, &o.screenshotAt); }},
@@ -122,8 +131,7 @@ std::vector<Option> OptionList(const HeroSetNames& sets) {
            " (the hero wears that set for the show)",
        "one of " + names,
        [&sets](auto& t, Options& o) { return (o.superAttack = FindSet(t, sets)).has_value(); }},
-      {"--font", "PATH", "TrueType font for text (default DejaVu Sans)", "a file path",
-       [](auto& t, Options& o) { return NotEmpty(t, &o.font); }},
+      {"--font", "PATH", "TrueType font for text (default DejaVu Sans)", "a file path", Text(&Options::font)},
       {"--autotap", "RATE",
        "the scripted pointer taps RATE times a second (0: never); with --report a list of rates, one bot each",
        "taps per second from 0 to 60 (a list with --report: 2,3,4,6)", ParseRates},
@@ -139,29 +147,28 @@ std::vector<Option> OptionList(const HeroSetNames& sets) {
        "a fraction from 0.5 to 1", [](auto& t, Options& o) { return InRange(t, 0.5f, 1.0f, &o.renderScale); }},
       {"--fps", "N", "cap a window at N frames a second (default: the display's rate, 60 when it tells none)",
        "frames per second from 1 to 1000", [](auto& t, Options& o) { return InRange(t, 1, 1000, &o.fps); }},
-      {"--debug", "", "start with the debug panel open (F4 opens and closes it)", "",
-       [](auto&, Options& o) { return o.debugPanel = true; }},
+      {"--debug", "", "start with the debug panel open (F4 opens and closes it)", "", Switch(&Options::debugPanel)},
       {"--verbose", "",
        "show info and development lines on the console too (kitbash.log in the data folder always has them)", "",
-       [](auto&, Options& o) { return o.verbose = true; }, false},
+       Switch(&Options::verbose), false},
       {"--record", "FILE",
        "record the game: its options, the stored progress it started from, every input event and a state hash per "
        "frame (JSON lines); works in a window too",
-       "a file path", [](auto& t, Options& o) { return NotEmpty(t, &o.record); }, false},
+       "a file path", Text(&Options::record), false},
       {"--replay", "FILE",
        "play a recording back (headless with --headless), on a throwaway copy of its save; a damaged or foreign "
        "recording exits 2",
-       "a file path", [](auto& t, Options& o) { return NotEmpty(t, &o.replay); }},
+       "a file path", Text(&Options::replay)},
       {"--verify", "", "with --replay: name the first frame whose state differs from the recording (exit 1)", "",
-       [](auto&, Options& o) { return o.verify = true; }},
+       Switch(&Options::verify)},
       {"--report", "DIR",
        "with --autoplay N: a bot per tap rate (--autotap 2,3,4,6), each on a throwaway save, then DIR/levels.csv "
        "and DIR/report.html (charts of win rate and fight length by level, enemy speed, money and unlocked "
        "elements over the run)",
-       "a folder", [](auto& t, Options& o) { return NotEmpty(t, &o.report); }},
+       "a folder", Text(&Options::report)},
       {"--report-rows", "FILE", "with --autoplay N: write the bot's level rows to FILE (each bot of --report does)",
-       "a file path", [](auto& t, Options& o) { return NotEmpty(t, &o.reportRows); }},
-      {"--help", "", "this list of options (also -h)", "", [](auto&, Options& o) { return o.help = true; }},
+       "a file path", Text(&Options::reportRows)},
+      {"--help", "", "this list of options (also -h)", "", Switch(&Options::help)},
   };
 }
 
