@@ -60,7 +60,9 @@ void BuildHitLabel(SceneObject& root, const glm::vec4& colour) {
   label->outlineWidth = 0.14f;
   auto* tween = root.Attach<Client::Ui::WorldTweenLabel>();
   tween->_label.reset(label);
-  root.Attach<RiseAndFade>()->_label.reset(label);
+  auto* motion = root.Attach<RiseAndFade>();
+  motion->_label.reset(label);
+  motion->_number.reset(tween);
 }
 
 // The hero's losses show in red, the enemy's in gold.

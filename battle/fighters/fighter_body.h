@@ -19,6 +19,9 @@
 namespace Client {
 class FxService;
 }
+namespace Client::Ui {
+class DamageNumbers;
+}
 
 namespace Client::Characters {
 
@@ -66,7 +69,7 @@ class FighterBody {
 
   platform::Component* _fighter = nullptr;
   Health* _health = nullptr;
-  int _numbersShown = 0;  // damage numbers so far, to give the next its lane
+  Ui::DamageNumbers* _numbers = nullptr;  // on the fighter's object, made at its first hit
   FxService* _fx = nullptr;
 };
 
