@@ -14,6 +14,14 @@ namespace {
 
 constexpr float kMinFixedDt = 1e-4f;
 
+// The names of every hero set, in order, comma separated.
+std::string HeroSetNames() {
+  std::string names;
+  for (const Client::Characters::HeroSetName& set : Client::Characters::kHeroSets)
+    names += (names.empty() ? "" : ", ") + std::string(set.name);
+  return names;
+}
+
 template <class T>
 bool ParseNumber(const std::string& text, T* out) {
   if (text.empty()) return false;
@@ -52,8 +60,8 @@ std::string Usage() {
          "                        works with no display\n"
          "  --screenshot-at SECONDS  take the --screenshot of the first frame at or after SECONDS\n"
          "                        of game time, then quit\n"
-         "  --super-attack TYPE   the hero's super attack in the fight (Batman, CaptainAmerica,\n"
-         "                        Flash, Hulk, IronMan, SpiderMan, SuperMan, Tanos, Tor)\n"
+         "  --super-attack TYPE   the hero's super attack in the fight, one of\n"
+         "                        " + HeroSetNames() + "\n"
          "  --font PATH           TrueType font for text (default: DejaVu Sans)\n"
          "  --autotap RATE        tap the screen RATE times a second (0: never)\n"
          "  --autoplay N          let the bot play N levels, then quit\n"
@@ -121,8 +129,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.screenshotAt = at;
     } else if (arg == "--super-attack") {
       if (!value(&text) || !Client::Characters::ParseSuperAttackType(text))
-        return fail("--super-attack needs one of Batman, CaptainAmerica, Flash, Hulk, IronMan, SpiderMan, SuperMan, "
-                    "Tanos, Tor");
+        return fail("--super-attack needs one of " + HeroSetNames());
       options.superAttack = text;
     } else if (arg == "--font") {
       if (!value(&text) || text.empty()) return fail("--font needs a file path");
