@@ -70,8 +70,8 @@ class SpiderManSet final : public HeroSet {
   void Belly(Sculpt& s, const Look& k) const override { BellyBase(s, k, k.suit); }
   void Chest(Sculpt& s, const Look& k) const override {
     Torso torso = ChestBase(s, k);
-    for (float side : {-1.0f, 1.0f})
-      s.Block({0.07f, 0.3f, torso.depth + 0.01f}, 0.03f, k.trim, {side * (0.22f * torso.width - 0.03f), 0.08f, 0.0f});  // side panels
+    for (float side : {-1.0f, 1.0f})  // side panels
+      s.Block({0.07f, 0.3f, torso.depth + 0.01f}, 0.03f, k.trim, {side * (0.22f * torso.width - 0.03f), 0.08f, 0.0f});
     s.Block({0.16f, 0.03f, 0.02f}, 0.01f, k.accent, {0.0f, 0.17f, torso.front});
   }
   void UpperArm(Sculpt& s, const Look& k) const override { UpperArmBase(s, k, k.suit); }
