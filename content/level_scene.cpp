@@ -11,6 +11,7 @@
 #include "content/dressing/lobby_dressing.h"
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
+#include "content/part_texts.h"
 #include "content/sounds.h"
 #include "content/super_attack_buttons.h"
 #include "framework/scene_link_registrator.h"
@@ -149,6 +150,7 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, V
   AddLobbyDressing(root, canvas, lobby->_lobbyScreen->sceneObject(), set,
                    *root->Get<Vantel::SceneLinkRegistrator>());
   lobby->_chooseElementScreen.reset(Client::Ui::BuildChooseElementScreen(canvas));
+  lobby->_chooseElementScreen->_captionOf = SuperAttackCaption;
   lobby->_runState.reset(runObject);
 
   auto* run = runObject->Attach<Client::Game::Run>();
@@ -165,6 +167,7 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, V
   win->_itemScreen.reset(Client::Ui::BuildItemScreen(canvas));
   win->_winScreen.reset(BuildWinScreen(canvas));
   win->_uiModels = CardModelTemplate;
+  win->_partNames = PartName;
   failObject->Attach<Client::Game::Fail>()->_failScreen.reset(BuildFailScreen(canvas));
 
   runObject->Attach<SoundOnTurnOn>()->music = Sound::kFightMusic;

@@ -44,10 +44,12 @@ void Win::OnLeaderboardComplete() {
 
 void Win::ShowItemScreen(Controllers::UiItemScreen& screen) {
   const platform::Template* model = nullptr;
-  if (Players::CharacterPartModel* next = _playerModel->GetNextOpenElement())
-    if (_uiModels && next->GetPartConfig()) model = _uiModels(next->GetPartConfig()->uiModel());
+  Players::CharacterPartModel* next = _playerModel->GetNextOpenElement();
+  const CharacterPartConfig* part = next ? next->GetPartConfig() : nullptr;
+  if (_uiModels && part) model = _uiModels(part->uiModel());
   screen.Show(_playerModel->GetExperienceForOpenNextElementNormalized(0),
               _playerModel->GetExperienceForOpenNextElementNormalized(1), kItemName, model);
+  if (part) screen.ShowPart(_partNames ? _partNames(*part) : std::string(), part->healthBuff(), part->damageBuff());
   screen.onComplete.Add(this, &Win::ToWinScreenState);
 }
 

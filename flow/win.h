@@ -3,8 +3,10 @@
 // toward the next element fills (one point of experience), then the reward: its next button
 // flies the coins into the wallet and the next level loads 1.3 s later.
 #include <functional>
+#include <string>
 #include <string_view>
 
+#include "model/character_part_config.h"
 #include "platform/component.h"
 #include "platform/scene.h"
 #include "ui/flow/flow_screens.h"
@@ -44,6 +46,8 @@ class Win : public platform::Component {
   int _reward = 99;
   // The card model of an element's uiModel id (null when there is none).
   std::function<const platform::Template*(std::string_view)> _uiModels;
+  // The player's name for a part, which the element screen shows under its title (optional).
+  std::function<std::string(const Client::CharacterPartConfig&)> _partNames;
 
   void OnLeaderboardComplete();
   void ToWinScreenState();

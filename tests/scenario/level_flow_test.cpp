@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content/part_texts.h"
+#include "platform/ui/text.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -71,11 +74,17 @@ TEST(LevelFlow, AWinClimbsTheLeaderboardFillsTheProgressAndPaysTheRewardCoinByCo
   EXPECT_EQ(game.events(), (std::vector<std::string>{"Start Level 1", "Complete Level 1"}));
   EXPECT_FLOAT_EQ(game.enemyModel().attackSpeed().value(), speed + game.enemyModel().attackSpeed()._upStep);
 
+  const Client::CharacterPartConfig* next = game.playerModel().GetNextOpenElement()->GetPartConfig();
   ASSERT_TRUE(game.Click("ContinueButton"));
   int rank = platform::Settings::ReadInt("PlayerTop");
   EXPECT_GE(9777 - rank, 100);
   EXPECT_LE(9777 - rank, 149);
-  EXPECT_NE(game.Shown("ItemScreen"), nullptr) << "the progress toward the next element";
+  ASSERT_NE(game.Shown("ItemScreen"), nullptr) << "the progress toward the next element";
+  // It names that element and what it adds.
+  auto text = [&](const char* name) { return game.Shown(name)->Get<platform::ui::Text>()->text; };
+  EXPECT_EQ(text("PartName"), content::PartName(*next));
+  EXPECT_EQ(text("Health"), "+" + std::to_string(next->healthBuff()));
+  EXPECT_EQ(text("Damage"), "+" + std::to_string(next->damageBuff()));
   EXPECT_EQ(game.playerModel().openElementsExperience(), experience + 1);
   EXPECT_EQ(game.Shown(kWinScreen), nullptr);
 
