@@ -24,6 +24,7 @@ platform::EngineConfig PageEngineConfig() {
   config.organisation = content::kOrganisation;
   config.application = content::kApplication;
   config.fixedStep = false;
+  config.canQuit = false;
   return config;
 }
 

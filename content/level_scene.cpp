@@ -29,6 +29,8 @@
 #include "ui/animations/rotate_animation.h"
 #include "ui/coins/coin_layer.h"
 #include "ui/counters/counter_builders.h"
+#include "ui/panels/pause_panel.h"
+#include "ui/panels/settings_panel.h"
 #include "ui/rating/rating_screen.h"
 #include "ui/reveal/reveal_screens.h"
 #include "ui/widgets.h"
@@ -66,6 +68,13 @@ void Pulse(Component* button) {
   bounce->_speed = 5.0f;
 }
 
+// A sound switch: its caption says whether sound is on.
+void AddMuteCaption(SceneObject* button) {
+  if (!button) return;
+  button->Get<Button>()->optional = true;
+  button->Attach<MuteButton>()->caption.reset(button->FindComponentDownward<Text>(true));
+}
+
 // A screen over the whole canvas, hidden until its state shows it.
 template <class S>
 S* AddScreen(SceneObject* canvas, const char* name, bool shown = false) {
@@ -87,8 +96,8 @@ Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
   screen->_startButton.reset(fight);
   Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({0, 1}, {24, -24}, {230, 90}),
                                         "SOUND ON", {0.3f, 0.35f, 0.5f, 1}, 36);
-  sound->optional = true;
-  sound->sceneObject()->Attach<MuteButton>()->caption.reset(sound->sceneObject()->FindComponentDownward<Text>());
+  AddMuteCaption(sound->sceneObject());
+  Client::Ui::SettingsPanel::Build(root, RectPlacement::At({0, 1}, {24, -126}, {230, Client::Ui::kMinTouchSize}), canvas);
   return screen;
 }
 
@@ -157,6 +166,9 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, V
   auto* gameScreen = AddScreen<Client::Ui::GameScreen>(canvas, kGameScreen);
   run->_gameScreen.reset(gameScreen);
   registrator._typeLinks.push_back(AddSuperAttackButton(gameScreen->sceneObject()));
+  Client::Ui::PausePanel* pause = Client::Ui::PausePanel::Build(gameScreen->sceneObject());
+  pause->onGiveUp = [run] { run->GiveUp(); };
+  AddMuteCaption(pause->_dialog->box()->Find("SoundButton"));
   run->_winState.reset(winObject);
   run->_failState.reset(failObject);
   run->_battleCamera.reset(set.battleCamera);
@@ -187,6 +199,7 @@ void BuildLevelScene(Scene& scene, int index) {
   scene.backgroundColor = colours[static_cast<size_t>(index) % colours.size()];
   SceneObject* root = CreateObject(kRoot);
   auto* registrator = root->Attach<Vantel::SceneLinkRegistrator>();
+  auto* quit = root->Attach<Client::Ui::QuitAsker>();
   registrator->_typeLinks.push_back(&Assets().enemyModel);
   root->Attach<SharedObject>();
   AddInitService(root);
@@ -200,6 +213,7 @@ void BuildLevelScene(Scene& scene, int index) {
   BuildStates(root, canvas->sceneObject(), set, *registrator);
   // Last, so the coins fly in front of every screen.
   registrator->_typeLinks.push_back(Client::Ui::BuildCoinLayer(canvas->sceneObject(), {counter.coinIcon}));
+  quit->Build(canvas->sceneObject());
 }
 
 }  // namespace content

@@ -34,6 +34,8 @@ void Quit();
 const std::string& DataDir();
 // False in headless runs, where no frame is drawn: see EngineConfig::framesDrawn.
 bool FramesDrawn();
+// False where the program cannot close itself (the page): see EngineConfig::canQuit.
+bool CanQuit();
 
 // RAII build scope: components added inside get their creation steps when it closes.
 class BuildScope {

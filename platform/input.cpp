@@ -97,6 +97,8 @@ void ScriptedInput::BeginFrame(int64_t frame, double time) {
 namespace Input {
 InputSource& Source() { return Engine::Current().input(); }
 ScriptedInput* Scripted() { return Engine::Current().scriptedInput(); }
+bool PointerPressed() { return Source().pointer().pressed && !Engine::Current().clock().stopped; }
+bool KeyPressed(Key key) { return Source().keyPressed(key) && !Engine::Current().clock().stopped; }
 }  // namespace Input
 
 }  // namespace platform

@@ -14,6 +14,11 @@ namespace Client::Ui {
 
 // Text below this size cannot be read on a 540x960 phone screen.
 inline constexpr float kSmallestFontSize = 36.0f;
+// The least a thumb must hit, across its smaller side: 44 CSS pixels (7 mm) on a phone 360
+// pixels wide, whose width spans the reference's 1080.
+inline constexpr float kMinTouchSize = 132.0f;
+// Between the safe area's edges and what stands along them.
+inline constexpr float kEdgeMargin = 24.0f;
 
 platform::ui::Text* AddLabel(platform::SceneObject* parent, const std::string& name,
                              const platform::ui::RectPlacement& placement, const std::string& text, float size,

@@ -1,0 +1,226 @@
+#include "ui/panels/settings_panel.h"
+
+#include <iterator>
+
+#include "model/stored_keys.h"
+#include "platform/engine_calls.h"
+#include "platform/settings.h"
+#include "platform/ui/rect_layout.h"
+#include "services/init_service.h"
+#include "ui/panels/sound_settings.h"
+#include "ui/widgets.h"
+
+namespace Client::Ui {
+
+using namespace platform::ui;
+using platform::SceneObject;
+
+const char* const SettingsPanel::kCredits =
+    "Made with SDL2 (zlib licence), libepoxy (MIT licence), GLM (MIT licence), nlohmann/json (MIT licence), "
+    "stb (public domain or MIT licence) and Dear ImGui (MIT licence); in the browser with Emscripten (MIT "
+    "licence). Text is set in DejaVu Sans (Bitstream Vera licence; DejaVu changes in the public domain).";
+
+namespace {
+
+constexpr glm::vec2 kSettingsBox{900, 1000};
+constexpr float kRowWidth = 760;
+
+std::string Percent(const char* what, int percent) { return std::string(what) + "  " + std::to_string(percent) + "%"; }
+
+// A row of "-", the label, "+", its middle `y` above the box's middle.
+Text* VolumeRow(Dialog& dialog, const char* name, float y, Button** down, Button** up) {
+  SceneObject* row = CreateRect(name, dialog.box(), RectPlacement::At({0.5f, 0.5f}, {0, y}, {kRowWidth, kMinTouchSize}))
+                         ->sceneObject();
+  glm::vec2 square{kMinTouchSize, kMinTouchSize};
+  *down = AddButton(row, std::string(name) + "Down", RectPlacement::At({0, 0.5f}, {0, 0}, square), "-",
+                    DialogColours::kPlain, 80);
+  *up = AddButton(row, std::string(name) + "Up", RectPlacement::At({1, 0.5f}, {0, 0}, square), "+", DialogColours::kPlain,
+                  80);
+  (*down)->optional = (*up)->optional = true;
+  Text* label = AddLabel(row, "Value", RectPlacement::At({0.5f, 0.5f}, {0, 0}, {kRowWidth - 2 * kMinTouchSize, kMinTouchSize}),
+                         "", 56);
+  label->shadow = true;
+  return label;
+}
+
+template <class T>
+void Bind(platform::Ref<Button>& button, T* target, void (T::*method)(), bool on) {
+  if (Button* b = button.get()) {
+    if (on)
+      b->onClick.Subscribe(target, method);
+    else
+      b->onClick.Unsubscribe(target, method);
+  }
+}
+
+}  // namespace
+
+struct SettingsPanel::Wiring {
+  platform::Ref<Button> SettingsPanel::*button;
+  void (SettingsPanel::*method)();
+};
+
+bool SettingsPanel::vibrationOn() { return platform::Settings::ReadInt(StoredKeys::kVibration, 1) != 0; }
+
+void SettingsPanel::SetVibration(bool on) {
+  platform::Settings::WriteInt(StoredKeys::kVibration, on ? 1 : 0);
+  platform::Settings::Save();
+  Refresh();
+}
+
+// Which button does what, for subscribing and unsubscribing alike.
+const SettingsPanel::Wiring* SettingsPanel::Wires(size_t* count) {
+  static const Wiring wiring[] = {
+      {&SettingsPanel::_openButton, &SettingsPanel::Open},       {&SettingsPanel::_musicDown, &SettingsPanel::MusicDown},
+      {&SettingsPanel::_musicUp, &SettingsPanel::MusicUp},       {&SettingsPanel::_effectsDown, &SettingsPanel::EffectsDown},
+      {&SettingsPanel::_effectsUp, &SettingsPanel::EffectsUp},   {&SettingsPanel::_vibration, &SettingsPanel::ToggleVibration},
+      {&SettingsPanel::_credits, &SettingsPanel::ShowCredits},   {&SettingsPanel::_reset, &SettingsPanel::AskReset},
+      {&SettingsPanel::_confirmReset, &SettingsPanel::Reset},    {&SettingsPanel::_keep, &SettingsPanel::KeepProgress},
+      {&SettingsPanel::_close, &SettingsPanel::Close},           {&SettingsPanel::_creditsBack, &SettingsPanel::CloseCredits},
+  };
+  *count = std::size(wiring);
+  return wiring;
+}
+
+void SettingsPanel::OnTurnOn() {
+  size_t count = 0;
+  const Wiring* wiring = Wires(&count);
+  for (size_t i = 0; i < count; ++i) Bind(this->*wiring[i].button, this, wiring[i].method, true);
+  Refresh();
+}
+
+void SettingsPanel::OnTurnOff() {
+  size_t count = 0;
+  const Wiring* wiring = Wires(&count);
+  for (size_t i = 0; i < count; ++i) Bind(this->*wiring[i].button, this, wiring[i].method, false);
+}
+
+void SettingsPanel::Close() {
+  if (Dialog* dialog = _dialog.get()) dialog->Close();
+}
+
+void SettingsPanel::CloseCredits() {
+  if (Dialog* credits = _creditsDialog.get()) credits->Close();
+}
+
+void SettingsPanel::Open() {
+  Refresh();
+  if (Dialog* dialog = _dialog.get()) dialog->Open();
+}
+
+void SettingsPanel::Refresh() {
+  if (Text* label = _musicLabel.get()) label->text = Percent("Music", SoundSettings::musicVolume());
+  if (Text* label = _effectsLabel.get()) label->text = Percent("Effects", SoundSettings::effectsVolume());
+  if (Text* label = _vibrationLabel.get()) label->text = vibrationOn() ? "VIBRATION ON" : "VIBRATION OFF";
+}
+
+void SettingsPanel::MusicDown() {
+  SoundSettings::SetMusicVolume(SoundSettings::musicVolume() - SoundSettings::kStep);
+  Refresh();
+}
+void SettingsPanel::MusicUp() {
+  SoundSettings::SetMusicVolume(SoundSettings::musicVolume() + SoundSettings::kStep);
+  Refresh();
+}
+void SettingsPanel::EffectsDown() {
+  SoundSettings::SetEffectsVolume(SoundSettings::effectsVolume() - SoundSettings::kStep);
+  Refresh();
+}
+void SettingsPanel::EffectsUp() {
+  SoundSettings::SetEffectsVolume(SoundSettings::effectsVolume() + SoundSettings::kStep);
+  Refresh();
+}
+
+void SettingsPanel::AskReset() {
+  if (Dialog* reset = _resetDialog.get()) reset->Open();
+}
+
+void SettingsPanel::KeepProgress() {
+  if (Dialog* reset = _resetDialog.get()) reset->Close();
+}
+
+void SettingsPanel::Reset() {
+  KeepProgress();
+  if (Dialog* dialog = _dialog.get()) dialog->Close();
+  InitService::ResetProgress();
+}
+
+void SettingsPanel::ShowCredits() {
+  if (Dialog* credits = _creditsDialog.get()) credits->Open();
+}
+
+SettingsPanel* SettingsPanel::Build(SceneObject* buttonParent, const RectPlacement& placement, SceneObject* dialogParent) {
+  platform::BuildScope build;  // everything is set before the panel's moments run
+  auto* panel = buttonParent->Attach<SettingsPanel>();
+  Button* open = AddButton(buttonParent, "SettingsButton", placement, "SETTINGS", DialogColours::kPlain, 36);
+  open->optional = true;
+  panel->_openButton.reset(open);
+
+  Dialog* dialog = Dialog::Build(dialogParent, "SettingsDialog", "SETTINGS", kSettingsBox);
+  panel->_dialog.reset(dialog);
+  Button *down = nullptr, *up = nullptr;
+  panel->_musicLabel.reset(VolumeRow(*dialog, "Music", 260, &down, &up));
+  panel->_musicDown.reset(down);
+  panel->_musicUp.reset(up);
+  panel->_effectsLabel.reset(VolumeRow(*dialog, "Effects", 100, &down, &up));
+  panel->_effectsDown.reset(down);
+  panel->_effectsUp.reset(up);
+  Button* vibration = dialog->AddButton("VibrationButton", "", -60, DialogColours::kPlain, 70);
+  panel->_vibration.reset(vibration);
+  panel->_vibrationLabel.reset(vibration->sceneObject()->FindComponentDownward<Text>(true));
+  glm::vec2 half{(kRowWidth - 20) * 0.5f, kMinTouchSize};
+  Button* credits = AddButton(dialog->box(), "CreditsButton", RectPlacement::At({0.5f, 0.5f}, {-(half.x + 20) * 0.5f, -210}, half),
+                              "CREDITS", DialogColours::kPlain, 48);
+  Button* reset = AddButton(dialog->box(), "ResetButton", RectPlacement::At({0.5f, 0.5f}, {(half.x + 20) * 0.5f, -210}, half),
+                            "RESET", DialogColours::kDanger, 48);
+  credits->optional = reset->optional = true;
+  panel->_credits.reset(credits);
+  panel->_reset.reset(reset);
+  panel->_close.reset(dialog->AddButton("CloseButton", "DONE", -370, DialogColours::kGo, 70));
+
+  // Built after the settings, so the back key closes them first.
+  Dialog* confirm = Dialog::Build(dialogParent, "ResetDialog", "Reset progress?", {860, 700});
+  confirm->AddText("Warning", "Your levels, coins, parts and rank are lost: the game starts again from level 1.", 90, 200,
+                   44);
+  panel->_confirmReset.reset(confirm->AddButton("ConfirmResetButton", "RESET", -90, DialogColours::kDanger));
+  panel->_keep.reset(confirm->AddButton("KeepButton", "KEEP PLAYING", -250, DialogColours::kGo));
+  panel->_resetDialog.reset(confirm);
+
+  Dialog* creditsDialog = Dialog::Build(dialogParent, "CreditsDialog", "CREDITS", {900, 900});
+  creditsDialog->AddText("Licences", kCredits, 60, 500, 40);
+  panel->_creditsBack.reset(creditsDialog->AddButton("CreditsBackButton", "BACK", -340, DialogColours::kGo));
+  panel->_creditsDialog.reset(creditsDialog);
+  return panel;
+}
+
+void QuitAsker::OnTurnOn() {
+  if (Button* quit = _quitButton.get()) quit->onClick.Subscribe(this, &QuitAsker::Quit);
+  if (Button* stay = _stayButton.get()) stay->onClick.Subscribe(this, &QuitAsker::Stay);
+}
+
+void QuitAsker::OnTurnOff() {
+  if (Button* quit = _quitButton.get()) quit->onClick.Unsubscribe(this, &QuitAsker::Quit);
+  if (Button* stay = _stayButton.get()) stay->onClick.Unsubscribe(this, &QuitAsker::Stay);
+}
+
+bool QuitAsker::OnQuitAsked() {
+  Dialog* dialog = _dialog.get();
+  if (!dialog) return false;
+  dialog->Open();
+  return true;
+}
+
+void QuitAsker::Quit() { platform::Quit(); }
+
+void QuitAsker::Stay() {
+  if (Dialog* dialog = _dialog.get()) dialog->Close();
+}
+
+void QuitAsker::Build(SceneObject* dialogParent) {
+  Dialog* dialog = Dialog::Build(dialogParent, "QuitDialog", "Quit?", {760, 560});
+  _quitButton.reset(dialog->AddButton("QuitButton", "QUIT", 20, DialogColours::kDanger));
+  _stayButton.reset(dialog->AddButton("StayButton", "KEEP PLAYING", -150, DialogColours::kGo));
+  _dialog.reset(dialog);
+}
+
+}  // namespace Client::Ui
