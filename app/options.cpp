@@ -31,11 +31,16 @@ bool ParseNumber(const std::string& text, T* out) {
   }
 }
 
+// A window the interface can be laid out in: 200 to 8192 pixels a side, from 1:4 to 4:1.
 bool ParseSize(const std::string& text, int* width, int* height) {
   size_t x = text.find('x');
   if (x == std::string::npos) return false;
-  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && *width >= 64 &&
-         *height >= 64 && *width <= 8192 && *height <= 8192;
+  int w = 0, h = 0;
+  if (!ParseNumber(text.substr(0, x), &w) || !ParseNumber(text.substr(x + 1), &h)) return false;
+  if (w < 200 || h < 200 || w > 8192 || h > 8192 || w > 4 * h || h > 4 * w) return false;
+  *width = w;
+  *height = h;
+  return true;
 }
 
 }  // namespace
@@ -170,7 +175,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       options.fps = n;
     } else if (arg == "--size") {
       if (!value(&text) || !ParseSize(text, &options.width, &options.height))
-        return fail("--size needs WIDTHxHEIGHT, each from 64 to 8192");
+        return fail("--size needs WIDTHxHEIGHT, each from 200 to 8192 and at most 4 times the other");
     } else {
       return fail("unknown option: " + arg);
     }

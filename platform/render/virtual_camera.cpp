@@ -1,6 +1,10 @@
 #include "platform/render/virtual_camera.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/engine_calls.h"
+#include "platform/render/screen.h"
 #include "platform/render/render_registry.h"
 
 namespace platform {
@@ -20,8 +24,16 @@ CameraPose VirtualCamera::pose() const {
     glm::vec3 toward = target->position() - p.position;
     if (glm::dot(toward, toward) > 1e-10f) p.rotation = LookAlong(toward);
   }
-  p.fieldOfView = fieldOfView;
+  glm::vec2 screen = Screen::size();
+  p.fieldOfView = WidenedFieldOfView(fieldOfView, screen.x / screen.y, keepWidthBelowAspect);
   return p;
+}
+
+float VirtualCamera::WidenedFieldOfView(float fieldOfView, float aspect, float referenceAspect) {
+  if (!(aspect > 0.0f) || !(aspect < referenceAspect)) return fieldOfView;
+  float halfTan = std::tan(glm::radians(fieldOfView) * 0.5f) * referenceAspect / aspect;
+  // Never a lens as wide as a fish eye, however narrow the window.
+  return std::min(glm::degrees(2.0f * std::atan(halfTan)), 120.0f);
 }
 
 VirtualCamera* VirtualCamera::Live() {

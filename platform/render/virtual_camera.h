@@ -20,9 +20,17 @@ class VirtualCamera : public Component {
   glm::vec3 followOffset{0.0f};
   // What to aim at; without it, this object's own rotation.
   Ref<SceneObject> lookAt;
-  float fieldOfView = 60.0f;
+  float fieldOfView = 60.0f;  // vertical, degrees
+  // On a screen narrower than this shape (width over height), the view widens to show as much
+  // across as at this shape: a tall phone sees what a 9:16 one sees, and more above and below.
+  // 0 keeps the vertical field of view on every screen.
+  float keepWidthBelowAspect = 0.0f;
 
-  // The placement this camera asks for now.
+  // The vertical field of view that shows `fieldOfView` across as wide as `referenceAspect`
+  // does, on a screen of `aspect` (width over height) narrower than it; else `fieldOfView`.
+  static float WidenedFieldOfView(float fieldOfView, float aspect, float referenceAspect);
+
+  // The placement this camera asks for now, on the current screen.
   CameraPose pose() const;
 
   static VirtualCamera* Live();

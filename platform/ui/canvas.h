@@ -1,9 +1,13 @@
 #pragma once
 // The root of an interface: a rectangle of canvas units scaled onto the screen.
 //
-// The canvas keeps the reference resolution's proportions in canvas units by scaling with
-// `heightWeight`: 0 keeps the reference width across the screen, 1 keeps the height,
-// values between mix the two logarithmically. Its scene object is placed so that its
+// The canvas lays its children out in the screen's safe area (clear of notches and the home
+// indicator), cut to at most kWidestShape long side to short side, centred. One scale turns
+// canvas units into pixels, the largest at which the reference shape (`designSize`, portrait;
+// turned for a landscape screen) fits that area: the reference's short side spans the screen's
+// short side on phones up to 9:16, and squarer screens keep the reference's long side. So a
+// layout made for 1080x1920 (or 1920x1080) always fits, and the extra room of a taller or wider
+// screen goes to whatever anchors to its edges. Its scene object is placed so that its
 // children's world positions are interface points (bottom-left origin, y up).
 //
 // UpdateLayout places every active object below it and lists its graphics in drawing order:
@@ -29,14 +33,21 @@ class InputGroup;
 
 class Canvas : public Component, public UiOverlayProvider {
  public:
+  // Longest shape laid out (21:9 either way); a window stretched further keeps bands at its ends.
+  static constexpr float kWidestShape = 21.0f / 9.0f;
+
   glm::vec2 designSize{1080.0f, 1920.0f};
-  float heightWeight = 0.5f;
   int drawOrder = 0;  // higher draws in front of lower
 
   // Screen pixels per canvas unit.
   float scaleFactor() const;
-  // The canvas rectangle in canvas units, centred on the canvas origin.
+  // The rectangle children are laid out in (the safe area), in canvas units; the canvas origin
+  // is the screen's centre.
   Rect rect() const;
+  // The whole screen in canvas units, for what covers the notch too.
+  Rect screenRect() const;
+  // Whether the laid-out area is wider than tall.
+  bool landscape() const;
   Frame frame() const;
   glm::vec2 InterfaceToCanvas(glm::vec2 point) const;
   glm::vec2 CanvasToInterface(glm::vec2 canvasPoint) const;
@@ -53,7 +64,7 @@ class Canvas : public Component, public UiOverlayProvider {
   // As UpdateAllLayouts, as a fight starts: each canvas then keeps room for as many graphics
   // again and a few (touch rings on an empty one), so those lighting up later take no heap.
   static void LayOutWithRoom();
-  // Lays out the canvases never laid out, or not since the screen changed size.
+  // Lays out the canvases never laid out, or not since the screen or its safe area changed.
   static void UpdateStaleLayouts();
 
   void BuildUi(UiDrawList& list, glm::vec2 screenSize) override;
@@ -93,9 +104,11 @@ class Canvas : public Component, public UiOverlayProvider {
   // The arranged slots of the rows being visited, one kept list per depth of rows in rows.
   std::vector<std::vector<RowLayout::Slot>> _rowSlots;
   size_t _rowDepth = 0;
+  bool _landscape = false;  // the shape of the layout being made
   bool _providing = false;
   int _providedOrder = 0;
   glm::vec2 _laidOutFor{0.0f};  // the screen size of the last layout
+  Rect _laidOutArea;            // and the area it was laid out in
 };
 
 }  // namespace platform::ui

@@ -212,6 +212,23 @@ Window::~Window() {
   if (context > 0) emscripten_webgl_destroy_context(context);
 }
 
+// The page's safe area insets in CSS pixels (the probe's padding), in canvas pixels.
+ScreenInsets Window::safeInsets() const {
+  double css[4] = {0, 0, 0, 0};
+  EM_ASM(
+      {
+        var probe = document.getElementById("safe-area");
+        if (!probe) return;
+        var style = getComputedStyle(probe);
+        var sides = [ style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom ];
+        for (var i = 0; i < 4; i++) setValue($0 + i * 8, parseFloat(sides[i]) || 0, "double");
+      },
+      css);
+  auto ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
+  return {static_cast<float>(css[0]) * ratio, static_cast<float>(css[1]) * ratio, static_cast<float>(css[2]) * ratio,
+          static_cast<float>(css[3]) * ratio};
+}
+
 glm::ivec2 Window::drawableSize() const {
   int size[2] = {0, 0};
   emscripten_get_canvas_element_size(kCanvas, &size[0], &size[1]);
