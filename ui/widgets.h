@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
@@ -14,9 +15,8 @@ namespace Client::Ui {
 
 // Text below this size cannot be read on a 540x960 phone screen.
 inline constexpr float kSmallestFontSize = 36.0f;
-// The least a thumb must hit, across its smaller side: 44 CSS pixels (7 mm) on a phone 360
-// pixels wide, whose width spans the reference's 1080.
-inline constexpr float kMinTouchSize = 132.0f;
+// The least a thumb must hit, across its smaller side (44 CSS pixels on a small phone).
+inline constexpr float kMinTouchSize = platform::ui::Canvas::kThumbSize;
 // Between the safe area's edges and what stands along them.
 inline constexpr float kEdgeMargin = 24.0f;
 

@@ -26,15 +26,18 @@ Rect LaidOutArea() {
   return {safe.center() - size * 0.5f, size};
 }
 
-}  // namespace
-
-float Canvas::scaleFactor() const {
+float ScaleFor(glm::vec2 design) {
   glm::vec2 area = LaidOutArea().size;
-  glm::vec2 design = designSize;
   if (design.x <= 0.0f || design.y <= 0.0f) return 1.0f;
   if ((area.x > area.y) != (design.x > design.y)) design = {design.y, design.x};
   return std::min(area.x / design.x, area.y / design.y);
 }
+
+}  // namespace
+
+float Canvas::scaleFactor() const { return ScaleFor(designSize); }
+
+float Canvas::ReferenceScale() { return ScaleFor({1080.0f, 1920.0f}); }
 
 Rect Canvas::rect() const {
   float scale = scaleFactor();
@@ -47,7 +50,7 @@ Rect Canvas::screenRect() const {
   return {-size * 0.5f, size};
 }
 
-bool Canvas::landscape() const {
+bool Canvas::landscape() {
   glm::vec2 area = LaidOutArea().size;
   return area.x > area.y;
 }
@@ -250,6 +253,18 @@ std::vector<Graphic*> Canvas::graphics() const {
   for (const Entry& entry : _entries) {
     Graphic* graphic = entry.graphic.get();
     if (graphic && graphic->isRunning()) result.push_back(graphic);
+  }
+  return result;
+}
+
+std::vector<Canvas::Drawn> Canvas::drawn() const {
+  std::vector<Drawn> result;
+  for (const Entry& entry : _entries) {
+    Graphic* graphic = entry.graphic.get();
+    if (!graphic || !graphic->isRunning()) continue;
+    std::optional<UiRect> clip;
+    if (entry.clip >= 0) clip = _clips[entry.clip];
+    result.push_back({graphic, clip, Touchable(entry.groupNode)});
   }
   return result;
 }

@@ -17,6 +17,7 @@
 // hit-test a touch leave the layout as it was, but for new or resized canvases.
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <vector>
 
 #include "platform/component.h"
@@ -35,6 +36,12 @@ class Canvas : public Component, public UiOverlayProvider {
  public:
   // Longest shape laid out (21:9 either way); a window stretched further keeps bands at its ends.
   static constexpr float kWidestShape = 21.0f / 9.0f;
+  // The least a thumb must hit across its smaller side, in units of the 1080x1920 reference:
+  // 44 CSS pixels (7 mm) on a phone 360 pixels wide, whose width spans the reference's 1080.
+  static constexpr float kThumbSize = 132.0f;
+  // Screen pixels per unit of the 1080x1920 reference on the screen now, as a canvas made for
+  // it lays out (for what draws without one, such as the debug panel).
+  static float ReferenceScale();
 
   glm::vec2 designSize{1080.0f, 1920.0f};
   int drawOrder = 0;  // higher draws in front of lower
@@ -46,8 +53,8 @@ class Canvas : public Component, public UiOverlayProvider {
   Rect rect() const;
   // The whole screen in canvas units, for what covers the notch too.
   Rect screenRect() const;
-  // Whether the laid-out area is wider than tall.
-  bool landscape() const;
+  // Whether canvases lay out a landscape screen now (their area wider than tall).
+  static bool landscape();
   Frame frame() const;
   glm::vec2 InterfaceToCanvas(glm::vec2 point) const;
   glm::vec2 CanvasToInterface(glm::vec2 canvasPoint) const;
@@ -55,6 +62,13 @@ class Canvas : public Component, public UiOverlayProvider {
   void UpdateLayout();
   // The graphics of the last layout that are still active, back to front.
   std::vector<Graphic*> graphics() const;
+  struct Drawn {
+    Graphic* graphic;
+    std::optional<UiRect> clip;  // window pixels the graphic is cut to by masks above it
+    bool touchable;              // its input groups let touches through
+  };
+  // The same with how they are drawn (what a bot or a test sees on the screen).
+  std::vector<Drawn> drawn() const;
   // Appends the graphics under `point` that take touches, front to back.
   void HitTest(glm::vec2 point, std::vector<PointerHit>& results);
 

@@ -1,6 +1,12 @@
 #include "platform/ui/landscape_placement.h"
 
+#include "platform/ui/canvas.h"
+
 namespace platform::ui {
+
+void LandscapePlacement::OnTurnOn() {
+  if (auto* rect = sceneObject()->Get<RectLayout>()) Apply(*rect, Canvas::landscape());
+}
 
 void LandscapePlacement::Apply(RectLayout& rect, bool isLandscape) {
   if (isLandscape == _inLandscape) return;

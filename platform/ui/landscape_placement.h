@@ -18,6 +18,10 @@ class LandscapePlacement final : public Component {
   // Puts the placement of that shape on `rect` (the canvas calls it as it lays out).
   void Apply(RectLayout& rect, bool isLandscape);
 
+ protected:
+  // An object shown while hidden from the layout takes the screen's shape at once.
+  void OnTurnOn() override;
+
  private:
   RectPlacement _portrait;
   glm::vec3 _portraitScale{1.0f};
