@@ -144,6 +144,8 @@ Client::Ui::FailScreen* BuildFailScreen(SceneObject* canvas) {
   AddTitle(banner, "Title", RectPlacement::Fill(), "DEFEAT", 170, {0.95f, 0.3f, 0.25f, 1});
   Button* retry = Client::Ui::AddButton(root, kRetryButton, RectPlacement::At({0.5f, 0}, {0, 260}, {600, 200}), "RETRY",
                                         kOrange, 104);
+  // Under the fighters in landscape, where the screen is short.
+  Client::Ui::PlaceInLandscape(retry->sceneObject(), RectPlacement::At({0.5f, 0}, {0, 60}, {600, 200}));
   Pulse(retry);
   screen->_restartButton.reset(retry);
   return screen;

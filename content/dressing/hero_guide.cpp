@@ -123,7 +123,7 @@ HeroGuide BuildHeroGuide(SceneObject* lobbyScreen) {
   PlaceInLandscape(panel->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {0, 0}, {1560, 1032}));
   Text* title = AddLabel(popup, "Title", RectPlacement::At({0.5f, 0.5f}, {0, 700}, {900, 100}), "HERO SETS", 80);
   title->shadow = true;
-  PlaceInLandscape(title->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {-560, 420}, {420, 100}));
+  PlaceInLandscape(title->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {-520, 420}, {480, 100}));
 
   Image* viewport = AddImage(popup, "Pages", RectPlacement::At({0.5f, 0.5f}, {0, 60}, kPage), "white", glm::vec4(0.0f));
   SceneObject* viewObject = viewport->sceneObject();

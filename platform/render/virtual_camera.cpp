@@ -25,15 +25,20 @@ CameraPose VirtualCamera::pose() const {
     if (glm::dot(toward, toward) > 1e-10f) p.rotation = LookAlong(toward);
   }
   glm::vec2 screen = Screen::size();
-  p.fieldOfView = WidenedFieldOfView(fieldOfView, screen.x / screen.y, keepWidthBelowAspect);
+  float aspect = screen.x / screen.y;
+  p.fieldOfView = fieldOfView;
+  if (keepWidthBelowAspect > 0.0f && aspect < keepWidthBelowAspect)
+    p.fieldOfView = FieldOfViewAcross(fieldOfView, aspect, keepWidthBelowAspect);
+  else if (keepWidthAboveAspect > 0.0f && aspect > keepWidthAboveAspect)
+    p.fieldOfView = FieldOfViewAcross(fieldOfView, std::min(aspect, kNarrowestAt), keepWidthAboveAspect);
   return p;
 }
 
-float VirtualCamera::WidenedFieldOfView(float fieldOfView, float aspect, float referenceAspect) {
-  if (!(aspect > 0.0f) || !(aspect < referenceAspect)) return fieldOfView;
+float VirtualCamera::FieldOfViewAcross(float fieldOfView, float aspect, float referenceAspect) {
+  if (!(aspect > 0.0f) || !(referenceAspect > 0.0f)) return fieldOfView;
   float halfTan = std::tan(glm::radians(fieldOfView) * 0.5f) * referenceAspect / aspect;
-  // Never a lens as wide as a fish eye, however narrow the window.
-  return std::min(glm::degrees(2.0f * std::atan(halfTan)), 120.0f);
+  // Neither a fish eye however narrow the window, nor a telescope however wide.
+  return std::clamp(glm::degrees(2.0f * std::atan(halfTan)), 10.0f, 120.0f);
 }
 
 VirtualCamera* VirtualCamera::Live() {

@@ -212,21 +212,13 @@ Window::~Window() {
   if (context > 0) emscripten_webgl_destroy_context(context);
 }
 
-// The page's safe area insets in CSS pixels (the probe's padding), in canvas pixels.
+// The page's safe area insets (left, top, right, bottom) in CSS pixels, in canvas pixels.
 ScreenInsets Window::safeInsets() const {
-  double css[4] = {0, 0, 0, 0};
-  EM_ASM(
-      {
-        var probe = document.getElementById("safe-area");
-        if (!probe) return;
-        var style = getComputedStyle(probe);
-        var sides = [ style.paddingLeft, style.paddingTop, style.paddingRight, style.paddingBottom ];
-        for (var i = 0; i < 4; i++) setValue($0 + i * 8, parseFloat(sides[i]) || 0, "double");
-      },
-      css);
+  float css[4] = {0, 0, 0, 0};
+  for (int side = 0; side < 4; ++side)
+    css[side] = static_cast<float>(EM_ASM_DOUBLE({ return Module.safeAreaInset ? Module.safeAreaInset($0) : 0; }, side));
   auto ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
-  return {static_cast<float>(css[0]) * ratio, static_cast<float>(css[1]) * ratio, static_cast<float>(css[2]) * ratio,
-          static_cast<float>(css[3]) * ratio};
+  return {css[0] * ratio, css[1] * ratio, css[2] * ratio, css[3] * ratio};
 }
 
 glm::ivec2 Window::drawableSize() const {

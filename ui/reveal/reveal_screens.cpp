@@ -67,7 +67,7 @@ Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
   auto* screen = root->Attach<Controllers::UiItemScreen>();
   // In landscape the card stands left of the middle and the bar beside it.
   screen->_itemNameLabel.reset(AddTitle(root, "", 560));
-  PlaceInLandscape(screen->_itemNameLabel->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {0, 430}, {1000, 140}));
+  PlaceInLandscape(screen->_itemNameLabel->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {-320, 430}, {1000, 140}));
 
   Image* card = AddImage(root, "Card", RectPlacement::At({0.5f, 0.5f}, {0, 60}, {560, 640}), "panel", kCard,
                          ImageType::Sliced);

@@ -198,12 +198,19 @@ TEST_F(CameraRigTest, AViewThatKeepsItsWidthShowsAsMuchAcrossOnATallScreen) {
     glm::vec3 seen = camera->ProjectToScreen(edge);
     EXPECT_NEAR(seen.x, static_cast<float>(screen.x), 0.05f) << screen.x << "x" << screen.y;
   }
-  // Wider screens keep the vertical field of view.
-  Screen::SetSize({1280, 720});
+  // Wider screens keep the vertical field of view, up to the widest shape kept.
+  Screen::SetSize({1000, 1000});
   engine.Step();
   EXPECT_FLOAT_EQ(camera->fieldOfView, 50.0f);
-  EXPECT_FLOAT_EQ(VirtualCamera::WidenedFieldOfView(50.0f, 0.0f, 0.5625f), 50.0f);
-  EXPECT_LE(VirtualCamera::WidenedFieldOfView(50.0f, 0.01f, 0.5625f), 120.0f);
+  view->keepWidthAboveAspect = 1.0f;
+  engine.Step();
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 50.0f);
+  edge = camera->UnprojectFromScreen({1000.0f, 500.0f, 10.0f});
+  Screen::SetSize({2100, 900});
+  engine.Step();
+  EXPECT_NEAR(camera->ProjectToScreen(edge).x, 2100.0f, 0.05f) << "a wide screen shows as much across as a square one";
+  EXPECT_FLOAT_EQ(VirtualCamera::FieldOfViewAcross(50.0f, 0.0f, 0.5625f), 50.0f);
+  EXPECT_LE(VirtualCamera::FieldOfViewAcross(50.0f, 0.01f, 0.5625f), 120.0f);
 }
 
 }  // namespace
