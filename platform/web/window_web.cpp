@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/engine.h"
@@ -28,6 +29,7 @@ struct PageEvents {
   long touchId = -1;  // the finger that is the pointer; -1 when none is down
   Engine* engine = nullptr;  // the engine the window pumps events to
   bool hidden = false;
+  bool resumed = false;  // shown again since the last frame: the hidden time is no frame's time
 };
 
 PageEvents& Pending() {
@@ -94,14 +96,22 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void*) {
   return EM_TRUE;
 }
 
-// A page being hidden may be closed or reloaded without another frame: the focus change, and
-// with it the settings' flush, happens right here, not at the next frame.
+// A hidden page is a paused game: no frame runs, so game time and the fight wait, and the
+// sound stops. It may be closed or reloaded without another frame: the focus change, and with
+// it the settings' flush, happens right here, not at the next frame.
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
   PageEvents& pending = Pending();
   bool hidden = event->hidden;
   if (!pending.engine || hidden == pending.hidden) return EM_FALSE;
   pending.hidden = hidden;
   pending.engine->SetFocus(!hidden);
+  SuspendPageSound(hidden);
+  if (hidden) {
+    emscripten_pause_main_loop();
+  } else {
+    pending.resumed = true;
+    emscripten_resume_main_loop();
+  }
   return EM_FALSE;
 }
 
@@ -169,6 +179,20 @@ void RunInPage(std::function<void()> frame) {
 
 void SetPageTitle(const char* title) { emscripten_set_window_title(title); }
 
+void ShowFirstFrame() {
+  EM_ASM({
+    if (Module.kitbashFirstFrame) Module.kitbashFirstFrame();
+  });
+}
+
+void ShowPageProblem(const std::string& what, const std::string& hint) {
+  EM_ASM(
+      {
+        if (Module.kitbashProblem) Module.kitbashProblem(UTF8ToString($0), UTF8ToString($1));
+      },
+      what.c_str(), hint.c_str());
+}
+
 std::unique_ptr<Window> Window::Open(const WindowConfig&, std::string* error) {
   FitCanvasToPage();
   EmscriptenWebGLContextAttributes attributes;
@@ -177,7 +201,7 @@ std::unique_ptr<Window> Window::Open(const WindowConfig&, std::string* error) {
   attributes.minorVersion = 0;
   attributes.depth = EM_TRUE;
   attributes.antialias = EM_FALSE;
-  attributes.preserveDrawingBuffer = EM_TRUE;  // screenshots read the last frame
+  attributes.preserveDrawingBuffer = EM_FALSE;  // no copy of every frame; readers look right after one
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
   if (context <= 0) {
     if (error) *error = "the browser could not make a WebGL 2 context (error " + std::to_string(context) + ")";
@@ -237,6 +261,7 @@ int Window::refreshRate() const { return 0; }
 
 float Window::TakeRealDelta() {
   auto now = static_cast<unsigned long long>(emscripten_get_now() * 1000.0);
+  if (std::exchange(Pending().resumed, false)) _lastCounter = now;
   double seconds = static_cast<double>(now - _lastCounter) / 1e6;
   _lastCounter = now;
   return static_cast<float>(std::clamp(seconds, 0.0, 0.1));  // a stall never becomes a leap

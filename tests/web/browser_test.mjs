@@ -81,13 +81,7 @@ if (check(fightButton !== null, 'a green button shows on the level screen')) {
 }
 
 // On to the next level through the result screens' buttons.
-const beforeNext = log.length;
-for (let i = 0; result && i < 20 && !log.slice(beforeNext).some((e) => /Scene "Level2" loaded/.test(e.text)); i++) {
-  const button = await player.findColour(green);
-  if (button) await player.tap(button);
-  await sleep(700);
-}
-check((await player.waitForLog(/Scene "Level2" loaded/, beforeNext, 5)) !== null, 'the next level loads after the result');
+check(result && (await player.goOnTo('Level2')), 'the next level loads after the result');
 
 // Saved progress: the page comes back on the level reached.
 await sleep(1500);
