@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/haptics.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/web/page.h"
@@ -220,6 +221,9 @@ std::unique_ptr<Window> Window::Open(const WindowConfig&, std::string* error) {
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, OnVisibility);
   WrittenHook() = KeepInPage;
+  Haptics::Device() = [](int milliseconds) {
+    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+  };
 
   std::unique_ptr<Window> window(new Window());
   window->_context = reinterpret_cast<void*>(static_cast<intptr_t>(context));
@@ -231,6 +235,7 @@ std::unique_ptr<Window> Window::Open(const WindowConfig&, std::string* error) {
 
 Window::~Window() {
   WrittenHook() = nullptr;
+  Haptics::Device() = nullptr;
   Pending().engine = nullptr;
   auto context = static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(reinterpret_cast<intptr_t>(_context));
   if (context > 0) emscripten_webgl_destroy_context(context);
