@@ -166,6 +166,16 @@ std::function<void()>& PageFrame() {
 
 }  // namespace
 
+}  // namespace platform
+
+// The game's clock, for the page's test: a hidden page's fight must not go on.
+extern "C" EMSCRIPTEN_KEEPALIVE double kitbash_game_seconds() {
+  platform::Engine* engine = platform::Pending().engine;
+  return engine ? engine->clock().time : 0.0;
+}
+
+namespace platform {
+
 // One page holds one game: the start-up script made this folder and filled it.
 std::string DefaultDataDir(const std::string&, const std::string&) { return "/data"; }
 

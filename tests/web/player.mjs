@@ -38,6 +38,16 @@ export class Player {
 
   close() { return this.browser.close(); }
 
+  // The page hidden as when the player goes to another app (its window minimised), and back.
+  async setHidden(hidden) {
+    const {targetId} = await this.page.send('Target.getTargetInfo').then(({targetInfo}) => targetInfo);
+    const {windowId} = await this.browser.send('Browser.getWindowForTarget', {targetId});
+    await this.browser.send('Browser.setWindowBounds', {windowId, bounds: {windowState: hidden ? 'minimized' : 'normal'}});
+  }
+
+  // Seconds of game time, from the game's own clock.
+  gameSeconds() { return this.page.evaluate(() => window.Module._kitbash_game_seconds()); }
+
   // Navigates and waits for the page's load event.
   async goto(url) {
     const loaded = this.page.once('Page.loadEventFired');
