@@ -132,17 +132,26 @@ async function reportTasks(server) {
     await page.send('Emulation.setCPUThrottlingRate', {rate: 4});
     await player.goto(server.url);
     const first = await firstFrame(player, 0);
+    // Three levels won, each ending with the next one's load; what went wrong ends the run early
+    // and is reported with the tasks seen so far.
     const levels = [];
     for (let level = 1; level <= 3; level++) {
-      if (!(await player.waitForLog(new RegExp(`Scene "Level${level}" loaded`), 0, 60))) throw new Error(`Level${level} never loaded`);
+      if (!(await player.waitForLog(new RegExp(`Scene "Level${level}" loaded`), 0, 60))) {
+        levels.push(`Level${level} never loaded`);
+        break;
+      }
       await sleep(1500);
       const fightButton = await player.dressIfAsked();
-      if (!fightButton) throw new Error('no FIGHT button');
-      const fought = await player.fight(fightButton, 240);
-      if (!fought) throw new Error(`the fight of level ${level} never ended`);
+      const fought = fightButton ? await player.fight(fightButton, 120) : null;
+      if (!fought) {
+        levels.push(`the fight of level ${level} never ended`);
+        break;
+      }
       levels.push(`${(fought.ms / 1000).toFixed(0)} s (${fought.taps.super} super taps)`);
-      const since = log.length;
-      if (!(await player.goOnTo(`Level${level + 1}`, since, 40))) throw new Error(`Level${level + 1} never loaded`);
+      if (!(await player.goOnTo(`Level${level + 1}`, log.length, 40))) {
+        levels.push(`Level${level + 1} never loaded`);
+        break;
+      }
     }
     await sleep(2000);
     const {tasks, probes} = await page.evaluate(() => ({tasks: window.longTasks, probes: window.kitbashProbes}));
