@@ -97,6 +97,7 @@ Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
   screen->_startButton.reset(fight);
   Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({0, 1}, {L::kMargin, -L::kMargin}, L::kTopButton),
                                         "SOUND ON", {0.3f, 0.35f, 0.5f, 1}, 40);
+  sound->optional = true;
   PlaceInLandscape(sound->sceneObject(),
                    RectPlacement::At({1, 1}, {-(L::kPanelColumn - L::kMargin - L::kTopButton.x), -L::kMargin}, L::kTopButton));
   sound->sceneObject()->Attach<MuteButton>()->caption.reset(sound->sceneObject()->FindComponentDownward<Text>());

@@ -109,6 +109,7 @@ HeroGuide BuildHeroGuide(SceneObject* lobbyScreen) {
   HeroGuide guide;
   Button* open = AddButton(lobbyScreen, kGuideButtonName, RectPlacement::At({1, 1}, {-L::kMargin, -L::kMargin}, L::kTopButton),
                            "HEROES", kBlue, 44);
+  open->optional = true;
   guide.button = open->sceneObject();
 
   // Over everything in the lobby; the shade takes the touches meant for what lies behind.
@@ -143,11 +144,13 @@ HeroGuide BuildHeroGuide(SceneObject* lobbyScreen) {
   Ref<Vantel::UiElements::ScrollView2> pages(view);
   constexpr glm::vec2 kArrow{200, Client::Ui::kMinTouchSize};
   Button* previous = AddButton(popup, kGuidePreviousName, RectPlacement::At({0.5f, 0.5f}, {-340, -680}, kArrow), "<", kBlue, 80);
+  previous->optional = true;
   previous->onClick.Subscribe([pages] {
     if (pages) pages->SwipeLeft();
   });
   PlaceInLandscape(previous->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {-560, 0}, kArrow));
   Button* next = AddButton(popup, kGuideNextName, RectPlacement::At({0.5f, 0.5f}, {340, -680}, kArrow), ">", kBlue, 80);
+  next->optional = true;
   next->onClick.Subscribe([pages] {
     if (pages) pages->SwipeRight();
   });

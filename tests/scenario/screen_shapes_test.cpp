@@ -123,8 +123,8 @@ SceneObject* ControlOf(SceneObject* object) {
 
 class ShapeWalk {
  public:
-  explicit ShapeWalk(const Shape& shape)
-      : shape(shape), game(1, 1, [] { platform::Settings::WriteInt("tutorial1.is-complete", 0); }) {
+  explicit ShapeWalk(const Shape& walked)
+      : shape(walked), game(1, 1, [] { platform::Settings::WriteInt("tutorial1.is-complete", 0); }) {
     Upright();
   }
 
