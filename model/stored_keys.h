@@ -12,9 +12,9 @@ inline constexpr const char* kDressedParts = "pm.dressed-parts";              //
 inline constexpr const char* kEnemyAttackSpeed = "ememy-model.attack-speed";  // EnemyModel
 inline constexpr const char* kPlayerTop = "PlayerTop";                        // Rating: the leaderboard rank
 inline constexpr const char* kMuted = "audio.muted";                          // the sound toggle (content/sounds)
+inline constexpr const char* kHapticsOff = "haptics.off";                     // the vibration switch (content/sounds)
 inline constexpr const char* kMusicVolume = "audio.music-volume";             // percent, 100 when absent (SoundSettings)
 inline constexpr const char* kEffectsVolume = "audio.effects-volume";         // percent, 100 when absent (SoundSettings)
-inline constexpr const char* kVibration = "device.vibration";                 // 0: no vibration, on when absent
 
 enum class StoredKind { Int, Record };
 
@@ -33,12 +33,12 @@ inline constexpr StoredKey kFixed[] = {
     {kEnemyAttackSpeed, StoredKind::Record, "EnemyModel"},
     {kPlayerTop, StoredKind::Int, "Rating"},
     {kMuted, StoredKind::Int, "InstallSounds"},
+    {kHapticsOff, StoredKind::Int, "InstallSounds"},
     {kMusicVolume, StoredKind::Int, "SoundSettings"},
     {kEffectsVolume, StoredKind::Int, "SoundSettings"},
-    {kVibration, StoredKind::Int, "SettingsPanel"},
 };
 
 // The device's own settings, which a reset of the player's progress keeps.
-inline constexpr const char* kDeviceSettings[] = {kMuted, kMusicVolume, kEffectsVolume, kVibration};
+inline constexpr const char* kDeviceSettings[] = {kMuted, kHapticsOff, kMusicVolume, kEffectsVolume};
 
 }  // namespace Client::StoredKeys

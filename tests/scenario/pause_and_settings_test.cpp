@@ -106,7 +106,7 @@ TEST(Settings, VolumesAndVibrationAreStoredAndTheVolumesApplied) {
   ASSERT_TRUE(game.Click("VibrationButton"));
   EXPECT_EQ(platform::Settings::ReadInt(Keys::kMusicVolume), 70);
   EXPECT_EQ(platform::Settings::ReadInt(Keys::kEffectsVolume), 90);
-  EXPECT_EQ(platform::Settings::ReadInt(Keys::kVibration), 0);
+  EXPECT_EQ(platform::Settings::ReadInt(Keys::kHapticsOff), 1) << "vibration off";
   platform::Audio& audio = platform::Audio::Get();
   EXPECT_FLOAT_EQ(audio.volume(platform::AudioBus::Effects), 0.9f);
   float fullMusic = audio.volume(platform::AudioBus::Music) / 0.7f;

@@ -60,11 +60,15 @@ struct SettingsPanel::Wiring {
   void (SettingsPanel::*method)();
 };
 
-bool SettingsPanel::vibrationOn() { return platform::Settings::ReadInt(StoredKeys::kVibration, 1) != 0; }
+bool SettingsPanel::vibrationOn() { return platform::Settings::ReadInt(StoredKeys::kHapticsOff, 0) == 0; }
 
 void SettingsPanel::SetVibration(bool on) {
-  platform::Settings::WriteInt(StoredKeys::kVibration, on ? 1 : 0);
-  platform::Settings::Save();
+  if (_setVibration) {
+    _setVibration(on);
+  } else {
+    platform::Settings::WriteInt(StoredKeys::kHapticsOff, on ? 0 : 1);
+    platform::Settings::Save();
+  }
   Refresh();
 }
 
@@ -152,7 +156,7 @@ void SettingsPanel::ShowCredits() {
 SettingsPanel* SettingsPanel::Build(SceneObject* buttonParent, const RectPlacement& placement, SceneObject* dialogParent) {
   platform::BuildScope build;  // everything is set before the panel's moments run
   auto* panel = buttonParent->Attach<SettingsPanel>();
-  Button* open = AddButton(buttonParent, "SettingsButton", placement, "SETTINGS", DialogColours::kPlain, 36);
+  Button* open = AddButton(buttonParent, "SettingsButton", placement, "SETTINGS", DialogColours::kPlain, 40);
   open->optional = true;
   panel->_openButton.reset(open);
 
@@ -165,17 +169,20 @@ SettingsPanel* SettingsPanel::Build(SceneObject* buttonParent, const RectPlaceme
   panel->_effectsLabel.reset(VolumeRow(*dialog, "Effects", 100, &down, &up));
   panel->_effectsDown.reset(down);
   panel->_effectsUp.reset(up);
-  Button* vibration = dialog->AddButton("VibrationButton", "", -60, DialogColours::kPlain, 70);
+  // Two buttons a row: sound and vibration, the credits and the reset.
+  glm::vec2 half{(kRowWidth - 20) * 0.5f, kMinTouchSize};
+  auto pair = [&](const char* name, const char* caption, float x, float y, glm::vec4 colour) {
+    Button* button = AddButton(dialog->box(), name, RectPlacement::At({0.5f, 0.5f}, {x * (half.x + 20) * 0.5f, y}, half),
+                               caption, colour, 44);
+    button->optional = true;
+    return button;
+  };
+  panel->_soundButton.reset(pair("SoundButton", "SOUND ON", -1, -60, DialogColours::kPlain));
+  Button* vibration = pair("VibrationButton", "", 1, -60, DialogColours::kPlain);
   panel->_vibration.reset(vibration);
   panel->_vibrationLabel.reset(vibration->sceneObject()->FindComponentDownward<Text>(true));
-  glm::vec2 half{(kRowWidth - 20) * 0.5f, kMinTouchSize};
-  Button* credits = AddButton(dialog->box(), "CreditsButton", RectPlacement::At({0.5f, 0.5f}, {-(half.x + 20) * 0.5f, -210}, half),
-                              "CREDITS", DialogColours::kPlain, 48);
-  Button* reset = AddButton(dialog->box(), "ResetButton", RectPlacement::At({0.5f, 0.5f}, {(half.x + 20) * 0.5f, -210}, half),
-                            "RESET", DialogColours::kDanger, 48);
-  credits->optional = reset->optional = true;
-  panel->_credits.reset(credits);
-  panel->_reset.reset(reset);
+  panel->_credits.reset(pair("CreditsButton", "CREDITS", -1, -210, DialogColours::kPlain));
+  panel->_reset.reset(pair("ResetButton", "RESET", 1, -210, DialogColours::kDanger));
   panel->_close.reset(dialog->AddButton("CloseButton", "DONE", -370, DialogColours::kGo, 70));
 
   // Built after the settings, so the back key closes them first.

@@ -1,7 +1,9 @@
 #pragma once
-// The lobby's settings: music and effects volumes, vibration on or off, the credits with the
-// licences of what the game is made with, and a reset of the player's progress behind a
-// confirmation. A button in the lobby opens it; the back key closes the newest dialog open.
+// The lobby's settings: sound on or off, music and effects volumes, vibration on or off, the
+// credits with the licences of what the game is made with, and a reset of the player's
+// progress behind a confirmation. A button in the lobby opens it; the back key closes the
+// newest dialog open.
+#include <functional>
 #include <string>
 
 #include "platform/component.h"
@@ -25,6 +27,10 @@ class SettingsPanel : public platform::Component {
   platform::Ref<platform::ui::Text> _musicLabel;
   platform::Ref<platform::ui::Text> _effectsLabel;
   platform::Ref<platform::ui::Text> _vibrationLabel;
+  // The sound switch, whose clicks and caption the game's sound service takes.
+  platform::Ref<platform::ui::Button> _soundButton;
+  // Switches vibration and stores the choice (the game's haptics); unset, only the choice is stored.
+  std::function<void(bool on)> _setVibration;
 
   static bool vibrationOn();
   void SetVibration(bool on);

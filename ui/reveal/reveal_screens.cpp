@@ -78,7 +78,9 @@ Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
   platform::BuildScope build;  // the labels and images are set before the screen's creation step
   platform::SceneObject* root = AddBackdrop(parent, "ItemScreen");
   auto* screen = root->Attach<Controllers::UiItemScreen>();
+  // In landscape the card stands left of the middle and the bar beside it.
   screen->_itemNameLabel.reset(AddTitle(root, "", 560));
+  PlaceInLandscape(screen->_itemNameLabel->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {-320, 430}, {1000, 140}));
 
   Text* name = AddLabel(root, "PartName", RectPlacement::At({0.5f, 0.5f}, {0, 445}, {1000, 90}), "", 64);
   name->shadow = true;
@@ -87,6 +89,7 @@ Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
   Image* card = AddImage(root, "Card", RectPlacement::At({0.5f, 0.5f}, {0, 100}, {560, 560}), "panel", kCard,
                          ImageType::Sliced);
   card->hittable = false;
+  PlaceInLandscape(card->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {-320, -30}, {560, 640}));
   platform::SceneObject* model =
       CreateRect("Model", card->sceneObject(), RectPlacement::Fill(30))->sceneObject();
   model->Attach<ModelImage>()->view.yawDegrees = 25.0f;
@@ -110,6 +113,7 @@ Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
   Image* bar = AddImage(root, "Bar", RectPlacement::At({0.5f, 0.5f}, {0, -380}, {760, 70}), "bar", kBarBack,
                         ImageType::Sliced);
   bar->hittable = false;
+  PlaceInLandscape(bar->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {400, 20}, {700, 70}));
   // Plain, since a fill cuts the sprite: a rounded one would be squeezed at the fill's end.
   Image* fill = AddImage(bar->sceneObject(), "Fill", RectPlacement::Fill(10), "white", kBarFill, ImageType::Filled);
   fill->hittable = false;
@@ -117,6 +121,7 @@ Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
   screen->_progressImages.emplace_back(fill);
   Text* percent = AddLabel(root, "Percent", RectPlacement::At({0.5f, 0.5f}, {0, -480}, {500, 100}), "0 %", 72);
   percent->shadow = true;
+  PlaceInLandscape(percent->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {400, -90}, {500, 100}));
   screen->_progressLabel.reset(percent);
 
   root->SetOn(false);
