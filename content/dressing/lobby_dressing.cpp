@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_layout.h"
 #include "ui/flow/flow_screens.h"
+#include "ui/tutorial/hand_on_screen.h"
 #include "ui/tutorial/tutorial1.h"
 #include "ui/tutorial/ui_help_pointer.h"
 #include "ui/widgets.h"
@@ -31,6 +32,8 @@ Client::View::UiHelpPointer* BuildHelpPointer(SceneObject* canvas) {
   pointer->bounceScaleRange = 0.12f;
   pointer->bounceSpeed = 6.0f;
   pointer->tweenMoveSpeed = 0.7f;
+  hand->sceneObject()->Attach<Client::View::HandOnScreen>()->largestScale =
+      pointer->bounceScaleDefault + pointer->bounceScaleRange;
   hand->sceneObject()->SetOn(false);
   return pointer;
 }

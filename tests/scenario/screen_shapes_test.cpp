@@ -316,8 +316,28 @@ void Walk(ShapeWalk& walk) {
   walk.Upright();
   ASSERT_TRUE(game.Click("TabButton3"));
   game.engine.RunFrames(5);
-  walk.Drag(game.Shown("Tab3")->Find("Content")->child(0), game.Shown(content::kModelRectName));
+  // The drag's hand starts on the first card and walks to the hero; then it points at the
+  // fight button, the whole hand on the screen.
+  SceneObject* firstCard = game.Shown("Tab3")->Find("Content")->child(0);
+  auto handTip = [&] {
+    return platform::ui::WindowPointFromInterface(game.Shown(content::kHelpPointerName)->Get<platform::ui::RectLayout>()->position());
+  };
+  if (!BoxOf(firstCard).Contains(handTip())) walk.Problem("lesson", "the drag's hand does not start on the first card");
+  game.Seconds(1.0f);
+  if (!(glm::distance(handTip(), BoxOf(game.Shown(content::kModelRectName)).centre()) <
+        glm::distance(BoxOf(firstCard).centre(), BoxOf(game.Shown(content::kModelRectName)).centre()) * 0.5f))
+    walk.Problem("lesson", "the drag's hand does not walk to the hero");
+  walk.Drag(firstCard, game.Shown(content::kModelRectName));
   ASSERT_TRUE(walk.Shows(kFightButton)) << "the lesson takes the dragged card";
+  for (int frame = 0; frame < 40; ++frame) {
+    game.engine.Step();
+    UiRect hand = BoxOf(game.Shown(content::kHelpPointerName));
+    if (!Inside(hand, walk.ScreenBox())) {
+      walk.Problem("lesson", "the hand on the fight button at " + Describe(hand) + " leaves the screen");
+      break;
+    }
+  }
+  game.engine.RunFrames(2);
 
   for (int tab = 0; tab < 4; ++tab) {
     ASSERT_TRUE(game.Click("TabButton" + std::to_string(tab)));
