@@ -32,6 +32,7 @@
 #include "ui/counters/counter_builders.h"
 #include "ui/panels/pause_panel.h"
 #include "ui/panels/settings_panel.h"
+#include "ui/tutorial/fight_coach.h"
 #include "ui/rating/rating_screen.h"
 #include "ui/reveal/reveal_screens.h"
 #include "ui/widgets.h"
@@ -154,6 +155,8 @@ Client::Ui::FailScreen* BuildFailScreen(SceneObject* canvas) {
                                              {0.08f, 0.04f, 0.07f, 0.94f})
                             ->sceneObject();
   AddTitle(banner, "Title", RectPlacement::Fill(), "DEFEAT", 170, {0.95f, 0.3f, 0.25f, 1});
+  // What to try next time, written when the defeat shows.
+  AddTitle(root, kDefeatTip, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -530}, {-48, 110}}, "", 72, {1.0f, 0.9f, 0.55f, 1});
   Button* retry = Client::Ui::AddButton(root, kRetryButton, RectPlacement::At({0.5f, 0}, {0, 260}, {600, 200}), "RETRY",
                                         kOrange, 104);
   // Under the fighters in landscape, where the screen is short.
@@ -198,6 +201,12 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, V
   win->_uiModels = CardModelTemplate;
   win->_partNames = PartName;
   failObject->Attach<Client::Game::Fail>()->_failScreen.reset(BuildFailScreen(canvas));
+
+  // Over the fight's own buttons, the first level's hand; the tip under the defeat banner.
+  auto* coach = root->Attach<Client::Ui::FightCoach>();
+  coach->_hand.reset(BuildPointingHand(gameScreen->sceneObject(), kFightHandName));
+  coach->_superButton.reset(gameScreen->sceneObject()->Find(kSuperAttackButton));
+  coach->_tipLabel.reset(failObject->Get<Client::Game::Fail>()->_failScreen->sceneObject()->Find(kDefeatTip)->Get<Text>());
 
   runObject->Attach<SoundOnTurnOn>()->music = Sound::kFightMusic;
   run->_winLabel.get()->Attach<SoundOnTurnOn>()->sound = Sound::kWin;

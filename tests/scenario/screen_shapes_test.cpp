@@ -247,6 +247,14 @@ class ShapeWalk {
     }
   }
 
+  // A pointing hand, when one shows, is wholly on the screen.
+  void CheckHand(const std::string& screen, const char* name) {
+    SceneObject* hand = game.Shown(name);
+    if (!hand) return;
+    Canvas::UpdateAllLayouts();
+    if (!Inside(BoxOf(hand), ScreenBox())) Problem(screen, std::string(name) + " at " + Describe(BoxOf(hand)) + " leaves the screen");
+  }
+
   // SUPER! stands under its button, not over it.
   void CheckSuperCaption(const std::string& screen) {
     SceneObject* button = game.Shown(content::kSuperAttackButton);
@@ -358,6 +366,31 @@ void Walk(ShapeWalk& walk) {
   walk.Check("guide, second page");
   ASSERT_TRUE(game.Click(content::kGuideCloseName));
 
+  // The settings and the dialogs behind them, and the question the back key asks.
+  auto dialog = [&](const char* open, const char* screen, const char* close) {
+    ASSERT_TRUE(game.Click(open));
+    walk.Check(screen);
+    walk.Turned();
+    walk.Check(std::string(screen) + " turned");
+    walk.Upright();
+    ASSERT_TRUE(game.Click(close));
+  };
+  ASSERT_TRUE(game.Click("SettingsButton"));
+  walk.Check("settings");
+  walk.Turned();
+  walk.Check("settings turned");
+  walk.Upright();
+  dialog("ResetButton", "reset question", "KeepButton");
+  dialog("CreditsButton", "credits", "CreditsBackButton");
+  ASSERT_TRUE(game.Click("CloseButton"));
+  game.TapKey(platform::Key::Escape);
+  ASSERT_NE(game.Shown("QuitDialog"), nullptr);
+  walk.Check("quit question");
+  walk.Turned();
+  walk.Check("quit question turned");
+  walk.Upright();
+  ASSERT_TRUE(game.Click("StayButton"));
+
   game.TapKey(platform::Key::F4);
   game.engine.RunFrames(2);
   walk.CheckDebugPanel("debug panel");
@@ -378,6 +411,8 @@ void Walk(ShapeWalk& walk) {
   walk.Check("fight");
   walk.CheckFighters("fight");
   walk.CheckSuperCaption("fight");
+  walk.CheckHand("fight", content::LevelNames::kFightHandName);
+  dialog("PauseButton", "pause", "ResumeButton");
   walk.Turned();
   game.Seconds(0.5f);
   walk.Check("fight turned");
@@ -390,6 +425,7 @@ void Walk(ShapeWalk& walk) {
   game.engine.scriptedInput()->SetAutoTap(0, middle);
   ASSERT_TRUE(ready && hero->isBattle()) << "the gauge fills before the fight ends";
   walk.Check("super attack ready");
+  walk.CheckHand("super attack ready", content::LevelNames::kFightHandName);
   ASSERT_TRUE(game.Click(content::kSuperAttackButton));
   game.engine.RunFrames(20);
   walk.Check("super attack");
@@ -434,7 +470,7 @@ TEST(ScreenShapes, EveryScreenFitsEveryShapeOfScreen) {
     SCOPED_TRACE(shape.name);
     ShapeWalk walk(shape);
     Walk(walk);
-    EXPECT_GE(walk.checked.size(), 20u) << "the walk reached only: " << walk.checked.back();
+    EXPECT_GE(walk.checked.size(), 30u) << "the walk reached only: " << walk.checked.back();
     std::string all;
     for (const std::string& problem : walk.problems) all += "\n  " + problem;
     EXPECT_TRUE(walk.problems.empty()) << shape.name << " " << shape.size.x << "x" << shape.size.y << ":" << all;
