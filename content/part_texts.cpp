@@ -22,16 +22,6 @@ std::string_view PartTypeName(PartType type) {
   return "";
 }
 
-std::string_view PartSide(PartType type) {
-  switch (type) {
-    case PartType::HandLeft:
-    case PartType::LegLeft: return "L";
-    case PartType::HandRight:
-    case PartType::LegRight: return "R";
-    default: return "";
-  }
-}
-
 std::string PartName(const Client::CharacterPartConfig& part) {
   std::string type(PartTypeName(part.partType()));
   if (!type.empty()) type[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(type[0])));

@@ -10,8 +10,6 @@ namespace content {
 
 // "Head", "Body", "Left hand", "Right hand", "Left leg", "Right leg".
 std::string_view PartTypeName(Client::CharacterPartConfig::PartType type);
-// "L" or "R" for the parts of one side, "" for the head and the body.
-std::string_view PartSide(Client::CharacterPartConfig::PartType type);
 // The set's name and the part: "Kestrel left leg".
 std::string PartName(const Client::CharacterPartConfig& part);
 // The name of the hero set whose emblem this is, over its super attack's line; "" for none.

@@ -11,6 +11,7 @@
 using Client::Controllers::UiPlayerParameter;
 using Client::Players::CharacterParameter;
 using test::DressingFixture;
+using PartType = Client::CharacterPartConfig::PartType;
 
 namespace {
 
@@ -63,6 +64,51 @@ TEST(LobbyFeedback, ADropThatChangesAFigureShowsTheDifferenceAndCountsToIt) {
   EXPECT_EQ(health->_label->text, std::to_string(after));
   EXPECT_GT(risen, UiPlayerParameter::kChangeRise * 0.8f);
   EXPECT_FALSE(change->sceneObject()->isOn()) << "gone once it has risen";
+}
+
+}  // namespace
+
+namespace {
+
+constexpr int kHandsTab = 2;
+
+bool WornMarked(DressingFixture& game, int tab, int slot) { return game.slotView(tab, slot)->_wornMark->isOn(); }
+
+// The worn card of each type carries its mark, and hands say their side; dropping a card that
+// is worn already changes nothing, and says so: the card shakes and the drop zone says why.
+TEST(LobbyFeedback, TheWornCardIsMarkedAndDroppingItAgainSaysItIsWornAlready) {
+  DressingFixture game({.level = 2, .experience = 3, .inLevel = true});
+  game.engine.RunFrames(2);
+  game.SelectTab(kHandsTab);
+  auto& worn = game.playerModel().dressedParts();
+  for (int slot = 0; slot < 2; ++slot) {
+    auto type = game.cardElement(kHandsTab, slot)->GetPartConfig()->partType();
+    EXPECT_TRUE(WornMarked(game, kHandsTab, slot)) << "the worn hand of each side comes first";
+    EXPECT_EQ(game.slotView(kHandsTab, slot)->_sideLabel->text, type == PartType::HandLeft ? "L" : "R");
+  }
+  game.SelectTab(kHeadsTab);
+  EXPECT_EQ(game.slotView(kHeadsTab, 0)->_sideLabel->text, "") << "a head has no side";
+  EXPECT_TRUE(WornMarked(game, kHeadsTab, 0));
+  EXPECT_FALSE(WornMarked(game, kHeadsTab, 1));
+
+  platform::ui::Text* hint = game.zone->Find("Hint")->Get<platform::ui::Text>();
+  std::string usual = hint->text;
+  auto* head = worn.Get(PartType::Head);
+  game.DragCardToHero(kHeadsTab, 0);
+  EXPECT_EQ(worn.Get(PartType::Head), head);
+  EXPECT_EQ(hint->text, Client::Controllers::UiCharacterPartsTab::kAlreadyWorn);
+  EXPECT_TRUE(game.slotView(kHeadsTab, 0)->wiggling());
+  EXPECT_NE(game.slotView(kHeadsTab, 0)->card()->localRotation(), glm::quat(1, 0, 0, 0)) << "the card shakes";
+  game.engine.RunFrames(90);
+  EXPECT_EQ(hint->text, usual);
+  EXPECT_EQ(game.slotView(kHeadsTab, 0)->card()->localRotation(), glm::quat(1, 0, 0, 0)) << "and comes to rest";
+
+  // Another head: worn, and its card takes the mark.
+  game.DragCardToHero(kHeadsTab, 1);
+  EXPECT_EQ(worn.Get(PartType::Head), game.cardElement(kHeadsTab, 1));
+  EXPECT_EQ(hint->text, usual) << "a drop that changes the hero says nothing";
+  EXPECT_FALSE(WornMarked(game, kHeadsTab, 0));
+  EXPECT_TRUE(WornMarked(game, kHeadsTab, 1));
 }
 
 }  // namespace
