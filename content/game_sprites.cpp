@@ -173,6 +173,21 @@ void PaintBadge(Painter& paint, bool health) {
   }
 }
 
+// The dressing popup's tabs: the selected one full size, raised and bright; the others drawn
+// smaller inside the same box, flat and dim, so the one shown reads at a glance.
+void PaintTab(Painter& paint, bool selected) {
+  vec2 c = paint.centre(), half = paint.size() * 0.5f - vec2(1.0f);
+  if (selected) {
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c, half, 26); }, Hex(0xb85e08));
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c - vec2(0, 4), half - vec2(0, 4), 26); }, Hex(0xffa126));
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c - vec2(0, 14), half - vec2(10, 18), 18); }, Hex(0xffb54d));
+  } else {
+    vec2 inset = half - vec2(9.0f);
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c, inset, 20); }, Hex(0x2c3350));
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c, inset - vec2(3), 17); }, Hex(0x4a5478));
+  }
+}
+
 std::vector<SpriteRecipe> GameSprites() {
   std::vector<SpriteRecipe> list;
   for (const Client::Characters::HeroSetName& set : Client::Characters::kHeroSets) {
@@ -186,6 +201,8 @@ std::vector<SpriteRecipe> GameSprites() {
   list.push_back({"hand-pointer", {96, 128}, {}, PaintHand});
   list.push_back({"badge-health", {96, 96}, {}, [](Painter& p) { PaintBadge(p, true); }});
   list.push_back({"badge-damage", {96, 96}, {}, [](Painter& p) { PaintBadge(p, false); }});
+  list.push_back({"tab-selected", {96, 96}, {32, 32, 32, 32}, [](Painter& p) { PaintTab(p, true); }});
+  list.push_back({"tab-unselected", {96, 96}, {32, 32, 32, 32}, [](Painter& p) { PaintTab(p, false); }});
   return list;
 }
 

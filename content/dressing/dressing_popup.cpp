@@ -154,11 +154,11 @@ DressingView* BuildView(SceneObject* popup, const BattleSet& set) {
 Client::Ui::UiTapButton* AddTabButton(SceneObject* row, int index, int count, const std::string& caption) {
   float x = (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * (L::kTabButton.x + L::kCardGap);
   Image* image = AddImage(row, "TabButton" + std::to_string(index), RectPlacement::At({0.5f, 0.5f}, {x, 0}, L::kTabButton),
-                          "button", {1.0f, 0.62f, 0.18f, 1}, ImageType::Sliced);
+                          "tab-unselected", glm::vec4(1.0f), ImageType::Sliced);
   auto* button = image->sceneObject()->Attach<Client::Ui::UiTapButton>();
   const ArtKit& art = ArtKit::Get();
-  button->_activeSprite = &art.Get("button");
-  button->_unactiveSprite = &art.Get("panel");
+  button->_activeSprite = &art.Get("tab-selected");
+  button->_unactiveSprite = &art.Get("tab-unselected");
   button->_image.reset(image);
   AddLabel(image->sceneObject(), "Label", RectPlacement::Fill(), caption, 44)->shadow = true;
   return button;
