@@ -31,7 +31,7 @@ struct RunningBattle {
     engine.scriptedInput()->SetAutoTap(4, {270, 480});
     hero = Vantel::SceneLinkRegistrator::GetLink<PlayerCharacter>();
     enemy = Vantel::SceneLinkRegistrator::GetLink<EnemyCharacter>();
-    // Counted from before the fight starts, as its warm-up leaves room for one more listener.
+    // Counted from before the fight starts.
     for (platform::Component* fighter : {static_cast<platform::Component*>(hero), static_cast<platform::Component*>(enemy)}) {
       auto* model = fighter->sceneObject()->FindChild("Model");
       model->Get<AnimEventRouter>()->onAnimAttack.Add([this] { ++strikes; });

@@ -20,6 +20,7 @@ class Event {
 
   template <class C>
   void Add(C* object, void (C::*method)(Args...)) {
+    KeepRoom();
     _handlers.push_back({HandlerIdentity::Of(object, typeid(C), method),
                          MakeCall([object, method](Args... args) { (object->*method)(args...); })});
   }
@@ -30,6 +31,7 @@ class Event {
 
   HandlerId Add(std::function<void(Args...)> callable) {
     HandlerIdentity id = HandlerIdentity::Fresh();
+    KeepRoom();
     _handlers.push_back({id, MakeCall(std::move(callable))});
     return id;
   }
@@ -69,6 +71,11 @@ class Event {
 
  private:
   using Call = std::function<void(Args...)>;
+  // Handlers come and go in play (strike waiters): a list that grows keeps room for a few
+  // more than it holds, so one come and gone leaves room for the next two.
+  void KeepRoom() {
+    if (_handlers.size() == _handlers.capacity()) _handlers.reserve(_handlers.size() * 2 + 2);
+  }
   // Handlers come and go during a fight (strike waiters): kept blocks, not the heap.
   template <class F>
   static std::shared_ptr<const Call> MakeCall(F&& f) {

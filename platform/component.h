@@ -69,6 +69,7 @@ class Component : public Object {
   bool _created = false;
   bool _started = false;
   bool _callbacksOn = false;  // OnTurnOn ran and OnTurnOff has not yet
+  bool _startQueued = false;  // in the engine's start queue, once at most
   bool _destroyPending = false;
   bool _failed = false;  // its creation step threw: no further moments but OnTeardown
   uint64_t _attachOrder = 0;  // the frame walks visit running components in attach order

@@ -116,6 +116,8 @@ class Engine {
   // creation priority when the outermost scope closes.
   void BeginBuild() { ++_buildDepth; }
   void EndBuild();
+  // See platform::AfterBuild.
+  void AfterBuild(std::function<void()> call);
 
   // Back-end systems (animation, rendering) stepped in their frame phase.
   void AddSystem(FramePhase phase, FrameSystem* system);
@@ -175,6 +177,7 @@ class Engine {
 
   int _buildDepth = 0;
   std::vector<Ref<Component>> _pendingCreation;
+  std::vector<std::function<void()>> _afterBuild;
   std::vector<Component*> _components;  // every attached component, in attach order
   uint64_t _attachCount = 0;
   RunList _updating;       // running, with an Update

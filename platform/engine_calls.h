@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,10 @@ void Quit();
 const std::string& DataDir();
 // False in headless runs, where no frame is drawn: see EngineConfig::framesDrawn.
 bool FramesDrawn();
+
+// Runs `call` once the open build (a scene's, a template's) has closed and its creation steps
+// have run; at once when no build is open. What a level readies for play goes here.
+void AfterBuild(std::function<void()> call);
 
 // RAII build scope: components added inside get their creation steps when it closes.
 class BuildScope {

@@ -54,16 +54,13 @@ void ObjectPool::Park(SceneObject* object) {
 }
 
 void ObjectPool::Warm(int count) {
-  auto live = [](const Ref<SceneObject>& parked) { return parked.get() != nullptr; };
-  int parked = static_cast<int>(std::count_if(_parked.begin(), _parked.end(), live));
-  for (; parked < count; ++parked) Park(Make(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)));
-}
-
-void ObjectPools::Rehearse() {
-  for (bool on : {true, false})
-    for (auto& [source, pool] : _pools)
-      for (const Ref<SceneObject>& parked : pool._parked)
-        if (SceneObject* object = parked.get()) object->SetOn(on);
+  AfterBuild([this, count] {
+    auto live = [](const Ref<SceneObject>& parked) { return parked.get() != nullptr; };
+    int parked = static_cast<int>(std::count_if(_parked.begin(), _parked.end(), live));
+    std::vector<SceneObject*> made;
+    for (; parked < count; ++parked) made.push_back(Make(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)));
+    for (SceneObject* object : made) Park(object);
+  });
 }
 
 }  // namespace platform

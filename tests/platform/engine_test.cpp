@@ -74,6 +74,27 @@ TEST_F(EngineTest, SceneLoadRunsCreationStepsInPriorityOrderThenStartBeforeUpdat
                                              "late.AfterUpdate", "first.AfterUpdate", "mid.AfterUpdate"}));
 }
 
+// What a level readies for play runs once its build has closed and its creation steps ran;
+// a call that builds again runs what that build queues as it closes; outside a build, at once.
+TEST_F(EngineTest, CallsAfterABuildRunOnceItsCreationStepsHaveRun) {
+  Template spark("Spark", [](SceneObject& root) { AddProbe(&root, "spark"); });
+  engine.RegisterScene("S", [&](Scene&) {
+    AddProbe(CreateObject("a"), "a");
+    AfterBuild([&] {
+      Trace("after");
+      Spawn(spark);
+      AfterBuild([] { Trace("after again"); });
+    });
+    AfterBuild([] { Trace("after second"); });
+  });
+  engine.OpenSceneNow("S");
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.OnCreate", "a.OnTurnOn", "after", "spark.OnCreate", "spark.OnTurnOn",
+                                             "after again", "after second"}));
+  trace.clear();
+  AfterBuild([] { Trace("now"); });
+  EXPECT_EQ(trace, (std::vector<std::string>{"now"}));
+}
+
 // Switches others on and off from its Update, as game code does mid-frame.
 class Switcher : public Component {
  public:
