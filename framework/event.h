@@ -1,6 +1,7 @@
 #pragma once
 // A plain multicast event. Handlers are an object with a member function (removed again by
-// the same pair) or any callable (removed by the id that Add returned).
+// the same pair) or any callable (removed by the id that Add returned); Listen adds either
+// for as long as the subscription it returns is kept.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "framework/handler_identity.h"
 #include "platform/block_pool.h"
+#include "platform/subscription.h"
 
 namespace Vantel {
 
@@ -35,6 +37,20 @@ class Event {
     _handlers.push_back({id, MakeCall(std::move(callable))});
     return id;
   }
+  // Handled until the subscription goes or is cancelled.
+  template <class C>
+  platform::Subscription Listen(C* object, void (C::*method)(Args...)) {
+    return Listen([object, method](Args... args) { (object->*method)(args...); });
+  }
+  platform::Subscription Listen(std::function<void(Args...)> callable) {
+    uint64_t serial = HandlerIdentity::NextSerial();
+    KeepRoom();
+    _handlers.push_back({HandlerIdentity::Serial(serial), MakeCall(std::move(callable))});
+    return {_slot, this, serial, [](void* event, uint64_t token) {
+              static_cast<Event*>(event)->Remove(HandlerIdentity::Serial(token));
+            }};
+  }
+
   // Removes the first handler with this identity; no effect when there is none. A handler
   // removed while raising is not called by that raising either: its owner may be gone.
   void Remove(const HandlerId& id) {
@@ -101,6 +117,7 @@ class Event {
   mutable std::vector<Handler> _handlers;
   mutable int _raising = 0;
   mutable bool _hasRemoved = false;
+  platform::HandleSlot _slot;  // what its subscriptions read to know it is still there
 };
 
 }  // namespace Vantel

@@ -54,10 +54,7 @@ class Blocks {
 
   void* Pop(int sizeClass) {
     Free* block = _free[sizeClass];
-    if (!block) {
-      _missed = true;
-      return ::operator new(BlockSize(sizeClass));
-    }
+    if (!block) return ::operator new(BlockSize(sizeClass));
     KITBASH_UNPOISON(block, BlockSize(sizeClass));
     _free[sizeClass] = block->next;
     --_freeCount[sizeClass];
@@ -68,12 +65,11 @@ class Blocks {
     ++_freeCount[sizeClass];
     KITBASH_POISON(block, BlockSize(sizeClass));
   }
-  void KeepSpare(int count) {
+  void KeepSpare(int fewest, int count) {
     for (int c = 0; c < kSizes; ++c)
-      while (_freeCount[c] < count) Push(c, ::operator new(BlockSize(c)));
-    _missed = false;
+      if (_freeCount[c] < fewest)
+        while (_freeCount[c] < count) Push(c, ::operator new(BlockSize(c)));
   }
-  bool missed() const { return _missed; }
 
  private:
   struct Free {
@@ -81,7 +77,6 @@ class Blocks {
   };
   std::array<Free*, kSizes> _free{};
   std::array<int, kSizes> _freeCount{};
-  bool _missed = false;  // a Take went to the heap since the last KeepSpare
 };
 
 Blocks& ThreadBlocks() {
@@ -91,12 +86,10 @@ Blocks& ThreadBlocks() {
 
 }  // namespace
 
-void KeepSpare(int count) {
-  if (!t_blocksGone) ThreadBlocks().KeepSpare(count);
-}
+void KeepSpare(int count) { TopUp(count, count); }
 
-void KeepSpareAfterMisses(int count) {
-  if (!t_blocksGone && ThreadBlocks().missed()) ThreadBlocks().KeepSpare(count);
+void TopUp(int fewest, int count) {
+  if (!t_blocksGone) ThreadBlocks().KeepSpare(fewest, count);
 }
 
 void* Take(std::size_t size) {

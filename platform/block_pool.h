@@ -12,10 +12,10 @@ void Give(void* block, std::size_t size) noexcept;
 // Makes blocks until this thread keeps at least `count` free of every size: done once a level
 // is built and its objects have taken theirs, so play finds them.
 void KeepSpare(int count);
-// As KeepSpare, only when a Take has gone to the heap since the last time: at the end of a
-// frame that allocated already (a level built, parts put on), so the frames after it find
-// blocks again.
-void KeepSpareAfterMisses(int count);
+// Every size with fewer than `fewest` free blocks gets `count` again: at the end of a frame
+// that made many objects (parts put on), so what play takes later (a super attack's copy and
+// routines, fewer than `fewest` of any size) never finds none.
+void TopUp(int fewest, int count);
 
 // For std::allocate_shared and containers.
 template <class T>

@@ -16,9 +16,10 @@ namespace platform {
 namespace {
 Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
-// Free blocks of every size kept once a level is built: more than a super attack, the
-// strikes and their effects hold at once.
-constexpr int kSpareBlocks = 16;
+// Free blocks of every size kept once a level is built, and again after a frame that left
+// fewer than half: more than a super attack, the strikes and their effects hold at once.
+constexpr int kSpareBlocks = 32;
+constexpr int kFewestSpareBlocks = kSpareBlocks / 2;
 
 std::string ResolveDataDir(const EngineConfig& config) {
   if (!config.persistSettings) return "";
@@ -193,7 +194,7 @@ void Engine::Step(float realDeltaTime) {
   for (size_t i = 0; i < _systems.size(); ++i)
     if (_systems[i].first == FramePhase::Render) _systems[i].second->Step(FramePhase::Render);
   // Once what went has given its blocks back.
-  BlockPool::KeepSpareAfterMisses(kSpareBlocks);
+  BlockPool::TopUp(kFewestSpareBlocks, kSpareBlocks);
 }
 
 void Engine::RunFrames(int count) {
@@ -508,6 +509,7 @@ void Engine::EnableComponent(Component* c) {
   // An enable step that fails leaves the component off until it is enabled again.
   if (!GuardedMoment(*c, "OnTurnOn", [&] { c->OnTurnOn(); })) {
     c->_callbacksOn = false;
+    c->_whileOn.clear();
     return;
   }
   // OnTurnOn may have switched it off again.
@@ -527,6 +529,7 @@ void Engine::DisableComponent(Component* c) {
   _scheduler.StopRoutinesOf(c);
   _scheduler.CancelCallsOf(c);
   GuardedMoment(*c, "OnTurnOff", [&] { c->OnTurnOff(); });
+  c->_whileOn.clear();
 }
 
 void Engine::StartRunning(Component* c) {

@@ -56,11 +56,11 @@ int g_nextInstanceId = 1;
 void* Object::operator new(std::size_t size) { return BlockPool::Take(size); }
 void Object::operator delete(void* object, std::size_t size) noexcept { BlockPool::Give(object, size); }
 
-Object::Object() : _instanceId(g_nextInstanceId++), _slot(handle_slots::Take()) {}
+Object::Object() : _instanceId(g_nextInstanceId++) {}
 
 Object::Object(std::string name) : Object() { _name = std::move(name); }
 
-Object::~Object() { handle_slots::Give(_slot); }
+Object::~Object() = default;
 
 // A copy is a new object: same name, its own identity and slot.
 Object::Object(const Object& other) : Object() { _name = other._name; }

@@ -27,6 +27,28 @@ uint32_t Take();
 void Give(uint32_t slot) noexcept;
 }  // namespace handle_slots
 
+// A slot of the table held for the life of its holder: an Object's, or an event's that its
+// subscriptions read to know it is still there. A copy is another holder with a slot of its own.
+class HandleSlot {
+ public:
+  // Where the holder is now; `Holds` tells later whether it still exists.
+  struct Seen {
+    uint32_t slot = 0;
+    uint32_t generation = 0;
+    bool Holds() const { return handle_slots::g_generations[slot] == generation; }
+  };
+
+  HandleSlot() : _slot(handle_slots::Take()) {}
+  HandleSlot(const HandleSlot&) : HandleSlot() {}
+  HandleSlot& operator=(const HandleSlot&) { return *this; }
+  ~HandleSlot() { handle_slots::Give(_slot); }
+
+  Seen seen() const { return {_slot, handle_slots::g_generations[_slot]}; }
+
+ private:
+  uint32_t _slot;
+};
+
 class Object {
  public:
   Object();
@@ -49,7 +71,7 @@ class Object {
 
   SharedText _name;  // copies share it: a long name costs no heap per copy
   int _instanceId;
-  uint32_t _slot;
+  HandleSlot _handle;
 };
 
 // A weak reference to an Object: get() returns nullptr after the object was destroyed.
@@ -62,10 +84,9 @@ class Ref {
 
   void reset(T* object = nullptr) {
     _ptr = object;
-    _slot = object ? static_cast<const Object*>(object)->_slot : 0;
-    _generation = handle_slots::g_generations[_slot];
+    _seen = object ? static_cast<const Object*>(object)->_handle.seen() : HandleSlot::Seen{};
   }
-  T* get() const { return handle_slots::g_generations[_slot] == _generation ? _ptr : nullptr; }
+  T* get() const { return _seen.Holds() ? _ptr : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -74,8 +95,7 @@ class Ref {
 
  private:
   T* _ptr = nullptr;
-  uint32_t _slot = 0;
-  uint32_t _generation = 0;
+  HandleSlot::Seen _seen;
 };
 
 // dynamic_cast<T*>, answered from memory after the first time per pair of types: type checks

@@ -10,6 +10,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/ui/ui_event.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -93,6 +94,57 @@ TEST_F(EngineTest, CallsAfterABuildRunOnceItsCreationStepsHaveRun) {
   trace.clear();
   AfterBuild([] { Trace("now"); });
   EXPECT_EQ(trace, (std::vector<std::string>{"now"}));
+}
+
+// Listens to an event while on, and may fail as it turns on after listening.
+class OnListener : public Component {
+ public:
+  platform::ui::UiEvent<>* heard = nullptr;
+  bool failOnTurnOn = false;
+  int calls = 0;
+
+ protected:
+  void OnTurnOn() override {
+    WhileOn(heard->Listen([this] { ++calls; }));
+    if (failOnTurnOn) throw std::runtime_error("no screen");
+  }
+  void OnTurnOff() override {
+    heard->Invoke();  // still heard here
+  }
+};
+
+TEST_F(EngineTest, SubscriptionsMadeWhileOnEndAsTheComponentTurnsOff) {
+  platform::ui::UiEvent<> event;
+  OnListener* listener = nullptr;
+  {
+    BuildScope build;
+    listener = CreateObject("listener")->Attach<OnListener>();
+    listener->heard = &event;
+  }
+  listener->setEnabled(false);
+  EXPECT_EQ(listener->calls, 1) << "OnTurnOff hears its own raising";
+  EXPECT_EQ(event.listenerCount(), 0);
+  event.Invoke();
+  EXPECT_EQ(listener->calls, 1);
+
+  listener->setEnabled(true);
+  listener->setEnabled(true);
+  event.Invoke();
+  EXPECT_EQ(listener->calls, 2);
+  EXPECT_EQ(event.listenerCount(), 1);
+
+  // A failed turn-on keeps nothing it subscribed to; a destroyed component neither.
+  listener->setEnabled(false);
+  listener->failOnTurnOn = true;
+  listener->setEnabled(true);
+  EXPECT_EQ(event.listenerCount(), 0);
+  listener->failOnTurnOn = false;
+  listener->setEnabled(false);
+  listener->setEnabled(true);
+  EXPECT_EQ(event.listenerCount(), 1);
+  Destroy(listener->sceneObject());
+  engine.Step();
+  EXPECT_EQ(event.listenerCount(), 0);
 }
 
 // Switches others on and off from its Update, as game code does mid-frame.
