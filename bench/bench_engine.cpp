@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/game_content.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 
 namespace {
@@ -22,7 +22,7 @@ platform::EngineConfig Headless() {
 }
 
 void HeadlessFrameWithIdleComponents(benchmark::State& state) {
-  platform::Engine engine(Headless());
+  tools::EngineHost engine(Headless());
   {
     platform::BuildScope build;
     for (int i = 0; i < state.range(0); ++i) platform::CreateObject("idle")->Attach<Idle>();
@@ -34,7 +34,7 @@ BENCHMARK(HeadlessFrameWithIdleComponents)->Arg(1000)->Unit(benchmark::kMicrosec
 
 void LevelSceneLoad(benchmark::State& state) {
   platform::Log::SetPrintLevel(platform::LogLevel::Warning);
-  platform::Engine engine(Headless());
+  tools::EngineHost engine(Headless());
   content::RegisterScenes(engine);
   engine.OpenSceneNow(content::kFirstScene);
   engine.RunFrames(70);
@@ -53,7 +53,7 @@ BENCHMARK(ObjectMakeAndDrop);
 
 // A scene object with one component made, destroyed and gone at the end of a frame, 100 a frame.
 void SceneObjectsMadeAndDestroyed(benchmark::State& state) {
-  platform::Engine engine(Headless());
+  tools::EngineHost engine(Headless());
   std::vector<platform::SceneObject*> made;
   made.reserve(100);
   for (auto _ : state) {

@@ -25,7 +25,7 @@ namespace {
 void WholeLevelHeadless(benchmark::State& state) {
   double gameSeconds = 0, wallSeconds = 0;
   for (auto _ : state) {
-    platform::Engine engine(bench::WindowedGame::Config());
+    tools::EngineHost engine(bench::WindowedGame::Config());
     platform::Log::SetPrintLevel(platform::LogLevel::Warning);
     platform::Screen::SetSize({540, 960});
     content::RegisterScenes(engine);
@@ -51,7 +51,7 @@ void LevelScreenAllocations(benchmark::State& state) {
   };
   std::map<std::string, Tally> tallies;
   for (auto _ : state) {
-    platform::Engine engine(bench::WindowedGame::Config());
+    tools::EngineHost engine(bench::WindowedGame::Config());
     platform::Log::SetPrintLevel(platform::LogLevel::Warning);
     platform::Screen::SetSize({540, 960});
     content::RegisterScenes(engine);

@@ -11,7 +11,7 @@
 #include "content/game_content.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 
 namespace bench {
 
@@ -51,7 +51,7 @@ struct RunningBattle {
     return config;
   }
 
-  platform::Engine engine;
+  tools::EngineHost engine;
   PlayerCharacter* hero = nullptr;
   EnemyCharacter* enemy = nullptr;
   long long strikes = 0;

@@ -111,6 +111,19 @@ void KeepAcrossScenes(SceneObject* object) { Engine::Current().KeepAcrossScenes(
 void OpenScene(const std::string& name) { Engine::Current().OpenScene(name); }
 const std::string& DataDir() { return Engine::Current().dataDir(); }
 bool FramesDrawn() { return Engine::Current().config().framesDrawn; }
+bool HasEngine() { return Engine::HasCurrent(); }
+Clock& EngineClock() { return Engine::Current().clock(); }
+RandomSource& EngineRandom() { return Engine::Current().random(); }
+InputSource& EngineInput() { return Engine::Current().input(); }
+ScriptedInput* EngineScriptedInput() { return Engine::Current().scriptedInput(); }
+Scene* ActiveScene() { return Engine::Current().activeScene(); }
+std::vector<Scene*> LoadedScenes() { return Engine::Current().loadedScenes(); }
+Engine& AddSystem(FramePhase phase, FrameSystem* system) {
+  Engine& engine = Engine::Current();
+  engine.AddSystem(phase, system);
+  return engine;
+}
+void RemoveSystem(Engine& engine, FrameSystem* system) { engine.RemoveSystem(system); }
 SettingsStore& Settings::Store() { return Engine::Current().settings(); }
 
 void AfterBuild(std::function<void()> call) { Engine::Current().AfterBuild(std::move(call)); }

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
+#include "platform/time.h"
 
 namespace platform {
 
@@ -30,13 +31,13 @@ SceneObject* ObjectPool::TakeFor(float lifetime, const glm::vec3& position, cons
   SceneObject* object = Take(position, rotation);
   auto* timer = object->Get<ParkLater>();
   if (!timer) timer = object->Attach<ParkLater>();
-  timer->Set(this, Engine::Current().clock().time + lifetime);
+  timer->Set(this, GameTime::now() + lifetime);
   return object;
 }
 
 void ParkLater::AfterUpdate() {
   constexpr double kTimeEpsilon = 1e-6;
-  if (!_pool || Engine::Current().clock().time < _dueTime - kTimeEpsilon) return;
+  if (!_pool || GameTime::now() < _dueTime - kTimeEpsilon) return;
   // A later plain Take of the object keeps it until it is parked by hand.
   std::exchange(_pool, nullptr)->Park(sceneObject());
 }

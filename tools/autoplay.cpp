@@ -15,7 +15,8 @@
 #include "model/enemy_model.h"
 #include "model/player_model.h"
 #include "model/stored_keys.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
+#include "platform/scene.h"
 #include "platform/input.h"
 #include "platform/render/screen.h"
 #include "platform/settings.h"
@@ -96,7 +97,7 @@ struct AutoplayBot::OnScreen {
 
 AutoplayBot::OnScreen AutoplayBot::LookAtScreen() const {
   OnScreen screen;
-  screen.canvas = platform::Engine::Current().activeScene()->Find(LevelNames::kCanvas);
+  screen.canvas = platform::ActiveScene()->Find(LevelNames::kCanvas);
   if (screen.canvas) FindAllShown(screen.canvas, kSoughtNames, screen.found);
   return screen;
 }
@@ -139,7 +140,7 @@ void AutoplayBot::Update() {
 }
 
 void AutoplayBot::WatchNewLevel() {
-  platform::Scene* scene = platform::Engine::Current().activeScene();
+  platform::Scene* scene = platform::ActiveScene();
   SceneObject* level = scene ? scene->Find(LevelNames::kRoot) : nullptr;
   if (!level) return;
   _level.reset(level);
@@ -154,7 +155,7 @@ void AutoplayBot::WatchNewLevel() {
 
 void AutoplayBot::WatchLobby() {
   if (_dressed || _releasePending) return;
-  SceneObject* canvas = platform::Engine::Current().activeScene()->Find(LevelNames::kCanvas);
+  SceneObject* canvas = platform::ActiveScene()->Find(LevelNames::kCanvas);
   SceneObject* bar = canvas ? FindShown(canvas, "Tabs") : nullptr;
   if (!bar) return;
   _dressed = true;
@@ -366,7 +367,7 @@ void AutoplayBot::Report() {
   std::fflush(stdout);
   _outcome = Outcome::None;
   ++_played;
-  if (_levels > 0 && _played >= _levels) platform::Engine::Current().Quit();
+  if (_levels > 0 && _played >= _levels) platform::Quit();
 }
 
 }  // namespace tools

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace platform {
 
@@ -12,7 +12,7 @@ struct ScreenState {
 };
 constexpr glm::ivec2 kFallbackSize{540, 960};
 
-glm::ivec2 Current() { return Engine::HasCurrent() ? Local<ScreenState>().size : kFallbackSize; }
+glm::ivec2 Current() { return HasEngine() ? Local<ScreenState>().size : kFallbackSize; }
 }  // namespace
 
 namespace Screen {
@@ -20,7 +20,7 @@ int width() { return Current().x; }
 int height() { return Current().y; }
 glm::vec2 size() { return glm::vec2(Current()); }
 void SetSize(glm::ivec2 size) {
-  if (!Engine::HasCurrent()) return;
+  if (!HasEngine()) return;
   Local<ScreenState>().size = glm::max(size, glm::ivec2(1));
 }
 }  // namespace Screen

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/object_pool.h"
 #include "test_support.h"
 
@@ -11,7 +11,7 @@ namespace {
 // Every level warms its pools again; the objects of the levels before went with their scenes
 // and must not keep their slots, or a long session grows without end.
 TEST(ObjectPool, WarmingInEveryNewSceneKeepsTheSlotsBounded) {
-  Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   Template spark("Spark", [](SceneObject&) {});
   ObjectPool& pool = platform::Local<ObjectPools>().For(spark);
   engine.RegisterScene("Level", [&](Scene&) { pool.Warm(12); });
@@ -38,7 +38,7 @@ class Created : public Component {
 };
 
 TEST(ObjectPool, ObjectsWarmedWithALevelAreCreatedAndParkedWhenItsBuildCloses) {
-  Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   Template spark("Spark", [](SceneObject& root) { root.Attach<Created>(); });
   ObjectPool& pool = platform::Local<ObjectPools>().For(spark);
   size_t parkedDuringBuild = 99;
@@ -58,7 +58,7 @@ TEST(ObjectPool, ObjectsWarmedWithALevelAreCreatedAndParkedWhenItsBuildCloses) {
 
 // Warming again tops up, and an object once timed stays out when taken plainly later.
 TEST(ObjectPool, WarmingTopsUpAndATimedParkFiresOnce) {
-  Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   Template spark("Spark", [](SceneObject&) {});
   ObjectPool& pool = Local<ObjectPools>().For(spark);
   engine.RegisterScene("Level", [&](Scene&) {});
