@@ -86,7 +86,7 @@ class PlayerCharacter : public Fighter, public IRoutineInvoker, public ITargetPr
   void SuperAttackStep();
   void SuperAttackEntry();
 
-  SuperAttackType _superAttackType = SuperAttackType::Batman;
+  SuperAttackType _superAttackType{};  // the first set
   std::unique_ptr<SuperAttacks::SuperAttack> _superAttack;
   Players::PlayerModel* _model = nullptr;
   SuperAttacks::SuperAttackList* _superAttackList = nullptr;
