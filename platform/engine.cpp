@@ -275,9 +275,9 @@ void Engine::ReplaceScene(const std::string& name) {
   BeginBuild();
   GuardedCall([&] { return "Scene \"" + name + "\" failed to build"; }, [&] { _sceneBuilders[name](*_activeScene); });
   EndBuild();
-  // The lists of what is drawn and moved keep room for all the level holds, and, once its objects have
-  // taken theirs, every block size has spares: what play switches on, makes and drops (super
-  // attack copies, routines) then takes no heap.
+  // The lists of what is drawn and moved keep room for all the level holds, and, once its
+  // objects have taken theirs, every block size has spares: what play switches on, makes and
+  // drops (super attack copies, routines) then takes no heap.
   RenderRegistry::Current().KeepRoom(_components);
   CharacterMover::KeepRoom(_components);
   BlockPool::KeepSpare(kSpareBlocks);
