@@ -18,6 +18,8 @@ void CoinParticlesCollector::OnTurnOn() {
 }
 
 void CoinParticlesCollector::OnTurnOff() {
+  // A screen that hides the coin layer mid-flight must not cost the player the coins.
+  LandCoinsInFlight();
   if (Ui::CoinPartilces* coins = _coins.get()) coins->onCoinsAdd.Remove(this, &CoinParticlesCollector::OnCoinsAdd);
   InitService::onBeforeSave().Remove(this, &CoinParticlesCollector::LandCoinsInFlight);
 }
@@ -27,7 +29,9 @@ void CoinParticlesCollector::LandCoinsInFlight() {
 }
 
 void CoinParticlesCollector::OnCoinsAdd(int amount) {
-  if (_money) _money->Add(amount);
+  if (!_money) return;
+  _money->Add(amount);
+  InitService::RewardLanded(amount);
 }
 
 }  // namespace Client
