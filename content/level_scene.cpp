@@ -28,6 +28,7 @@
 #include "ui/animations/rotate_animation.h"
 #include "ui/coins/coin_layer.h"
 #include "ui/counters/counter_builders.h"
+#include "ui/notices/save_notice.h"
 #include "ui/rating/rating_screen.h"
 #include "ui/reveal/reveal_screens.h"
 #include "ui/widgets.h"
@@ -194,6 +195,7 @@ void BuildLevelScene(Scene& scene, int index) {
   // The wallet shows over every screen: the reward's coins fly into it.
   Client::Ui::MoneyCounter counter = Client::Ui::BuildMoneyCounter(canvas->sceneObject());
   BuildStates(root, canvas->sceneObject(), set, *registrator);
+  Client::Ui::BuildSaveNotice(canvas->sceneObject());
   // Last, so the coins fly in front of every screen.
   registrator->_typeLinks.push_back(Client::Ui::BuildCoinLayer(canvas->sceneObject(), {counter.coinIcon}));
 }

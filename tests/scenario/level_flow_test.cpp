@@ -13,6 +13,7 @@
 #include "content/level_scene.h"
 #include "framework/scene_link_registrator.h"
 #include "platform/settings.h"
+#include "platform/ui/text.h"
 #include "scenario/level_fixture.h"
 #include "test_support.h"
 
@@ -154,12 +155,10 @@ Seen WhatIsShown(const test::LevelFixture& game) {
   return Seen::NoWinScreen;
 }
 
-// Plays the first level's win from the fight on, pressing the buttons of the win screens as
-// they show, and calls `eachFrame` after every frame until the next level is up or it says stop.
+// Presses the buttons of the win screens as they show, and calls `eachFrame` after every frame
+// until the next level is up or it says stop.
 template <class EachFrame>
-void PlayTheWin(test::LevelFixture& game, EachFrame eachFrame) {
-  StartFight(game);
-  game.TapKey(platform::Key::F1);
+void PressThroughTheWin(test::LevelFixture& game, EachFrame eachFrame) {
   platform::SceneObject* pressed = nullptr;
   ASSERT_TRUE(game.StepUntil([&] {
     if (!eachFrame() || game.levelNumber() == 2) return true;
@@ -171,6 +170,14 @@ void PlayTheWin(test::LevelFixture& game, EachFrame eachFrame) {
     }
     return false;
   }, 60 * 30));
+}
+
+// The first level's win, from the fight on.
+template <class EachFrame>
+void PlayTheWin(test::LevelFixture& game, EachFrame eachFrame) {
+  StartFight(game);
+  game.TapKey(platform::Key::F1);
+  PressThroughTheWin(game, eachFrame);
 }
 
 // The file read after every frame of a win: it holds the whole win (the next level, its
@@ -225,6 +232,31 @@ TEST(LevelFlow, AQuitOnEachWinScreenKeepsTheWholeWin) {
     EXPECT_EQ(next.money().amount(), 99);
     EXPECT_EQ(next.playerModel().openElementsCount(), 7) << "the element the win opened";
   }
+}
+
+// A save that does not last (a full disk, a browser's full quota) shows the player a notice
+// until a later save, tried again at every one, succeeds.
+TEST(LevelFlow, AFailedSaveShowsANoticeUntilASaveSucceeds) {
+  test::TempDir dir;
+  test::LevelFixture game(1, 1, {}, dir.str());
+  bool refuse = true;
+  platform::WrittenHook() = [&](const std::string&) { return !refuse; };
+  struct Unhook {
+    ~Unhook() { platform::WrittenHook() = nullptr; }
+  } unhook;
+  EXPECT_EQ(game.Shown("SaveProblem"), nullptr);
+  StartFight(game);
+  game.TapKey(platform::Key::F1);
+  ASSERT_TRUE(game.StepUntil([&] { return game.Shown("RatingScreen") != nullptr; }, 200));
+  game.engine.Step();
+  ASSERT_NE(game.Shown("SaveProblem"), nullptr) << "the win's save failed";
+  EXPECT_EQ(game.Shown("SaveProblem")->FindComponentDownward<platform::ui::Text>()->text,
+            "Progress can't be saved on this device");
+  refuse = false;
+  PressThroughTheWin(game, [] { return true; });
+  game.engine.Step();
+  EXPECT_EQ(game.Shown("SaveProblem"), nullptr);
+  EXPECT_EQ(ReadWin(dir).level, 1);
 }
 
 // A screen that hides the coin layer while the reward's coins fly lands them at once.

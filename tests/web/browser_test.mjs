@@ -1,6 +1,7 @@
 // Plays the browser build in headless Chromium like a player on a phone: waits for the level,
 // dresses the hero, taps through a fight until the result screen shows, goes on to the next
-// level, reloads the page and expects that level back. Prints "N passed, N failed".
+// level, reloads the page and expects that level back; wins the next fight with F1 and reloads
+// on its win screens, then reloads with stray keys in the storage. Prints "N passed, N failed".
 //   node tests/web/browser_test.mjs BUILD_DIR OUT_DIR
 import fs from 'node:fs';
 import path from 'node:path';
@@ -96,6 +97,100 @@ await player.reload();
 check((await player.waitForLog(/Scene "Level2" loaded/, beforeReload, 30)) !== null, 'the level reached survives a reload');
 await sleep(1000);
 await page.screenshot(shot('after_reload.png'));
+
+// A reload on the win screens: the next level opens with the whole win, its coins paid once.
+const before = await player.stored();
+const secondFight = await player.findColour(green);
+if (check(secondFight !== null, 'the next level shows its FIGHT button')) {
+  await player.tap(secondFight);
+  let leaderboard = null;
+  // F1 wins the fight once it runs; the leaderboard's CONTINUE button then shows.
+  for (let i = 0; i < 40 && !leaderboard; i++) {
+    await player.key('F1', 112);
+    await sleep(500);
+    leaderboard = await player.findColour(green);
+  }
+  if (check(leaderboard !== null, 'F1 wins the fight and the leaderboard shows its button')) {
+    await player.tap(leaderboard);
+    await sleep(700);
+    await page.screenshot(shot('new_item.png'));
+    const won = await player.stored();
+    const money = (before.money ?? 0) + 99;
+    const experience = (before['pm._openElementsExperience'] ?? 0) + 1;
+    check(won.level === before.level + 1 && won.money === money && won['pm._openElementsExperience'] === experience,
+          `the win is stored as its screens show (level ${won.level}, money ${won.money}, experience ` +
+          `${won['pm._openElementsExperience']})`);
+    const beforeWinReload = log.length;
+    await player.reload();
+    check((await player.waitForLog(/Scene "Level3" loaded/, beforeWinReload, 30)) !== null,
+          'a reload on the win screens opens the next level');
+    await sleep(1500);
+    const after = await player.stored();
+    check(after.money === money && after['pm._openElementsExperience'] === experience,
+          `the reward is there once after the reload (money ${after.money})`);
+  }
+}
+
+// Keys the page cannot put back (a folder that is not there, a folder's own name) are skipped
+// with a line in the console; the game starts with the rest.
+await page.evaluate(() => {
+  localStorage.setItem('kitbash:/data/nodir/x.json', '{}');
+  localStorage.setItem('kitbash:/data/', 'x');
+});
+const beforeStray = log.length;
+await player.reload();
+check((await player.waitForLog(/Scene "Level3" loaded/, beforeStray, 30)) !== null, 'stray stored keys do not stop the game');
+check(log.slice(beforeStray).filter((e) => /skipped the stored key kitbash:\/data\//.test(e.text)).length === 2,
+      'each stray key is named in the console');
+await page.evaluate(() => {
+  localStorage.removeItem('kitbash:/data/nodir/x.json');
+  localStorage.removeItem('kitbash:/data/');
+});
+
+// A full storage quota: the player is told progress cannot be kept, and the next save after
+// room came back keeps it.
+await sleep(1000);
+const noticeShown = async () => {
+  const [r, g, b] = await player.pixel(0.5, 0.247);  // the notice's banner, above its text
+  return r > 100 && g < 60 && b < 60;
+};
+check(!(await noticeShown()), 'no save notice while saving works');
+// The settings' own room goes too: a copy of the same length would still fit in it.
+await page.evaluate(() => {
+  localStorage.removeItem('kitbash:/data/settings.json');
+  for (const size of [1 << 20, 1 << 14, 1 << 8, 1]) {
+    const filler = 'x'.repeat(size);
+    try {
+      for (let i = 0; ; i++) localStorage.setItem(`filler-${size}-${i}`, filler);
+    } catch (full) {}
+  }
+});
+const third = await player.findColour(green);
+let saved = null;
+if (third) {
+  await player.tap(third);
+  for (let i = 0; i < 40 && !(await player.findColour(green)); i++) {
+    await player.key('F1', 112);
+    await sleep(500);
+  }
+  await sleep(300);
+  await page.screenshot(shot('quota_full.png'));
+  check(await noticeShown(), 'a win that cannot be kept shows the save notice');
+  await page.evaluate(() => {
+    for (const key of Object.keys(localStorage)) if (key.startsWith('filler-')) localStorage.removeItem(key);
+  });
+  // On through the win screens: leaving them saves again.
+  const beforeFourth = log.length;
+  for (let i = 0; i < 20 && !log.slice(beforeFourth).some((e) => /Scene "Level4" loaded/.test(e.text)); i++) {
+    const button = await player.findColour(green);
+    if (button) await player.tap(button);
+    await sleep(700);
+  }
+  await sleep(500);
+  saved = await player.stored();
+}
+check(saved !== null && saved.level === 3 && !(await noticeShown()),
+      `the save after room came back keeps the level and the notice goes (level ${saved?.level})`);
 
 for (const entry of log) if (/Frame cost|error|Error|warning/.test(entry.text)) console.log(`  page: ${entry.text}`);
 check(!log.some((entry) => entry.text.startsWith('page error')), 'the page raised no script error');
