@@ -192,6 +192,24 @@ if (third) {
 check(saved !== null && saved.level === 3 && !(await noticeShown()),
       `the save after room came back keeps the level and the notice goes (level ${saved?.level})`);
 
+// A damaged save is moved aside with a warning, and the copy it names lasts across visits.
+// Written as the next page starts: the game saves as this one goes, over anything put in now.
+const damaged = '{"level": 3, "money": 2';
+const {identifier} = await page.send('Page.addScriptToEvaluateOnNewDocument', {source:
+  `localStorage.setItem('kitbash:/data/settings.json', ${JSON.stringify(damaged)});`});
+const beforeDamaged = log.length;
+await player.reload();
+await page.send('Page.removeScriptToEvaluateOnNewDocument', {identifier});
+check((await player.waitForLog(/Scene "Level1" loaded/, beforeDamaged, 30)) !== null, 'a damaged save starts from level 1');
+const warned = log.slice(beforeDamaged).find((e) => /moved aside to \/data\/settings\.json\.corrupt-/.test(e.text));
+await player.reload();
+await player.waitForLog(/Scene "Level1" loaded/, beforeDamaged + 1, 30);
+const copies = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('kitbash:/data/settings.json.corrupt-'))
+  .map((k) => [k, localStorage.getItem(k)]));
+check(warned !== undefined && copies.length === 1 && copies[0][1] === damaged &&
+        warned.text.includes(copies[0][0].substring('kitbash:'.length)),
+      `the damaged copy the warning names is kept in the page's storage (${copies.map((c) => c[0]).join(', ')})`);
+
 for (const entry of log) if (/Frame cost|error|Error|warning/.test(entry.text)) console.log(`  page: ${entry.text}`);
 check(!log.some((entry) => entry.text.startsWith('page error')), 'the page raised no script error');
 await player.close();
