@@ -41,15 +41,19 @@ void Win::OnTurnOff() {
 void Win::Go(Step step) {
   _step = step;
   switch (step) {
-    case Step::Leaderboard:
-      if (Rating* rating = _ratingScreen.get()) {
+    case Step::Leaderboard: {
+      // The models take the win first: a leaderboard that has nothing to show closes at once.
+      bool earning = !_earned;
+      if (earning) Earn();
+      Rating* rating = _ratingScreen.get();
+      if (rating) {
         rating->sceneObject()->SetOn(true);
-        // Reads the rank the climb starts from, which Earn then stores climbed.
         rating->StartMove(platform::Random::Range(kLowestClimb, kHighestClimb + 1));
       }
-      Earn();
-      if (!_ratingScreen) OnLeaderboardComplete();
+      if (earning) StoreWin();
+      if (!rating) OnLeaderboardComplete();
       break;
+    }
     case Step::Progress:
       ShowItemScreen(*_itemScreen);
       break;
@@ -89,8 +93,12 @@ void Win::Earn() {
       if (Players::CharacterPartModel* opened = _playerModel->GetLastOpenElement())
         platform::Log::Dev("Win.OnEnable(open player-element-" + opened->config()->saveKey() + ")");
   }
-  if (Rating* rating = _ratingScreen.get()) rating->StoreFinalRank();
   InitService::OweReward(_reward);
+}
+
+void Win::StoreWin() {
+  // The climb has read the rank it starts from: the rank it ends at goes in with the rest.
+  if (Rating* rating = _ratingScreen.get()) rating->StoreFinalRank();
   InitService::OnLevelEnded(true);
 }
 

@@ -73,8 +73,11 @@ class Win : public platform::Component {
  private:
   // Runs the entry of `step`; every move between the screens goes through here.
   void Go(Step step);
-  // The win's gains, applied to the models and stored with the next level's counter.
+  // The win's gains, applied to the models once: the enemy's step, the experience point with
+  // the progress before it, the reward owed.
   void Earn();
+  // All of it, with the climbed rank, flushed with the next level's counter.
+  void StoreWin();
   void ShowItemScreen(Controllers::UiItemScreen& screen);
 
   Ui::CoinPartilces* _coinParticles = nullptr;
