@@ -249,10 +249,6 @@ void StopBots(std::vector<Bot>& bots, pid_t group) {
 }  // namespace
 
 int RunBalanceReport(const Options& options) {
-  if (!options.autoplay) {
-    std::fprintf(stderr, "kitbash: --report needs --autoplay N\n");
-    return 2;
-  }
   fs::path dir = options.report;
   std::error_code code;
   fs::create_directories(dir, code);

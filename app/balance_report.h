@@ -10,11 +10,12 @@
 
 namespace app {
 
-// The bots are one process group and die with the report (a parent death signal on Linux);
-// SIGTERM, SIGINT or SIGHUP stops them and writes what they played so far. A bot that fails
-// leaves the others' rows: the CSV and the page hold every row played, the page marks the rate
-// that did not finish. Returns the exit code: 0 (also when stopped by a signal), 1 when a bot
-// or a file failed, 2 for bad options.
+// Takes options the parser passed (--report comes with --autoplay). The bots are one process
+// group and die with the report (a parent death signal on Linux); SIGTERM, SIGINT or SIGHUP
+// stops them and writes what they played so far. A bot that fails leaves the others' rows: the
+// CSV and the page hold every row played, the page marks the rate that did not finish. Returns
+// the exit code: 0 (also when stopped by a signal), 1 when a bot or a file failed, 2 when the
+// report folder cannot be made.
 int RunBalanceReport(const Options& options);
 
 // The page for the rows of levels.csv (the bot's columns), one line per tap rate; `endings`
