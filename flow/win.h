@@ -63,8 +63,6 @@ class Win : public platform::Component {
   // The delayed call after the next button.
   void LoadNextLevel();
 
-  Step step() const { return _step; }
-
  protected:
   void OnCreate() override;
   void OnTurnOn() override;

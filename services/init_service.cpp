@@ -113,8 +113,6 @@ void InitService::PayOwedReward() {
   state.owedReward = 0;
 }
 
-int InitService::owedReward() { return State().owedReward; }
-
 void InitService::SaveProgress() {
   if (State().isInit) SaveAll(State().saveObjects);
 }

@@ -45,7 +45,6 @@ class InitService : public platform::Component {
   static void OweReward(int coins);
   static void RewardLanded(int coins);
   static void PayOwedReward();
-  static int owedReward();
   // The player's progress flushed now, as on focus loss: the level flow calls it when the
   // level counter advances.
   static void SaveProgress();

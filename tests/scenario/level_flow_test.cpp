@@ -109,19 +109,29 @@ TEST(LevelFlow, WithEveryElementOpenTheWinGoesStraightToTheReward) {
   EXPECT_EQ(game.playerModel().openElementsExperience(), experience);
 }
 
-// Coins still flying when the game quits are in the wallet that is saved.
-TEST(LevelFlow, CoinsInFlightAreCreditedBeforeTheSave) {
-  test::LevelFixture game;
-  int money = game.money().amount();
-  StartFight(game);
-  game.TapKey(platform::Key::F1);
-  ASSERT_TRUE(game.Click("ContinueButton"));
-  ASSERT_TRUE(game.Click(kNextButton));
-  game.Seconds(0.5f);
-  ASSERT_EQ(game.money().amount(), money) << "no coin has landed yet";
-  game.engine.Shutdown();
-  EXPECT_EQ(game.money().amount(), money + 99);
-  EXPECT_EQ(platform::Settings::ReadInt("money"), money + 99);
+// Coins still flying land at once when the game quits (in the wallet that is saved) and when a
+// screen hides the coin layer; once, never twice.
+TEST(LevelFlow, CoinsInFlightLandAtOnceWhenTheGameQuitsOrTheirLayerHides) {
+  for (bool quit : {true, false}) {
+    SCOPED_TRACE(quit ? "the game quits" : "the coin layer hides");
+    test::LevelFixture game;
+    int money = game.money().amount();
+    StartFight(game);
+    game.TapKey(platform::Key::F1);
+    ASSERT_TRUE(game.Click("ContinueButton"));
+    ASSERT_TRUE(game.Click(kNextButton));
+    game.Seconds(0.3f);
+    ASSERT_EQ(game.money().amount(), money) << "no coin has landed yet";
+    if (quit) {
+      game.engine.Shutdown();
+      EXPECT_EQ(platform::Settings::ReadInt("money"), money + 99);
+    } else {
+      game.scene()->Find(kCanvas)->FindChild("Coins")->SetOn(false);
+      EXPECT_EQ(game.money().amount(), money + 99);
+      ASSERT_TRUE(game.StepUntil([&] { return game.levelNumber() == 2; }, 120));
+    }
+    EXPECT_EQ(game.money().amount(), money + 99);
+  }
 }
 
 // What the settings file holds of one win: a kill leaves the file as the last flush wrote it.
@@ -259,22 +269,6 @@ TEST(LevelFlow, AFailedSaveShowsANoticeUntilASaveSucceeds) {
   game.engine.Step();
   EXPECT_EQ(game.Shown("SaveProblem"), nullptr);
   EXPECT_EQ(ReadWin(dir).level, 1);
-}
-
-// A screen that hides the coin layer while the reward's coins fly lands them at once.
-TEST(LevelFlow, HidingTheCoinLayerMidFlightLandsTheCoins) {
-  test::LevelFixture game;
-  int money = game.money().amount();
-  StartFight(game);
-  game.TapKey(platform::Key::F1);
-  ASSERT_TRUE(game.Click("ContinueButton"));
-  ASSERT_TRUE(game.Click(kNextButton));
-  game.Seconds(0.3f);
-  ASSERT_EQ(game.money().amount(), money) << "no coin has landed yet";
-  game.scene()->Find(kCanvas)->FindChild("Coins")->SetOn(false);
-  EXPECT_EQ(game.money().amount(), money + 99);
-  ASSERT_TRUE(game.StepUntil([&] { return game.levelNumber() == 2; }, 120));
-  EXPECT_EQ(game.money().amount(), money + 99) << "paid once";
 }
 
 TEST(LevelFlow, ALossLowersTheEnemyAndRetriesTheSameLevel) {
