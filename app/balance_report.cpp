@@ -104,13 +104,15 @@ std::string LineChart(const std::string& title, const std::string& xLabel, const
   }
   svg << "<text x=\"" << (left + width - right) / 2 << "\" y=\"" << height - 6 << "\" class=\"tick\" text-anchor=\"middle\">"
       << Escape(xLabel) << "</text>";
+  double legendX = left;
   for (size_t i = 0; i < series.size(); ++i) {
     const char* colour = colours[i % std::size(colours)];
     svg << "<polyline fill=\"none\" stroke=\"" << colour << "\" stroke-width=\"2\" points=\"";
     for (auto [x, y] : series[i].points) svg << std::setprecision(1) << px(x) << "," << py(y) << " ";
-    // The legend: a row under the title, clear of the lines.
-    svg << "\"/><text x=\"" << left + 100.0 * static_cast<double>(i) << "\" y=\"44\" class=\"tick\" fill=\"" << colour
-        << "\">&#9632; " << Escape(series[i].name) << "</text>";
+    // The legend: a row under the title, clear of the lines, each entry as wide as its name.
+    svg << "\"/><text x=\"" << legendX << "\" y=\"44\" class=\"tick\" fill=\"" << colour << "\">&#9632; "
+        << Escape(series[i].name) << "</text>";
+    legendX += 30.0 + 7.0 * static_cast<double>(series[i].name.size());
   }
   svg << "</svg>";
   return svg.str();
