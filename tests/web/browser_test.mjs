@@ -254,9 +254,14 @@ await page.evaluate(() => {
 // A full storage quota: the player is told progress cannot be kept, and the next save after
 // room came back keeps it.
 await sleep(1000);
+// The notice's banner: its two ends, and its middle above the text.
 const noticeShown = async () => {
-  const [r, g, b] = await player.pixel(0.5, 0.247);  // the notice's banner, above its text
-  return r > 100 && g < 60 && b < 60;
+  let red = 0;
+  for (const [u, v] of [[0.06, 0.262], [0.94, 0.262], [0.5, 0.247]]) {
+    const [r, g, b] = await player.pixel(u, v);
+    if (r > 100 && g < 60 && b < 60) red++;
+  }
+  return red >= 2;
 };
 check(!(await noticeShown()), 'no save notice while saving works');
 // The settings' own room goes too: a copy of the same length would still fit in it.

@@ -106,7 +106,8 @@ export class Player {
 
   // The colour [r, g, b] of the canvas at a share of its width and height.
   pixel(u, v) {
-    return this.page.evaluate((x, y) => {
+    return this.page.evaluate(async (x, y) => {
+      await new Promise((resolve) => requestAnimationFrame(resolve));  // as findColour
       const canvas = document.getElementById('canvas');
       const probe = document.createElement('canvas');
       probe.width = probe.height = 1;
