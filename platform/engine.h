@@ -29,6 +29,7 @@
 
 #include "platform/component.h"
 #include "platform/engine_calls.h"
+#include "platform/engine_config.h"
 #include "platform/frame_system.h"
 #include "platform/input.h"
 #include "platform/random.h"
@@ -39,23 +40,6 @@
 #include "platform/time.h"
 
 namespace platform {
-
-struct EngineConfig {
-  // The game's maker and name: they name the per-user data directory.
-  std::string organisation;
-  std::string application;
-  std::string dataDir;        // "" uses the per-user data directory; created when missing
-  bool persistSettings = true;  // false keeps stored settings in memory (unit tests)
-  uint64_t seed = 0;
-  bool fixedStep = true;      // advance time by fixedDeltaTime each frame
-  float fixedDeltaTime = 1.0f / 60.0f;
-  // False when no frame is ever drawn (headless runs): work that only shapes the picture
-  // may be left out, never anything the game's logic reads.
-  bool framesDrawn = true;
-  // False in the page, which the program cannot close: there the back key only closes what
-  // is open, and nothing offers to quit.
-  bool canQuit = true;
-};
 
 class Engine {
  public:
@@ -122,6 +106,8 @@ class Engine {
   // creation priority when the outermost scope closes.
   void BeginBuild() { ++_buildDepth; }
   void EndBuild();
+  // See platform::AfterBuild.
+  void AfterBuild(std::function<void()> call);
 
   // Back-end systems (animation, rendering) stepped in their frame phase.
   void AddSystem(FramePhase phase, FrameSystem* system);
@@ -181,6 +167,7 @@ class Engine {
 
   int _buildDepth = 0;
   std::vector<Ref<Component>> _pendingCreation;
+  std::vector<std::function<void()>> _afterBuild;
   std::vector<Component*> _components;  // every attached component, in attach order
   uint64_t _attachCount = 0;
   RunList _updating;       // running, with an Update

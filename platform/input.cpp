@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
+#include "platform/time.h"
 
 namespace platform {
 
@@ -95,10 +96,10 @@ void ScriptedInput::BeginFrame(int64_t frame, double time) {
 }
 
 namespace Input {
-InputSource& Source() { return Engine::Current().input(); }
-ScriptedInput* Scripted() { return Engine::Current().scriptedInput(); }
-bool PointerPressed() { return Source().pointer().pressed && !Engine::Current().clock().stopped; }
-bool KeyPressed(Key key) { return Source().keyPressed(key) && !Engine::Current().clock().stopped; }
+InputSource& Source() { return EngineInput(); }
+ScriptedInput* Scripted() { return EngineScriptedInput(); }
+bool PointerPressed() { return Source().pointer().pressed && !EngineClock().stopped; }
+bool KeyPressed(Key key) { return Source().keyPressed(key) && !EngineClock().stopped; }
 }  // namespace Input
 
 }  // namespace platform

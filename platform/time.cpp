@@ -1,11 +1,11 @@
 #include "platform/time.h"
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace platform::GameTime {
-float delta() { return Engine::Current().clock().deltaTime; }
-double now() { return Engine::Current().clock().time; }
-int64_t frame() { return Engine::Current().clock().frameCount; }
-void SetStopped(bool stopped) { Engine::Current().clock().stopped = stopped; }
-bool stopped() { return Engine::HasCurrent() && Engine::Current().clock().stopped; }
+float delta() { return EngineClock().deltaTime; }
+double now() { return EngineClock().time; }
+int64_t frame() { return EngineClock().frameCount; }
+void SetStopped(bool stopped) { EngineClock().stopped = stopped; }
+bool stopped() { return HasEngine() && EngineClock().stopped; }
 }  // namespace platform::GameTime

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/input.h"
 
 using namespace platform;
@@ -42,7 +42,7 @@ class Panel : public Component, public BackHandler {
 TEST(BackKey, ClosesTheNewestOpenPanelThenQuits) {
   EngineConfig config;
   config.persistSettings = false;
-  Engine engine(config);
+  tools::EngineHost engine(config);
   auto* older = CreateObject("Older")->Attach<Panel>();
   auto* newer = CreateObject("Newer")->Attach<Panel>();
   auto* off = CreateObject("Off")->Attach<Panel>();
@@ -83,7 +83,7 @@ TEST(BackKey, AQuitGuardAsksFirstAndThePageNeverQuits) {
     EngineConfig config;
     config.persistSettings = false;
     config.canQuit = c.canQuit;
-    Engine engine(config);
+    tools::EngineHost engine(config);
     Guard* guard = c.guarded ? CreateObject("Guard")->Attach<Guard>() : nullptr;
     for (size_t press = 0; press < c.quitAfterEachPress.size(); ++press) {
       engine.scriptedInput()->KeyTapAt(engine.clock().frameCount + 1, Key::Escape);

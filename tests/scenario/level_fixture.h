@@ -8,7 +8,7 @@
 #include "model/enemy_model.h"
 #include "model/player_model.h"
 #include "platform/analytics.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "test_support.h"
 #include "services/money.h"
 
@@ -18,7 +18,9 @@ class LevelFixture {
  public:
   // Starts the game with the stored counter at `level` (the number shown, from 1) and steps
   // until that level's scene is loaded. `storeFirst` writes stored settings before the start.
-  explicit LevelFixture(int level = 1, uint64_t seed = 1, const std::function<void()>& storeFirst = {});
+  // With a `dataDir` the settings live in its file, as in the game; otherwise in memory.
+  explicit LevelFixture(int level = 1, uint64_t seed = 1, const std::function<void()>& storeFirst = {},
+                        const std::string& dataDir = "");
 
   // Steps until `done` holds or `maxFrames` have run; returns whether it held.
   template <class Done>
@@ -43,7 +45,7 @@ class LevelFixture {
   // "Start Level 1", "Complete Level 1", ... in the order sent.
   std::vector<std::string> events() const;
 
-  platform::Engine engine;
+  tools::EngineHost engine;
 };
 
 }  // namespace test

@@ -13,13 +13,13 @@ void CoinParticlesCollector::OnCreate() {
 }
 
 void CoinParticlesCollector::OnTurnOn() {
-  if (Ui::CoinPartilces* coins = _coins.get()) coins->onCoinsAdd.Add(this, &CoinParticlesCollector::OnCoinsAdd);
-  InitService::onBeforeSave().Add(this, &CoinParticlesCollector::LandCoinsInFlight);
+  if (Ui::CoinPartilces* coins = _coins.get()) WhileOn(coins->onCoinsAdd.Listen(this, &CoinParticlesCollector::OnCoinsAdd));
+  WhileOn(InitService::onBeforeSave().Listen(this, &CoinParticlesCollector::LandCoinsInFlight));
 }
 
 void CoinParticlesCollector::OnTurnOff() {
-  if (Ui::CoinPartilces* coins = _coins.get()) coins->onCoinsAdd.Remove(this, &CoinParticlesCollector::OnCoinsAdd);
-  InitService::onBeforeSave().Remove(this, &CoinParticlesCollector::LandCoinsInFlight);
+  // A screen that hides the coin layer mid-flight must not cost the player the coins.
+  LandCoinsInFlight();
 }
 
 void CoinParticlesCollector::LandCoinsInFlight() {
@@ -27,7 +27,9 @@ void CoinParticlesCollector::LandCoinsInFlight() {
 }
 
 void CoinParticlesCollector::OnCoinsAdd(int amount) {
-  if (_money) _money->Add(amount);
+  if (!_money) return;
+  _money->Add(amount);
+  InitService::RewardLanded(amount);
 }
 
 }  // namespace Client

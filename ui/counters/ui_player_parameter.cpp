@@ -18,12 +18,11 @@ void UiPlayerParameter::OnTurnOn() {
   // Coming into view it shows the value as it is, without a count.
   _listening = false;
   Refresh();
-  _playerModel->dressedParts().onUpdate.Add(this, &UiPlayerParameter::Refresh);
+  WhileOn(_playerModel->dressedParts().onUpdate.Listen(this, &UiPlayerParameter::Refresh));
   _listening = true;
 }
 
 void UiPlayerParameter::OnTurnOff() {
-  if (_playerModel) _playerModel->dressedParts().onUpdate.Remove(this, &UiPlayerParameter::Refresh);
   _listening = false;
   if (platform::ui::Text* change = _change.get()) change->sceneObject()->SetOn(false);
 }

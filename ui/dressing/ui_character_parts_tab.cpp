@@ -9,6 +9,7 @@
 #include "model/player_model_extension.h"
 #include "model/tab_model.h"
 #include "platform/engine_calls.h"
+#include "services/init_service.h"
 #include "services/level_loop_system.h"
 #include "services/money.h"
 #include "ui/buttons/button_interactable_controller.h"
@@ -37,7 +38,7 @@ void UiCharacterPartsTab::OnCreate() {
 }
 
 void UiCharacterPartsTab::OnTurnOn() {
-  if (_playerModel) _playerModel->dressedParts().onUpdate.Add(this, &UiCharacterPartsTab::ShowWorn);
+  if (_playerModel) WhileOn(_playerModel->dressedParts().onUpdate.Listen(this, &UiCharacterPartsTab::ShowWorn));
   if (_needFill) {
     _needFill = false;
     Fill();
@@ -45,10 +46,7 @@ void UiCharacterPartsTab::OnTurnOn() {
   ShowWorn();
 }
 
-void UiCharacterPartsTab::OnTurnOff() {
-  if (_playerModel) _playerModel->dressedParts().onUpdate.Remove(this, &UiCharacterPartsTab::ShowWorn);
-  RestoreDropHint();
-}
+void UiCharacterPartsTab::OnTurnOff() { RestoreDropHint(); }
 
 void UiCharacterPartsTab::ShowWorn() {
   if (!_playerModel) return;
@@ -177,6 +175,8 @@ void UiCharacterPartsTab::OnSlotMoneyButtonClick(int id) {
   if (slot.isOpen || slot.unlockMoney <= 0) return;
   if (!_money || !_money->TakeIfIsSufices(slot.unlockMoney)) return;
   slot.isOpen = true;
+  // The coins paid and the slot they bought reach the disk together, at once.
+  InitService::SaveProgress();
   SlotsUiUpdate();
   ShowWorn();
 }

@@ -10,18 +10,13 @@ namespace Client::Ui {
 using namespace platform::ui;
 
 void PausePanel::OnTurnOn() {
-  if (auto* b = _pauseButton.get()) b->onClick.Subscribe(this, &PausePanel::Pause);
-  if (auto* b = _resumeButton.get()) b->onClick.Subscribe(this, &PausePanel::Resume);
-  if (auto* b = _giveUpButton.get()) b->onClick.Subscribe(this, &PausePanel::GiveUp);
+  if (auto* b = _pauseButton.get()) WhileOn(b->onClick.Listen(this, &PausePanel::Pause));
+  if (auto* b = _resumeButton.get()) WhileOn(b->onClick.Listen(this, &PausePanel::Resume));
+  if (auto* b = _giveUpButton.get()) WhileOn(b->onClick.Listen(this, &PausePanel::GiveUp));
   if (Dialog* dialog = _dialog.get()) dialog->onClosed = [this] { Resume(); };
 }
 
-void PausePanel::OnTurnOff() {
-  if (auto* b = _pauseButton.get()) b->onClick.Unsubscribe(this, &PausePanel::Pause);
-  if (auto* b = _resumeButton.get()) b->onClick.Unsubscribe(this, &PausePanel::Resume);
-  if (auto* b = _giveUpButton.get()) b->onClick.Unsubscribe(this, &PausePanel::GiveUp);
-  Resume();
-}
+void PausePanel::OnTurnOff() { Resume(); }
 
 void PausePanel::OnTeardown() {
   // A scene that goes while paused must not leave the next one without time.

@@ -1,6 +1,6 @@
 #include "ui/panels/settings_panel.h"
 
-#include <iterator>
+#include <utility>
 
 #include "model/stored_keys.h"
 #include "platform/engine_calls.h"
@@ -43,22 +43,8 @@ Text* VolumeRow(Dialog& dialog, const char* name, float y, Button** down, Button
   return label;
 }
 
-template <class T>
-void Bind(platform::Ref<Button>& button, T* target, void (T::*method)(), bool on) {
-  if (Button* b = button.get()) {
-    if (on)
-      b->onClick.Subscribe(target, method);
-    else
-      b->onClick.Unsubscribe(target, method);
-  }
-}
-
 }  // namespace
 
-struct SettingsPanel::Wiring {
-  platform::Ref<Button> SettingsPanel::*button;
-  void (SettingsPanel::*method)();
-};
 
 bool SettingsPanel::vibrationOn() { return platform::Settings::ReadInt(StoredKeys::kHapticsOff, 0) == 0; }
 
@@ -72,31 +58,18 @@ void SettingsPanel::SetVibration(bool on) {
   Refresh();
 }
 
-// Which button does what, for subscribing and unsubscribing alike.
-const SettingsPanel::Wiring* SettingsPanel::Wires(size_t* count) {
-  static const Wiring wiring[] = {
-      {&SettingsPanel::_openButton, &SettingsPanel::Open},       {&SettingsPanel::_musicDown, &SettingsPanel::MusicDown},
-      {&SettingsPanel::_musicUp, &SettingsPanel::MusicUp},       {&SettingsPanel::_effectsDown, &SettingsPanel::EffectsDown},
-      {&SettingsPanel::_effectsUp, &SettingsPanel::EffectsUp},   {&SettingsPanel::_vibration, &SettingsPanel::ToggleVibration},
-      {&SettingsPanel::_credits, &SettingsPanel::ShowCredits},   {&SettingsPanel::_reset, &SettingsPanel::AskReset},
-      {&SettingsPanel::_confirmReset, &SettingsPanel::Reset},    {&SettingsPanel::_keep, &SettingsPanel::KeepProgress},
-      {&SettingsPanel::_close, &SettingsPanel::Close},           {&SettingsPanel::_creditsBack, &SettingsPanel::CloseCredits},
-  };
-  *count = std::size(wiring);
-  return wiring;
-}
-
 void SettingsPanel::OnTurnOn() {
-  size_t count = 0;
-  const Wiring* wiring = Wires(&count);
-  for (size_t i = 0; i < count; ++i) Bind(this->*wiring[i].button, this, wiring[i].method, true);
+  const std::pair<platform::Ref<Button>&, void (SettingsPanel::*)()> wiring[] = {
+      {_openButton, &SettingsPanel::Open},         {_musicDown, &SettingsPanel::MusicDown},
+      {_musicUp, &SettingsPanel::MusicUp},         {_effectsDown, &SettingsPanel::EffectsDown},
+      {_effectsUp, &SettingsPanel::EffectsUp},     {_vibration, &SettingsPanel::ToggleVibration},
+      {_credits, &SettingsPanel::ShowCredits},     {_reset, &SettingsPanel::AskReset},
+      {_confirmReset, &SettingsPanel::Reset},      {_keep, &SettingsPanel::KeepProgress},
+      {_close, &SettingsPanel::Close},             {_creditsBack, &SettingsPanel::CloseCredits},
+  };
+  for (const auto& [button, method] : wiring)
+    if (Button* b = button.get()) WhileOn(b->onClick.Listen(this, method));
   Refresh();
-}
-
-void SettingsPanel::OnTurnOff() {
-  size_t count = 0;
-  const Wiring* wiring = Wires(&count);
-  for (size_t i = 0; i < count; ++i) Bind(this->*wiring[i].button, this, wiring[i].method, false);
 }
 
 void SettingsPanel::Close() {
@@ -201,13 +174,8 @@ SettingsPanel* SettingsPanel::Build(SceneObject* buttonParent, const RectPlaceme
 }
 
 void QuitAsker::OnTurnOn() {
-  if (Button* quit = _quitButton.get()) quit->onClick.Subscribe(this, &QuitAsker::Quit);
-  if (Button* stay = _stayButton.get()) stay->onClick.Subscribe(this, &QuitAsker::Stay);
-}
-
-void QuitAsker::OnTurnOff() {
-  if (Button* quit = _quitButton.get()) quit->onClick.Unsubscribe(this, &QuitAsker::Quit);
-  if (Button* stay = _stayButton.get()) stay->onClick.Unsubscribe(this, &QuitAsker::Stay);
+  if (Button* quit = _quitButton.get()) WhileOn(quit->onClick.Listen(this, &QuitAsker::Quit));
+  if (Button* stay = _stayButton.get()) WhileOn(stay->onClick.Listen(this, &QuitAsker::Stay));
 }
 
 bool QuitAsker::OnQuitAsked() {

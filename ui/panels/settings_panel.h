@@ -42,11 +42,8 @@ class SettingsPanel : public platform::Component {
 
  protected:
   void OnTurnOn() override;
-  void OnTurnOff() override;
 
  private:
-  struct Wiring;
-  static const Wiring* Wires(size_t* count);
   void Open();
   void Close();
   void CloseCredits();
@@ -79,7 +76,6 @@ class QuitAsker : public platform::Component, public platform::QuitGuard {
 
  protected:
   void OnTurnOn() override;
-  void OnTurnOff() override;
 
  private:
   void Quit();
