@@ -100,7 +100,7 @@ TEST(FightCoach, ADefeatShowsTheTipForWhatHappened) {
     const char* tip;
   };
   for (const Case& c : {Case{2, 0.0f, false, FightCoach::kTapFaster}, Case{2, 6.0f, true, FightCoach::kUseSuper},
-                        Case{3, 6.0f, false, FightCoach::kStrongerParts}}) {
+                        Case{3, 6.0f, false, FightCoach::kStrongerParts}, Case{3, 3.5f, false, FightCoach::kStrongerParts}}) {
     SCOPED_TRACE(c.tip);
     Fight fight(c.level);
     fight.game.engine.scriptedInput()->SetAutoTap(c.tapRate, {270, 700});

@@ -16,7 +16,7 @@ class UiPlayerParameter : public platform::Component {
  public:
   static constexpr float kCountSeconds = 0.6f;
   static constexpr float kChangeSeconds = 1.4f;
-  static constexpr float kChangeRise = 90.0f;  // canvas units the difference rises
+  static constexpr float kChangeRise = 60.0f;  // canvas units the difference rises
 
   platform::Ref<platform::ui::Text> _label;
   Players::CharacterParameter _parameter = Players::CharacterParameter::Health;

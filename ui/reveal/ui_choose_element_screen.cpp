@@ -83,7 +83,7 @@ void UiChooseElementScreen::Highlight(platform::SceneObject* slotParent, int slo
   }
 }
 
-void UiChooseElementScreen::Update() {
+void UiChooseElementScreen::AfterUpdate() {
   platform::SceneObject* slots = _slotParent.get();
   platform::ui::Text* caption = _caption.get();
   if (!slots || !caption || !_captionOf) return;

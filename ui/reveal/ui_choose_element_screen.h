@@ -54,7 +54,8 @@ class UiChooseElementScreen : public platform::Component {
   static void Highlight(platform::SceneObject* slotParent, int slotsCount, int slotId);
 
  protected:
-  void Update() override;
+  // After the frame's routines, which move the highlight.
+  void AfterUpdate() override;
 
  private:
   void Finish(int slotId);

@@ -7,6 +7,7 @@
 #include "framework/shared_object.h"
 #include "model/player_model.h"
 #include "platform/input.h"
+#include "platform/log.h"
 #include "platform/time.h"
 #include "platform/ui/rect_layout.h"
 #include "services/level_loop_system.h"
@@ -45,6 +46,8 @@ void FightCoach::Update() {
     _fullAtEnd = _fullAtEnd || gaugeFull();
     tip->text = Tip();
     _tipWritten = true;
+    platform::Log::Dev("FightCoach.Tip(" + tip->text + ", taps=" + std::to_string(_taps) + ", seconds=" +
+                       std::to_string(_fightSeconds) + ")");
   }
 }
 
