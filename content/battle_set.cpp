@@ -5,6 +5,8 @@
 
 #include "battle/overlays/camera_fighting_points.h"
 #include "battle/overlays/character_help_label.h"
+#include "battle/presentation/impact_director.h"
+#include "battle/presentation/knock_out.h"
 #include "battle/fighters/fx_names.h"
 #include "battle/super_attacks/super_attack_auto_activator.h"
 #include "content/effects.h"
@@ -110,7 +112,8 @@ SceneObject* BuildRoom(SceneObject* coveredGround) {
   return room;
 }
 
-void BuildCameras(BattleSet& set) {
+// Returns the main camera's object.
+SceneObject* BuildCameras(BattleSet& set) {
   SceneObject* cameraObject = Place("Main Camera", {4, 3, 0});
   cameraObject->Attach<platform::Camera>()->fieldOfView = 50;
   cameraObject->Attach<platform::CameraDirector>()->defaultBlend = 1.0f;
@@ -142,6 +145,27 @@ void BuildCameras(BattleSet& set) {
   set.battleCamera->follow.reset(position->sceneObject());
   set.battleCamera->lookAt.reset(aim);
   set.battleCamera->fieldOfView = 50;
+  return cameraObject;
+}
+
+// What makes the fight feel: the blows' impact, the camera's moves and the knock-out.
+void AddPresentation(BattleSet& set, SceneObject& mainCamera) {
+  using namespace Client::Presentation;
+  auto* moves = mainCamera.Attach<BattleCameraMoves>();
+  moves->_hero.reset(set.hero.character);
+  moves->_enemy.reset(set.enemy.root);
+  SceneObject* director = Place("Presentation", {0, 0, 0});
+  auto* impact = director->Attach<ImpactDirector>();
+  impact->_hero.reset(set.hero.character);
+  impact->_enemy.reset(set.enemy.character);
+  impact->_sparks.reset(AddImpactSparks(*director));
+  impact->_camera.reset(moves);
+  auto* knockOut = director->Attach<KnockOut>();
+  knockOut->_hero.reset(set.hero.character);
+  knockOut->_enemy.reset(set.enemy.character);
+  knockOut->_camera.reset(moves);
+  set.cameraMoves = moves;
+  set.impact = impact;
 }
 
 }  // namespace
@@ -155,12 +179,11 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackF
 
   SceneObject* effects = Place("Effects", {0, 0, 0});
   set.fx = effects->Attach<Client::FxService>();
-  set.fx->sounds = {{Client::Fx::kBlueHit, Sound::kHit, 0.8f},
-                    {Client::Fx::kYellowHit, Sound::kHeavyHit, 1.0f},
-                    {Client::Fx::kRedHitText, Sound::kHeavyHit, 1.0f},
-                    {Client::Fx::kHitSparks, Sound::kZap, 0.8f}};
+  // The blows' own sounds come with their impact (presentation/impact_director); the sparks'
+  // crackle is the effect's.
+  set.fx->sounds = {{Client::Fx::kHitSparks, Sound::kZap, 0.8f}};
   BuildEffects(*effects);
-  BuildCameras(set);
+  AddPresentation(set, *BuildCameras(set));
   platform::ui::CreatePointerRouter();
   set.hero.character->_superAttackButtonBehaviourEnabled = firing == SuperAttackFiring::Button;
   set.hero.character->_superAttackAutoActivatorEnabled = firing == SuperAttackFiring::Automatic;

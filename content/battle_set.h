@@ -3,6 +3,8 @@
 // fighters, the effects, the camera points with the lobby and battle virtual cameras, the
 // main camera, the light, the ground and the battle room.
 #include "battle/fighters/fx_service.h"
+#include "battle/presentation/battle_camera_moves.h"
+#include "battle/presentation/impact_director.h"
 #include "content/battle_referee.h"
 #include "content/fighter_builder.h"
 #include "content/super_attack_buttons.h"
@@ -22,6 +24,8 @@ struct BattleSet {
   platform::VirtualCamera* lobbyCamera = nullptr;
   platform::VirtualCamera* battleCamera = nullptr;
   platform::SceneObject* room = nullptr;  // "battle-room", shown while the fight runs
+  Client::Presentation::BattleCameraMoves* cameraMoves = nullptr;  // on the main camera
+  Client::Presentation::ImpactDirector* impact = nullptr;
 };
 
 // How a scene fires the hero's super attack: by the player's button, or by itself.

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "battle/fighters/fighter_interfaces.h"
 #include "battle/fighters/fighter_names.h"
 #include "content/fighter_animations.h"
 #include "content/stance.h"
@@ -27,13 +28,35 @@ struct Move {
   StanceTrack track;
   std::vector<float> strikes;
   std::vector<std::pair<float, float>> travel;
+  // The last clip of a target: from this share of it on, a fighter the blows have beaten
+  // falls instead of coming back to guard. 0: it never does.
+  float fallFrom = 0.0f;
+};
+
+// On the clip a super attack leaves its target in: once the blows have beaten the fighter,
+// the clip ends in the fall, so the release (which starts no death of its own) leaves it on
+// the ground.
+class FallWhenBeaten : public platform::StateHook {
+ public:
+  float from = 0.8f;
+
+  void OnStateStep(platform::Animator& animator, const platform::PlaybackState& state, int) override {
+    if (state.progress < from || animator.IsInTransition(0) || !animator.CurrentState(0).Is(state.name)) return;
+    if (!_life) _life = animator.sceneObject()->FindComponentUpward<Client::Characters::ILife>();
+    if (_life && !_life->isAlive()) animator.CrossFade(Client::Anim::kKnockedDown, kFallBlend);
+  }
+
+ private:
+  static constexpr float kFallBlend = 0.3f;
+  Client::Characters::ILife* _life = nullptr;  // the fighter the animator belongs to
 };
 
 void Add(platform::AnimationController& controller, const Move& move) {
   auto clip = BakeClip(move.name, move.length, move.loop, [&move](float t) { return move.track.At(t); });
   for (float time : move.strikes) clip->AddEvent(time, Client::Anim::kOnAnimAttack);
   for (const auto& [time, forward] : move.travel) clip->AddRootPositionKey(time, glm::vec3(0.0f, 0.0f, forward));
-  controller.AddState(move.name, clip);
+  platform::AnimationState& state = controller.AddState(move.name, clip);
+  if (move.fallFrom > 0.0f) state.AddBehaviour<FallWhenBeaten>().from = move.fallFrom;
 }
 
 // ------------------------------------------------------------------ poses
@@ -363,7 +386,7 @@ void AddBatman(platform::AnimationController& controller) {
                          {1.5f, Air(Pound(), 0.0f)}, {1.8f, jumpKick}, {2.1f, guard}, {2.4f, guard}}),
                    hits,
                    {{0.0f, 0.0f}, {0.45f, 0.35f}, {1.2f, 0.55f}, {1.8f, 1.0f}, {2.4f, 1.0f}}});
-  Add(controller, {"Batman_SuperHurt", 2.4f, false, Flinches(hits, 2.4f, 0.9f), {}, KnockedBack(hits, 0.3f, 1.0f, 2.4f)});
+  Add(controller, {"Batman_SuperHurt", 2.4f, false, Flinches(hits, 2.4f, 0.9f), {}, KnockedBack(hits, 0.3f, 1.0f, 2.4f), 0.82f});
 }
 
 // Walks back (the shared "WalkBack"), then the backhand throw of the shield.
@@ -378,7 +401,8 @@ void AddCaptainAmerica(platform::AnimationController& controller) {
   Add(controller, {"CaptainA_SA_Hurt", 1.2f, false,
                    Keys({{0.0f, Guard()}, {0.1f, Recoil(1.0f)}, {0.5f, Kneel()}, {0.9f, Dazed(0.5f)}, {1.2f, Guard()}}),
                    {},
-                   {{0.0f, 0.0f}, {0.3f, -0.7f}, {1.2f, -0.8f}}});
+                   {{0.0f, 0.0f}, {0.3f, -0.7f}, {1.2f, -0.8f}},
+                   0.4f});
 }
 
 // Eight punches faster than the eye, from right up close.
@@ -395,7 +419,7 @@ void AddFlash(platform::AnimationController& controller) {
   attack.Key(1.8f, Guard()).Key(2.0f, Guard());
   Add(controller, {"Flash_SA_Attack", 2.0f, false, attack, hits, {{0.0f, 0.0f}, {0.2f, 0.5f}, {1.6f, 0.6f}, {2.0f, 0.3f}}});
   Add(controller,
-      {"Flash_SA_Hurt", 2.0f, false, Flinches(hits, 2.0f, 0.6f), {}, KnockedBack(hits, 0.07f, 0.6f, 2.0f)});
+      {"Flash_SA_Hurt", 2.0f, false, Flinches(hits, 2.0f, 0.6f), {}, KnockedBack(hits, 0.07f, 0.6f, 2.0f), 0.8f});
 }
 
 // Fists raised, then five blows into the ground; the third raises the rocks.
@@ -416,7 +440,8 @@ void AddHulk(platform::AnimationController& controller) {
   Add(controller, {"Hulk_SA_Hit", 1.8f, false,
                    Keys({{0.0f, Recoil(0.5f)}, {0.2f, Recoil(1.0f)}, {0.6f, Kneel()}, {1.3f, Kneel()}, {1.8f, Guard()}}),
                    {},
-                   {{0.0f, 0.0f}, {0.4f, -0.6f}, {1.8f, -0.6f}}});
+                   {{0.0f, 0.0f}, {0.4f, -0.6f}, {1.8f, -0.6f}},
+                   0.4f});
 }
 
 // Three repulsor blasts from the right palm, each pushing the enemy back.
@@ -433,7 +458,7 @@ void AddIronMan(platform::AnimationController& controller) {
   attack.Key(2.0f, Blast()).Key(2.3f, Guard());
   Add(controller, {"IronMan_SA_Attack", 2.3f, false, attack, hits, {{0.0f, 0.0f}, {0.4f, -0.2f}, {2.3f, -0.2f}}});
   Add(controller,
-      {"IronMan_SA_Hit", 2.3f, false, Flinches(hits, 2.3f, 1.0f), {}, KnockedBack(hits, 0.35f, 0.5f, 2.3f)});
+      {"IronMan_SA_Hit", 2.3f, false, Flinches(hits, 2.3f, 1.0f), {}, KnockedBack(hits, 0.35f, 0.5f, 2.3f), 0.78f});
 }
 
 // A web shot pulls the enemy in, then a kick and a hook send it away.
@@ -449,7 +474,8 @@ void AddSpiderMan(platform::AnimationController& controller) {
                    Keys({{0.0f, Guard()}, {0.5f, Recoil(0.3f)}, {0.85f, Stumble()}, {1.28f, Stumble()},
                          {1.42f, Recoil(0.9f, 0.4f)}, {1.92f, Recoil(1.0f, -0.5f)}, {2.4f, Guard()}}),
                    {},
-                   {{0.0f, 0.0f}, {0.6f, 0.0f}, {0.95f, 0.5f}, {1.3f, 0.5f}, {1.5f, 0.1f}, {2.0f, -0.6f}, {2.4f, -0.6f}}});
+                   {{0.0f, 0.0f}, {0.6f, 0.0f}, {0.95f, 0.5f}, {1.3f, 0.5f}, {1.5f, 0.1f}, {2.0f, -0.6f}, {2.4f, -0.6f}},
+                   0.84f});
 }
 
 // The stare: braced, straining, while the beam burns (the beam is an object on the head).
@@ -486,7 +512,8 @@ void AddTanos(platform::AnimationController& controller) {
                    Keys({{0.0f, Hanging(0.0f)}, {0.1f, Flung(0.4f)}, {0.5f, Flung(0.1f)}, {0.7f, Air(Kneel(), 0.0f)},
                          {1.3f, Air(Dazed(0.4f), 0.0f)}}),
                    {},
-                   {{0.0f, 0.0f}, {0.6f, -2.2f}, {1.3f, -2.3f}}});
+                   {{0.0f, 0.0f}, {0.6f, -2.2f}, {1.3f, -2.3f}},
+                   0.52f});
 }
 
 // Two hammer swings and a leaping slam.
@@ -506,7 +533,8 @@ void AddTor(platform::AnimationController& controller) {
                          {2.02f, Recoil(0.3f)}, {2.1f, Recoil(1.0f)}, {2.35f, Kneel()}, {2.6f, Kneel()}}),
                    {},
                    {{0.0f, 0.0f}, {0.7f, 0.0f}, {0.9f, -0.3f}, {1.2f, -0.3f}, {1.4f, -0.6f}, {2.0f, -0.6f},
-                    {2.4f, -2.2f}, {2.6f, -2.2f}}});
+                    {2.4f, -2.2f}, {2.6f, -2.2f}},
+                   0.9f});
 }
 
 }  // namespace
