@@ -177,17 +177,15 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, V
 }  // namespace
 
 void BuildLevelScene(Scene& scene, int index) {
-  static const std::array<glm::vec4, 5> colours = {glm::vec4(0.20f, 0.32f, 0.52f, 1), glm::vec4(0.45f, 0.25f, 0.45f, 1),
-                                                   glm::vec4(0.22f, 0.45f, 0.30f, 1), glm::vec4(0.55f, 0.35f, 0.20f, 1),
-                                                   glm::vec4(0.30f, 0.30f, 0.34f, 1)};
-  scene.backgroundColor = colours[static_cast<size_t>(index) % colours.size()];
   SceneObject* root = CreateObject(kRoot);
   auto* registrator = root->Attach<Vantel::SceneLinkRegistrator>();
   registrator->_typeLinks.push_back(&Assets().enemyModel);
   root->Attach<SharedObject>();
   AddInitService(root);
   registrator->_typeLinks.push_back(root->Attach<Client::SceneAnalytics>());
-  BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Button);
+  // Each level scene has its own sky.
+  BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Button, index);
+  scene.backgroundColor = set.sky;
 
   Canvas* canvas = CreateCanvas(kCanvas);
   canvas->sceneObject()->Attach<SharedObject>();

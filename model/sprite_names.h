@@ -6,6 +6,7 @@ namespace Client::Sprites {
 
 inline constexpr int kEmblemCount = 9;  // one per hero set, in the order of the hero sets
 inline constexpr int kFlagCount = 12;   // invented flags
+inline constexpr const char* kArenaMat = "arena-mat";  // the battle room's floor
 
 inline std::string EmblemName(int heroSet) { return "emblem-" + std::to_string(heroSet); }
 inline std::string FlagName(int index) { return "flag-" + std::to_string(index); }
