@@ -40,10 +40,9 @@ constexpr std::array<Look, kArenaLooks> kLooks{{
     {{0.44f, 0.50f, 0.58f, 1}, {0.82f, 0.84f, 0.87f, 1}, {0.58f, 0.61f, 0.66f, 1}, {0.38f, 0.46f, 0.42f, 1}, {0.42f, 0.54f, 0.40f, 1}},
 }};
 
-constexpr float kSkyRadius = 95.0f;
-constexpr float kFarHills = 62.0f;
-constexpr float kNearHills = 44.0f;
-constexpr float kGroundSize = 136.0f;  // out to the far hills
+constexpr float kFarHills = 70.0f;
+constexpr float kNearHills = 52.0f;
+constexpr float kGroundSize = 40.0f;  // past it the sky's clear colour shows the far fields
 constexpr glm::vec2 kMatSize{6.5f, 7.5f};
 constexpr float kCoveredInset = 0.5f;  // the mat overlaps the hidden ground by this much
 constexpr float kCircleSize = 3.2f;    // the painted square in the mat's middle
@@ -97,33 +96,6 @@ void AddBand(Mesh& mesh, float radius, float bottom, int segments, float (*heigh
 
 float FarHeight(float a) { return 4.5f + 2.2f * std::sin(3.0f * a + 0.7f) + 1.3f * std::sin(7.0f * a + 2.0f) + 0.6f * std::sin(13.0f * a); }
 float NearHeight(float a) { return 1.8f + 1.4f * std::sin(5.0f * a + 1.9f) * std::sin(2.0f * a + 0.4f) + 0.5f * std::sin(11.0f * a + 1.0f); }
-
-// The sky's glow over the horizon, from a little below it to where it meets the plain sky
-// overhead (the scene's clear colour, which costs no drawing).
-void AddSkyGlow(Mesh& mesh, const Look& look) {
-  constexpr int kAround = 24;
-  const float rings[] = {-14.0f, 0.0f, 2.5f, 6.0f};  // degrees up
-  const float toZenith[] = {0.0f, 0.0f, 0.45f, 1.0f};
-  auto base = static_cast<uint32_t>(mesh.vertices.size());
-  for (size_t r = 0; r < std::size(rings); ++r) {
-    vec4 colour = glm::mix(look.horizon, look.zenith, toZenith[r]);
-    float e = glm::radians(rings[r]);
-    for (int i = 0; i <= kAround; ++i) {
-      float angle = kTau * static_cast<float>(i) / kAround;
-      MeshVertex v;
-      v.position = kSkyRadius * vec3(std::cos(e) * std::cos(angle), std::sin(e), std::cos(e) * std::sin(angle));
-      v.normal = -glm::normalize(v.position);
-      v.color = colour;
-      mesh.vertices.push_back(v);
-    }
-  }
-  constexpr auto kColumns = static_cast<uint32_t>(kAround + 1);
-  for (uint32_t r = 0; r + 1 < std::size(rings); ++r)
-    for (uint32_t i = 0; i < kAround; ++i) {
-      uint32_t a = base + r * kColumns + i, b = a + kColumns;
-      mesh.indices.insert(mesh.indices.end(), {a, a + 1, b, b, a + 1, b + 1});
-    }
-}
 
 // A flat disc standing upright at `centre`, facing the middle of the arena.
 void AddPuff(Mesh& mesh, const vec3& centre, glm::vec2 radius, const vec4& colour) {
@@ -275,7 +247,7 @@ SceneObject* BuildRoom(SceneObject* coveredGround, Arena& arena) {
 Arena BuildArena(int look) {
   const Look& colours = kLooks[static_cast<size_t>(((look % kArenaLooks) + kArenaLooks) % kArenaLooks)];
   Arena arena;
-  arena.sky = colours.zenith;
+  arena.sky = {colours.zenith, colours.horizon, glm::mix(colours.grass, colours.horizon, 0.3f)};
   SceneObject* sun = Place("Sun", {0, 10, 0});
   sun->setRotation(platform::LookAlong(vec3(0.45f, -0.8f, 0.35f)));
   sun->Attach<platform::DirectionalLight>();
@@ -285,13 +257,12 @@ Arena BuildArena(int look) {
   arena.room = BuildRoom(BuildGround(colours, grass), arena);
 
   // Nearest first, so what they hide of the farther fails the depth test unshaded: one
-  // unlit backdrop behind everything.
+  // unlit backdrop behind everything, in front of the sky the clear draws.
   Mesh backdrop;
   AddClouds(backdrop, colours);
-  AddBand(backdrop, kNearHills, -1.0f, 72, NearHeight, colours.nearHills, glm::mix(colours.nearHills, colours.horizon, 0.15f));
-  AddBand(backdrop, kFarHills, -1.0f, 72, FarHeight, glm::mix(colours.farHills, colours.horizon, 0.2f),
+  AddBand(backdrop, kNearHills, 0.0f, 72, NearHeight, colours.nearHills, glm::mix(colours.nearHills, colours.horizon, 0.15f));
+  AddBand(backdrop, kFarHills, 0.0f, 72, FarHeight, glm::mix(colours.farHills, colours.horizon, 0.2f),
           glm::mix(colours.farHills, colours.horizon, 0.35f));
-  AddSkyGlow(backdrop, colours);
   backdrop.RecalculateBounds();
   backdrop.MarkChanged();
   auto sky = platform::Material::Unlit();
@@ -300,10 +271,19 @@ Arena BuildArena(int look) {
   return arena;
 }
 
+void ShowSky(platform::Scene& scene, const ArenaSky& sky) {
+  scene.backgroundColor = sky.overhead;
+  scene.horizonColor = sky.horizon;
+  scene.belowHorizonColor = sky.fields;
+  scene.skyFadeDegrees = 11.0f;
+}
+
 void ArenaDimmer::Update() {
+  platform::Scene* scene = sceneObject()->scene();
   if (_colours.size() != _materials.size()) {
     _colours.clear();
     for (const platform::MaterialPtr& m : _materials) _colours.push_back(m ? m->color : vec4(1.0f));
+    if (scene) _sky = {scene->backgroundColor, scene->horizonColor, scene->belowHorizonColor};
   }
   constexpr float kIn = 0.3f, kOut = 0.5f, kDimmest = 0.42f;  // seconds; colour lost at the most
   const Client::Characters::PlayerCharacter* hero = _hero.get();
@@ -312,8 +292,14 @@ void ArenaDimmer::Update() {
   _dim = std::clamp(_dim + platform::GameTime::delta() * (dim ? 1.0f / kIn : -1.0f / kOut), 0.0f, 1.0f);
   if (_dim == before) return;
   float keep = 1.0f - kDimmest * _dim * _dim * (3.0f - 2.0f * _dim);
+  auto dimmed = [keep](const vec4& c) { return vec4(glm::vec3(c) * keep, c.a); };
   for (size_t i = 0; i < _materials.size() && i < _colours.size(); ++i)
-    if (_materials[i]) _materials[i]->color = vec4(glm::vec3(_colours[i]) * keep, _colours[i].a);
+    if (_materials[i]) _materials[i]->color = dimmed(_colours[i]);
+  if (scene) {
+    scene->backgroundColor = dimmed(_sky.overhead);
+    scene->horizonColor = dimmed(_sky.horizon);
+    scene->belowHorizonColor = dimmed(_sky.fields);
+  }
 }
 
 }  // namespace content

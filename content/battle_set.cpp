@@ -12,6 +12,7 @@
 #include "content/arena.h"
 #include "content/effects.h"
 #include "content/sounds.h"
+#include "content/super_attack_banner.h"
 #include "platform/engine_calls.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_director.h"
@@ -107,7 +108,8 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackF
   set.fx->sounds = {{Client::Fx::kHitSparks, Sound::kZap, 0.8f}};
   BuildEffects(*effects);
   AddPresentation(set, *BuildCameras(set));
-  auto* dimmer = set.room->Attach<ArenaDimmer>();
+  AddSuperAttackBanner(set.hero.character);
+  auto* dimmer = set.impact->sceneObject()->Attach<ArenaDimmer>();
   dimmer->_hero.reset(set.hero.character);
   dimmer->_materials = std::move(arena.materials);
   platform::ui::CreatePointerRouter();

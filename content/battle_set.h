@@ -5,6 +5,7 @@
 #include "battle/fighters/fx_service.h"
 #include "battle/presentation/battle_camera_moves.h"
 #include "battle/presentation/impact_director.h"
+#include "content/arena.h"
 #include "content/battle_referee.h"
 #include "content/fighter_builder.h"
 #include "content/super_attack_buttons.h"
@@ -24,7 +25,7 @@ struct BattleSet {
   platform::VirtualCamera* lobbyCamera = nullptr;
   platform::VirtualCamera* battleCamera = nullptr;
   platform::SceneObject* room = nullptr;  // "battle-room", shown while the fight runs
-  glm::vec4 sky{1.0f};  // the arena's sky overhead, for the scene's clear colour
+  ArenaSky sky;  // for the scene's clear (ShowSky)
   Client::Presentation::BattleCameraMoves* cameraMoves = nullptr;  // on the main camera
   Client::Presentation::ImpactDirector* impact = nullptr;
 };

@@ -58,7 +58,7 @@ void BuildBattleScene(platform::Scene& scene) {
   root->Attach<SharedObject>();
   AddInitService(root, Sound::kFightMusic);
   BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Automatic);
-  scene.backgroundColor = set.sky;
+  ShowSky(scene, set.sky);
   AddReferee(*root, set, BattleReferee::Ending::Quit);
 }
 
