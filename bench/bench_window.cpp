@@ -129,13 +129,13 @@ double RunBinary(const std::string& arguments) {
   return status == 0 ? ms : -1.0;
 }
 
-// From exec to the moment the game logs its first frame shown (read off its output as it
+// From exec to the moment the game logs its first frame shown (read off its --verbose output as it
 // comes), the PNG left for the second frame; and the whole process with the PNG of the first.
 void ProcessFirstFrame(benchmark::State& state) {
   std::vector<double> shown, whole;
   for (auto _ : state) {
     std::string dataDir = FreshDataDir();
-    std::string command = std::string(KITBASH_BINARY) + " --scene Battle --frames 2 --screenshot " + dataDir +
+    std::string command = std::string(KITBASH_BINARY) + " --scene Battle --frames 2 --verbose --screenshot " + dataDir +
                           "/first.png --data-dir " + dataDir + " 2>&1";
     auto start = Clock::now();
     FILE* output = popen(command.c_str(), "r");

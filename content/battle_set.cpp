@@ -11,6 +11,7 @@
 #include "battle/super_attacks/super_attack_auto_activator.h"
 #include "content/arena.h"
 #include "content/effects.h"
+#include "content/hero_sets/hero_set.h"
 #include "content/sounds.h"
 #include "content/super_attack_banner.h"
 #include "platform/engine_calls.h"
@@ -76,6 +77,8 @@ void AddPresentation(BattleSet& set, SceneObject& mainCamera) {
   auto* moves = mainCamera.Attach<BattleCameraMoves>();
   moves->_hero.reset(set.hero.character);
   moves->_enemy.reset(set.enemy.root);
+  for (const Client::Characters::HeroSetName& hero : Client::Characters::kHeroSets)
+    moves->_superAttackShots[static_cast<size_t>(hero.type)] = HeroSetOf(hero.type).superAttackShot();
   SceneObject* director = Place("Presentation", {0, 0, 0});
   auto* impact = director->Attach<ImpactDirector>();
   impact->_hero.reset(set.hero.character);

@@ -68,7 +68,7 @@ void BattleCameraMoves::Offset(platform::CameraPose& pose) {
   Characters::PlayerCharacter* hero = _hero.get();
   platform::SceneObject* enemy = _enemy.get();
   if (_superWeight > 0.0f && hero && enemy) {
-    const CameraShot& shot = SuperAttackShot(_superType);
+    const CameraShot& shot = _superAttackShots[static_cast<size_t>(_superType) % _superAttackShots.size()];
     glm::vec3 h = hero->sceneObject()->position(), e = enemy->position();
     glm::vec3 focus = glm::mix(h, e, shot.focus) + kUp * shot.height;
     pose = Framed(pose, shot, focus, Ease(_superWeight));

@@ -3,6 +3,8 @@
 // frames: a shake that dies away in a fraction of a second after a heavy blow (unless the
 // player switched it off), the move in for a super attack with its set's own shot and back
 // out, each with a whoosh, and the push in on the winner of a knock-out.
+#include <array>
+
 #include "battle/fighters/player_character.h"
 #include "battle/presentation/camera_shots.h"
 #include "platform/component.h"
@@ -15,6 +17,7 @@ class BattleCameraMoves : public platform::Component, public platform::ICameraOf
   // Configured.
   platform::Ref<Characters::PlayerCharacter> _hero;
   platform::Ref<platform::SceneObject> _enemy;  // the enemy's root
+  std::array<CameraShot, Characters::kSuperAttackTypeCount> _superAttackShots;  // by type
 
   // Adds to the shake: 0.3 a heavy hit, 1 the most it takes.
   void Shake(float strength);

@@ -1,8 +1,7 @@
 #pragma once
 // How the camera frames a moment of the fight, on top of whatever framing the battle camera
-// has: each hero set's super attack (so its blows are seen), and the winner after a knock-out.
-// Small and in one table, with the rest of a set's data in mind.
-#include "model/super_attack_type.h"
+// has: a super attack (each hero set brings its own shot, so its blows are seen), and the
+// winner after a knock-out.
 
 namespace Client::Presentation {
 
@@ -13,8 +12,6 @@ struct CameraShot {
   float swing = 0.0f;   // degrees it circles round that point, seen from above
   float rise = 0.0f;    // metres it rises (negative: a lower, bolder angle)
 };
-
-const CameraShot& SuperAttackShot(Characters::SuperAttackType type);
 
 // The winner, with `focus` read from the winner's side (0: the winner itself).
 inline constexpr CameraShot kWinnerShot{0.0f, 1.1f, 0.42f, 22.0f, -0.5f};
