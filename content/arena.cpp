@@ -40,16 +40,22 @@ constexpr std::array<Look, kArenaLooks> kLooks{{
     {{0.44f, 0.50f, 0.58f, 1}, {0.82f, 0.84f, 0.87f, 1}, {0.58f, 0.61f, 0.66f, 1}, {0.38f, 0.46f, 0.42f, 1}, {0.42f, 0.54f, 0.40f, 1}},
 }};
 
-constexpr float kFarHills = 70.0f;
-constexpr float kNearHills = 52.0f;
-constexpr float kGroundSize = 40.0f;  // past it the sky's clear colour shows the far fields
+// The hills stand just past the ground's corners and low, the sky's glow just above them: what
+// the fight's camera sees of the sky costs no more pixels than it must.
+constexpr float kSkyRadius = 95.0f;
+constexpr float kFarHills = 34.0f;
+constexpr float kNearHills = 30.0f;
+constexpr float kGroundSize = 40.0f;
 constexpr glm::vec2 kMatSize{6.5f, 7.5f};
 constexpr float kCoveredInset = 0.5f;  // the mat overlaps the hidden ground by this much
-constexpr float kCircleSize = 3.2f;    // the painted square in the mat's middle
+constexpr float kCircleSize = 1.9f;    // the painted square in the mat's middle
+constexpr float kRingRadius = 1.45f;   // the red ring round it, where the fighters stand
+constexpr float kRingWidth = 0.16f;
 // Low enough that the fighters' shadows (5 mm up) still lie on what is painted on the mat.
 constexpr float kMatHeight = 0.002f;
 constexpr float kOnMat = 0.004f;
-const vec4 kCanvas{0xc9 / 255.0f, 0xb2 / 255.0f, 0x8a / 255.0f, 1};  // the mat, as painted round the circle
+const vec4 kCanvas{0xc9 / 255.0f, 0xb2 / 255.0f, 0x8a / 255.0f, 1};  // the mat, as painted round the star
+const vec4 kRingColour{0xb8 / 255.0f, 0x47 / 255.0f, 0x3a / 255.0f, 1};
 // The arena's planes are cut into squares about this wide: their highlight, worked out per
 // vertex like the fighters', then follows them as closely as per pixel. Far off, a few will do.
 constexpr float kLitCellSize = 3.0f;
@@ -94,8 +100,35 @@ void AddBand(Mesh& mesh, float radius, float bottom, int segments, float (*heigh
   }
 }
 
-float FarHeight(float a) { return 4.5f + 2.2f * std::sin(3.0f * a + 0.7f) + 1.3f * std::sin(7.0f * a + 2.0f) + 0.6f * std::sin(13.0f * a); }
-float NearHeight(float a) { return 1.8f + 1.4f * std::sin(5.0f * a + 1.9f) * std::sin(2.0f * a + 0.4f) + 0.5f * std::sin(11.0f * a + 1.0f); }
+float FarHeight(float a) { return 2.6f + 1.0f * std::sin(3.0f * a + 0.7f) + 0.6f * std::sin(7.0f * a + 2.0f) + 0.3f * std::sin(13.0f * a); }
+float NearHeight(float a) { return 1.0f + 0.7f * std::sin(5.0f * a + 1.9f) * std::sin(2.0f * a + 0.4f) + 0.25f * std::sin(11.0f * a + 1.0f); }
+
+// The sky's glow over the horizon, fading into the plain sky overhead (the clear colour) a few
+// degrees up; below, the hills hide it.
+void AddSkyGlow(Mesh& mesh, const Look& look) {
+  constexpr int kAround = 24;
+  const float rings[] = {-3.0f, 0.5f, 2.5f, 5.0f};  // degrees up
+  const float toOverhead[] = {0.0f, 0.0f, 0.5f, 1.0f};
+  auto base = static_cast<uint32_t>(mesh.vertices.size());
+  for (size_t r = 0; r < std::size(rings); ++r) {
+    vec4 colour = glm::mix(look.horizon, look.zenith, toOverhead[r]);
+    float e = glm::radians(rings[r]);
+    for (int i = 0; i <= kAround; ++i) {
+      float angle = kTau * static_cast<float>(i) / kAround;
+      MeshVertex v;
+      v.position = kSkyRadius * vec3(std::cos(e) * std::cos(angle), std::sin(e), std::cos(e) * std::sin(angle));
+      v.normal = -glm::normalize(v.position);
+      v.color = colour;
+      mesh.vertices.push_back(v);
+    }
+  }
+  constexpr auto kColumns = static_cast<uint32_t>(kAround + 1);
+  for (uint32_t r = 0; r + 1 < std::size(rings); ++r)
+    for (uint32_t i = 0; i < kAround; ++i) {
+      uint32_t a = base + r * kColumns + i, b = a + kColumns;
+      mesh.indices.insert(mesh.indices.end(), {a, a + 1, b, b, a + 1, b + 1});
+    }
+}
 
 // A flat disc standing upright at `centre`, facing the middle of the arena.
 void AddPuff(Mesh& mesh, const vec3& centre, glm::vec2 radius, const vec4& colour) {
@@ -123,8 +156,8 @@ void AddClouds(Mesh& mesh, const Look& look) {
   struct Cloud {
     float angle, height, size;
   };
-  const Cloud clouds[] = {{3.35f, 11, 6}, {2.75f, 13, 5}, {3.95f, 12, 5.5f}, {2.2f, 10, 4.5f},
-                          {4.5f, 11, 5},  {0.5f, 12, 6},  {5.6f, 10, 5},     {1.4f, 13, 4.5f}};
+  const Cloud clouds[] = {{3.35f, 10, 4.2f}, {2.75f, 12, 3.5f}, {3.95f, 11, 3.8f}, {2.2f, 9, 3.2f},
+                          {4.5f, 10, 3.5f}, {0.5f, 11, 4.2f}, {5.6f, 9, 3.5f}, {1.4f, 12, 3.2f}};
   constexpr float kDistance = 82.0f;
   vec4 lit = glm::mix(look.horizon, vec4(1.0f), 0.85f), shade = glm::mix(look.horizon, look.zenith, 0.2f);
   for (const Cloud& c : clouds) {
@@ -156,6 +189,29 @@ SceneObject* BuildGround(const Look& look, const platform::MaterialPtr& material
       if (middle) covered = cell;
     }
   return covered;
+}
+
+// A flat ring on the xz plane, facing up.
+platform::MeshPtr Annulus(float inner, float outer, const vec4& colour) {
+  constexpr int kSegments = 48;
+  auto mesh = std::make_shared<Mesh>();
+  for (int i = 0; i <= kSegments; ++i) {
+    float a = kTau * static_cast<float>(i) / kSegments;
+    vec3 out(std::cos(a), 0.0f, std::sin(a));
+    for (float r : {inner, outer}) {
+      MeshVertex v;
+      v.position = out * r;
+      v.color = colour;
+      mesh->vertices.push_back(v);
+    }
+  }
+  for (uint32_t i = 0; i < kSegments; ++i) {
+    uint32_t a = i * 2;
+    mesh->indices.insert(mesh->indices.end(), {a, a + 2, a + 1, a + 2, a + 3, a + 1});
+  }
+  mesh->RecalculateBounds();
+  mesh->MarkChanged();
+  return mesh;
 }
 
 // Hides the ground under the room while the room is shown: drawn last, that ground would
@@ -195,7 +251,9 @@ SceneObject* BuildRoom(SceneObject* coveredGround, Arena& arena) {
   auto lit = platform::Material::LitPerVertex();
   auto painted = platform::Material::LitPerVertex();
   arena.materials.insert(arena.materials.end(), {lit, painted});
-  // The painted circle where the fighters meet; the mat under it is hidden by it, unshaded.
+  // The painted star where the fighters meet, in a ring; the mat under them is hidden by them,
+  // unshaded. Painted pixels cost more to draw than plain ones: the ring is plain.
+  StaticMesh(Place("MatRing", {0, kOnMat, 0}, room), Annulus(kRingRadius - kRingWidth, kRingRadius, kRingColour), lit);
   SceneObject* circle = Place("MatCircle", {0, kOnMat, 0}, room);
   auto square = platform::Meshes::Plane({kCircleSize, kCircleSize}, vec4(1.0f));
   // Sampled a little inside the sprite, so its neighbours in the atlas never bleed in.
@@ -247,7 +305,7 @@ SceneObject* BuildRoom(SceneObject* coveredGround, Arena& arena) {
 Arena BuildArena(int look) {
   const Look& colours = kLooks[static_cast<size_t>(((look % kArenaLooks) + kArenaLooks) % kArenaLooks)];
   Arena arena;
-  arena.sky = {colours.zenith, colours.horizon, glm::mix(colours.grass, colours.horizon, 0.3f)};
+  arena.sky = colours.zenith;
   SceneObject* sun = Place("Sun", {0, 10, 0});
   sun->setRotation(platform::LookAlong(vec3(0.45f, -0.8f, 0.35f)));
   sun->Attach<platform::DirectionalLight>();
@@ -260,9 +318,10 @@ Arena BuildArena(int look) {
   // unlit backdrop behind everything, in front of the sky the clear draws.
   Mesh backdrop;
   AddClouds(backdrop, colours);
-  AddBand(backdrop, kNearHills, 0.0f, 72, NearHeight, colours.nearHills, glm::mix(colours.nearHills, colours.horizon, 0.15f));
-  AddBand(backdrop, kFarHills, 0.0f, 72, FarHeight, glm::mix(colours.farHills, colours.horizon, 0.2f),
+  AddBand(backdrop, kNearHills, -1.0f, 72, NearHeight, colours.nearHills, glm::mix(colours.nearHills, colours.horizon, 0.15f));
+  AddBand(backdrop, kFarHills, -1.0f, 72, FarHeight, glm::mix(colours.farHills, colours.horizon, 0.2f),
           glm::mix(colours.farHills, colours.horizon, 0.35f));
+  AddSkyGlow(backdrop, colours);
   backdrop.RecalculateBounds();
   backdrop.MarkChanged();
   auto sky = platform::Material::Unlit();
@@ -271,19 +330,12 @@ Arena BuildArena(int look) {
   return arena;
 }
 
-void ShowSky(platform::Scene& scene, const ArenaSky& sky) {
-  scene.backgroundColor = sky.overhead;
-  scene.horizonColor = sky.horizon;
-  scene.belowHorizonColor = sky.fields;
-  scene.skyFadeDegrees = 11.0f;
-}
-
 void ArenaDimmer::Update() {
   platform::Scene* scene = sceneObject()->scene();
   if (_colours.size() != _materials.size()) {
     _colours.clear();
     for (const platform::MaterialPtr& m : _materials) _colours.push_back(m ? m->color : vec4(1.0f));
-    if (scene) _sky = {scene->backgroundColor, scene->horizonColor, scene->belowHorizonColor};
+    if (scene) _sky = scene->backgroundColor;
   }
   constexpr float kIn = 0.3f, kOut = 0.5f, kDimmest = 0.42f;  // seconds; colour lost at the most
   const Client::Characters::PlayerCharacter* hero = _hero.get();
@@ -295,11 +347,7 @@ void ArenaDimmer::Update() {
   auto dimmed = [keep](const vec4& c) { return vec4(glm::vec3(c) * keep, c.a); };
   for (size_t i = 0; i < _materials.size() && i < _colours.size(); ++i)
     if (_materials[i]) _materials[i]->color = dimmed(_colours[i]);
-  if (scene) {
-    scene->backgroundColor = dimmed(_sky.overhead);
-    scene->horizonColor = dimmed(_sky.horizon);
-    scene->belowHorizonColor = dimmed(_sky.fields);
-  }
+  if (scene) scene->backgroundColor = dimmed(_sky);
 }
 
 }  // namespace content

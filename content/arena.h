@@ -9,31 +9,20 @@
 #include "battle/fighters/player_character.h"
 #include "platform/component.h"
 #include "platform/render/material.h"
-#include "platform/scene.h"
 
 namespace content {
 
 // The arena's colours: one look per level scene, in turn.
 inline constexpr int kArenaLooks = 5;
 
-// The sky behind the arena, drawn by the scene's clear: overhead, at the horizon and the far
-// fields below it.
-struct ArenaSky {
-  glm::vec4 overhead{1.0f};
-  glm::vec4 horizon{1.0f};
-  glm::vec4 fields{1.0f};
-};
-// Makes the scene's clear draw the sky.
-void ShowSky(platform::Scene& scene, const ArenaSky& sky);
-
 struct Arena {
   platform::SceneObject* room = nullptr;  // starts hidden
-  ArenaSky sky;
+  glm::vec4 sky{1.0f};  // the sky overhead: the scene's clear colour, which costs no drawing
   std::vector<platform::MaterialPtr> materials;  // every material of the arena, for dimming
 };
 
 // Builds the arena into the scene being built, in look `look` (wrapped to kArenaLooks); the
-// scene shows its sky with ShowSky.
+// scene's clear colour should be its sky.
 Arena BuildArena(int look);
 
 // Dims the arena's materials and its scene's sky while the hero's super attack runs.
@@ -49,7 +38,7 @@ class ArenaDimmer : public platform::Component {
 
  private:
   std::vector<glm::vec4> _colours;  // as built
-  ArenaSky _sky;
+  glm::vec4 _sky{1.0f};
   float _dim = 0.0f;
 };
 

@@ -25,7 +25,7 @@ struct BattleSet {
   platform::VirtualCamera* lobbyCamera = nullptr;
   platform::VirtualCamera* battleCamera = nullptr;
   platform::SceneObject* room = nullptr;  // "battle-room", shown while the fight runs
-  ArenaSky sky;  // for the scene's clear (ShowSky)
+  glm::vec4 sky{1.0f};  // the arena's sky overhead, for the scene's clear colour
   Client::Presentation::BattleCameraMoves* cameraMoves = nullptr;  // on the main camera
   Client::Presentation::ImpactDirector* impact = nullptr;
 };

@@ -183,7 +183,7 @@ float Grain(int x, int y) {
 }
 
 // The mat's middle: woven canvas that fades to plain canvas at the edges (where it meets
-// the unpainted mat), a circle and a star.
+// the unpainted mat), a thin circle and a star.
 void PaintMat(Painter& paint) {
   vec2 size = paint.size(), c = paint.centre();
   auto all = [&](vec2 p) { return RoundedBox(p, c, size * 0.5f + 4.0f, 0.0f); };
@@ -195,10 +195,9 @@ void PaintMat(Painter& paint) {
     float weave = ((x / 2 + y / 2) % 2 == 0 ? 0.025f : -0.025f) + 0.06f * (Grain(x, y) - 0.5f);
     return vec4(glm::vec3(canvas) * (1.0f + weave * fade), 1.0f);
   });
-  float r = size.x * 0.4f;
-  paint.Fill([&](vec2 p) { return std::fabs(Circle(p, c, r)) - 5.0f; }, vec4(glm::vec3(ring), 0.85f));
-  paint.Fill([&](vec2 p) { return std::fabs(Circle(p, c, r - 13.0f)) - 1.5f; }, vec4(glm::vec3(line), 0.7f));
-  auto star = StarPolygon(c, r * 0.55f, r * 0.24f, 5, 0.0f);
+  float r = size.x * 0.42f;
+  paint.Fill([&](vec2 p) { return std::fabs(Circle(p, c, r)) - 1.5f; }, vec4(glm::vec3(line), 0.8f));
+  auto star = StarPolygon(c, r * 0.85f, r * 0.36f, 5, 0.0f);
   paint.Fill([&](vec2 p) { return Polygon(p, star); }, vec4(glm::vec3(ring), 0.55f));
 }
 

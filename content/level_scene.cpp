@@ -193,7 +193,7 @@ void BuildLevelScene(Scene& scene, int index) {
   registrator->_typeLinks.push_back(root->Attach<Client::SceneAnalytics>());
   // Each level scene has its own sky.
   BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Button, index);
-  ShowSky(scene, set.sky);
+  scene.backgroundColor = set.sky;
 
   Canvas* canvas = CreateCanvas(kCanvas);
   canvas->sceneObject()->Attach<SharedObject>();

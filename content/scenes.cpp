@@ -58,7 +58,7 @@ void BuildBattleScene(platform::Scene& scene) {
   root->Attach<SharedObject>();
   AddInitService(root, Sound::kFightMusic);
   BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Automatic);
-  ShowSky(scene, set.sky);
+  scene.backgroundColor = set.sky;
   AddReferee(*root, set, BattleReferee::Ending::Quit);
 }
 

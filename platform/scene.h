@@ -28,13 +28,6 @@ class Scene {
 
   // Colour the window is cleared with behind this scene.
   glm::vec4 backgroundColor{0.16f, 0.18f, 0.24f, 1.0f};
-  // A sky behind it instead, when horizonColor's alpha is above 0: the horizon's colour
-  // fading into backgroundColor `skyFadeDegrees` above the horizon and into belowHorizonColor
-  // as far below it, seen through the main camera. Drawn by clearing bands of rows, so it
-  // costs no shading of pixels.
-  glm::vec4 horizonColor{0.0f};
-  glm::vec4 belowHorizonColor{0.0f, 0.0f, 0.0f, 1.0f};
-  float skyFadeDegrees = 10.0f;
 
  private:
   friend class Engine;

@@ -1,6 +1,5 @@
 #include "platform/render/gl/gl_api.h"
 
-#include <glm/gtc/packing.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
@@ -14,7 +13,6 @@
 #include "platform/render/gl/gl_scene_pass.h"
 #include "platform/render/gl/gl_textures.h"
 #include "platform/render/gl/gl_ui_pass.h"
-#include "platform/render/mesh_batcher.h"
 #include "platform/render/mesh_view.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/ui_overlay.h"
@@ -126,7 +124,6 @@ class GlRenderer : public Renderer {
     glm::vec4 c = engine.activeScene() ? engine.activeScene()->backgroundColor : glm::vec4(0, 0, 0, 1);
     glClearColor(c.r, c.g, c.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (engine.activeScene() && Camera::main()) ClearSky(*engine.activeScene(), *Camera::main(), scaled ? sceneSize : size);
     if (!_ready) return;
     _scene.BeginFrame();
     _ui.BeginFrame();
@@ -162,42 +159,6 @@ class GlRenderer : public Renderer {
       glViewport(0, 0, size.x, size.y);
       layer->DrawDebugGui(size);
     }
-  }
-
-  // The scene's sky as bands of rows cleared to its colours, each band a few pixels tall.
-  void ClearSky(const Scene& scene, const Camera& camera, glm::ivec2 target) {
-    if (scene.horizonColor.a <= 0.0f || target.y <= 0) return;
-    constexpr int kBand = 4;  // rows
-    CameraPose pose = camera.pose();
-    glm::vec2 size(target);
-    float fade = std::max(scene.skyFadeDegrees, 0.1f);
-    auto colourAt = [&](float row) {
-      glm::vec3 ray = CameraMath::ScreenToWorld(pose, size, {size.x * 0.5f, row, 1.0f}) - pose.position;
-      float up = glm::degrees(std::asin(std::clamp(ray.y / std::max(glm::length(ray), 1e-6f), -1.0f, 1.0f)));
-      float t = std::clamp(std::fabs(up) / fade, 0.0f, 1.0f);
-      return glm::mix(scene.horizonColor, up >= 0.0f ? scene.backgroundColor : scene.belowHorizonColor, std::sqrt(t));
-    };
-    glEnable(GL_SCISSOR_TEST);
-    // Top to bottom, one clear per run of rows that share a colour; the plain sky is cleared already.
-    uint32_t runColour = MeshBatcher::PackColor(scene.backgroundColor);
-    int runStart = 0;
-    auto flush = [&](int end) {
-      if (runColour != MeshBatcher::PackColor(scene.backgroundColor) && end > runStart) {
-        glm::vec4 k = glm::unpackUnorm4x8(runColour);
-        glScissor(0, target.y - end, target.x, end - runStart);
-        glClearColor(k.r, k.g, k.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT);
-      }
-    };
-    for (int row = 0; row < target.y; row += kBand) {
-      uint32_t colour = MeshBatcher::PackColor(colourAt(static_cast<float>(row) + kBand * 0.5f));
-      if (colour == runColour) continue;
-      flush(row);
-      runColour = colour;
-      runStart = row;
-    }
-    flush(target.y);
-    glDisable(GL_SCISSOR_TEST);
   }
 
   bool ReadPixels(glm::ivec2 size, std::vector<uint8_t>* rgba) override {
