@@ -18,7 +18,8 @@ constexpr float kShakeRoll = 2.2f;       // degrees of roll at full shake
 constexpr float kShakeMetres = 0.05f;
 constexpr float kSuperIn = 0.45f;        // seconds to move in for a super attack
 constexpr float kSuperOut = 0.6f;        // and back out
-constexpr float kWinnerIn = 1.1f;
+constexpr float kWinnerWait = 0.3f;  // the last blow is seen as it was framed, then the move in
+constexpr float kWinnerIn = 1.2f;
 const glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 
 float Ease(float t) { return t * t * (3.0f - 2.0f * t); }
@@ -46,7 +47,11 @@ void BattleCameraMoves::Shake(float strength) {
   _shake = std::min(1.0f, _shake + strength);
 }
 
-void BattleCameraMoves::PushInOn(platform::SceneObject* winner) { _winner.reset(winner); }
+void BattleCameraMoves::PushInOn(platform::SceneObject* winner, platform::SceneObject* loser) {
+  _winner.reset(winner);
+  _loser.reset(loser);
+  _winnerTime = 0.0f;
+}
 
 void BattleCameraMoves::Update() {
   float dt = platform::GameTime::delta();
@@ -61,7 +66,10 @@ void BattleCameraMoves::Update() {
     platform::Audio::Get().Play(Sounds::kCameraWhoosh, running ? 0.7f : 0.45f, running ? 1.0f : 0.8f);
   }
   _superWeight = std::clamp(_superWeight + (running ? dt / kSuperIn : -dt / kSuperOut), 0.0f, 1.0f);
-  if (_winner) _winnerWeight = std::min(1.0f, _winnerWeight + dt / kWinnerIn);
+  if (_winner) {
+    _winnerTime += dt;
+    _winnerWeight = std::clamp((_winnerTime - kWinnerWait) / kWinnerIn, 0.0f, 1.0f);
+  }
 }
 
 void BattleCameraMoves::Offset(platform::CameraPose& pose) {
@@ -73,8 +81,11 @@ void BattleCameraMoves::Offset(platform::CameraPose& pose) {
     glm::vec3 focus = glm::mix(h, e, shot.focus) + kUp * shot.height;
     pose = Framed(pose, shot, focus, Ease(_superWeight));
   }
-  if (platform::SceneObject* winner = _winner.get(); winner && _winnerWeight > 0.0f)
-    pose = Framed(pose, kWinnerShot, winner->position() + kUp * kWinnerShot.height, Ease(_winnerWeight));
+  if (platform::SceneObject* winner = _winner.get(); winner && _winnerWeight > 0.0f) {
+    platform::SceneObject* loser = _loser.get();
+    glm::vec3 w = winner->position(), focus = loser ? glm::mix(w, loser->position(), kWinnerShot.focus) : w;
+    pose = Framed(pose, kWinnerShot, focus + kUp * kWinnerShot.height, Ease(_winnerWeight));
+  }
   if (_shake > 0.0f && _shakeOn) {
     float s = _shake * _shake + 0.35f * _shake;  // small knocks still felt, big ones much more
     float t = _shakeTime;

@@ -21,8 +21,8 @@ class BattleCameraMoves : public platform::Component, public platform::ICameraOf
 
   // Adds to the shake: 0.3 a heavy hit, 1 the most it takes.
   void Shake(float strength);
-  // Moves in on the winner and stays there.
-  void PushInOn(platform::SceneObject* winner);
+  // Moves in on the winner, keeping the loser's fall in view, and stays there.
+  void PushInOn(platform::SceneObject* winner, platform::SceneObject* loser);
 
   float shake() const { return _shake; }
   float superAttackWeight() const { return _superWeight; }
@@ -40,7 +40,8 @@ class BattleCameraMoves : public platform::Component, public platform::ICameraOf
   float _superWeight = 0.0f;
   bool _superRunning = false;
   Characters::SuperAttackType _superType = Characters::SuperAttackType::Batman;
-  platform::Ref<platform::SceneObject> _winner;
+  platform::Ref<platform::SceneObject> _winner, _loser;
+  float _winnerTime = 0.0f;
   float _winnerWeight = 0.0f;
 };
 

@@ -13,7 +13,8 @@ struct CameraShot {
   float rise = 0.0f;    // metres it rises (negative: a lower, bolder angle)
 };
 
-// The winner, with `focus` read from the winner's side (0: the winner itself).
-inline constexpr CameraShot kWinnerShot{0.0f, 1.1f, 0.42f, 22.0f, -0.5f};
+// The winner after a knock-out, `focus` read from the winner (0) to the loser (1): the loser's
+// fall stays in the picture.
+inline constexpr CameraShot kWinnerShot{0.3f, 1.0f, 0.3f, 20.0f, -0.4f};
 
 }  // namespace Client::Presentation

@@ -39,7 +39,7 @@ void KnockOut::Decide(Characters::Fighter* winner, Characters::Fighter* loser) {
   away.y = 0.0f;
   _away = glm::dot(away, away) > 1e-8f ? glm::normalize(away) : -loser->sceneObject()->forward();
   _time = 0.0f;
-  if (BattleCameraMoves* camera = _camera.get()) camera->PushInOn(winner->sceneObject());
+  if (BattleCameraMoves* camera = _camera.get()) camera->PushInOn(winner->sceneObject(), loser->sceneObject());
 }
 
 void KnockOut::KnockBack() {

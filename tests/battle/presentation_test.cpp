@@ -131,6 +131,7 @@ TEST(KnockOut, TheLastBlowIsSlowTheLoserFliesBackAndTheCameraFindsTheWinner) {
     fight.engine.RunFrames(70);
     EXPECT_GT(glm::distance(winner->sceneObject()->position(), loser->sceneObject()->position()), apart + 0.6f);
     EXPECT_EQ(fight.impact().fighterSpeed(), 1.0f) << "the slow motion is over";
+    fight.engine.RunFrames(30);
     EXPECT_GT(fight.camera().winnerWeight(), 0.99f);
   }
 }
