@@ -13,6 +13,7 @@ inline constexpr const char* kEnemyAttackSpeed = "ememy-model.attack-speed";  //
 inline constexpr const char* kPlayerTop = "PlayerTop";                        // Rating: the leaderboard rank
 inline constexpr const char* kMuted = "audio.muted";                          // the sound toggle (content/sounds)
 inline constexpr const char* kScreenShake = "camera.screen-shake";            // 0: no camera shake (battle/presentation)
+inline constexpr const char* kHapticsOff = "haptics.off";                     // the vibration switch (content/sounds)
 
 enum class StoredKind { Int, Record };
 
@@ -32,6 +33,7 @@ inline constexpr StoredKey kFixed[] = {
     {kPlayerTop, StoredKind::Int, "Rating"},
     {kMuted, StoredKind::Int, "InstallSounds"},
     {kScreenShake, StoredKind::Int, "ScreenShake"},
+    {kHapticsOff, StoredKind::Int, "InstallSounds"},
 };
 
 }  // namespace Client::StoredKeys
