@@ -48,7 +48,7 @@ constexpr float kNearHills = 30.0f;
 constexpr float kGroundSize = 40.0f;
 constexpr glm::vec2 kMatSize{6.5f, 7.5f};
 constexpr float kCoveredInset = 0.5f;  // the mat overlaps the hidden ground by this much
-constexpr float kCircleSize = 1.9f;    // the painted square in the mat's middle
+constexpr float kCircleSize = 1.3f;    // the painted square in the mat's middle
 constexpr float kRingRadius = 1.45f;   // the red ring round it, where the fighters stand
 constexpr float kRingWidth = 0.16f;
 // Low enough that the fighters' shadows (5 mm up) still lie on what is painted on the mat.
@@ -107,8 +107,8 @@ float NearHeight(float a) { return 1.0f + 0.7f * std::sin(5.0f * a + 1.9f) * std
 // degrees up; below, the hills hide it.
 void AddSkyGlow(Mesh& mesh, const Look& look) {
   constexpr int kAround = 24;
-  const float rings[] = {-3.0f, 0.5f, 2.5f, 5.0f};  // degrees up
-  const float toOverhead[] = {0.0f, 0.0f, 0.5f, 1.0f};
+  const float rings[] = {-1.5f, 0.0f, 1.2f, 2.6f};  // degrees up
+  const float toOverhead[] = {0.0f, 0.0f, 0.55f, 1.0f};
   auto base = static_cast<uint32_t>(mesh.vertices.size());
   for (size_t r = 0; r < std::size(rings); ++r) {
     vec4 colour = glm::mix(look.horizon, look.zenith, toOverhead[r]);
@@ -243,8 +243,8 @@ class PaintedMat : public platform::Component {
   }
 };
 
-// The room: the mat with a blue band round its edge and the painted circle in its middle,
-// four corner posts with pads, and three ropes between them.
+// The room: the mat with a blue band round its edge, a red ring and the painted star in its
+// middle, four corner posts and two ropes between them.
 SceneObject* BuildRoom(SceneObject* coveredGround, Arena& arena) {
   SceneObject* room = Place("BattleRoom", {0, 0, 0});
   room->Attach<CoveredGround>()->ground.reset(coveredGround);
@@ -278,19 +278,17 @@ SceneObject* BuildRoom(SceneObject* coveredGround, Arena& arena) {
   Mesh frame;
   // Plain boxes: at the ring's far side a bevel would be a pixel wide, and cost its triangles.
   auto postMesh = platform::Meshes::Box({0.2f, 1.3f, 0.2f}, post);
-  auto padMesh = platform::Meshes::Box({0.28f, 0.5f, 0.28f}, pad);
   for (int i = 0; i < 4; ++i) {
     vec3 at((i % 2 == 0 ? -1.0f : 1.0f) * kX, 0.0f, (i < 2 ? -1.0f : 1.0f) * kZ);
     frame.Append(*postMesh, glm::translate(glm::mat4(1.0f), at + vec3(0, 0.65f, 0)));
-    frame.Append(*padMesh, glm::translate(glm::mat4(1.0f), at + vec3(0, 0.9f, 0)));
   }
-  // Ropes red, white and blue from the bottom, on every side but the cameras' (+x): there
-  // they would only run across the foot of the screen.
-  const vec4 ropes[3] = {pad, rope, {0.2f, 0.32f, 0.75f, 1}};
+  // Ropes red and white, on every side but the cameras' (+x): there they would only run across
+  // the foot of the screen.
+  const vec4 ropes[2] = {pad, rope};
   auto ropeX = platform::Meshes::Box({2 * kX, 0.045f, 0.045f}, vec4(1.0f));
   auto ropeZ = platform::Meshes::Box({0.045f, 0.045f, 2 * kZ}, vec4(1.0f));
-  for (int level = 0; level < 3; ++level) {
-    float y = 0.4f + 0.33f * static_cast<float>(level);
+  for (int level = 0; level < 2; ++level) {
+    float y = 0.55f + 0.45f * static_cast<float>(level);
     for (float side : {-1.0f, 1.0f}) frame.Append(*ropeX, glm::translate(glm::mat4(1.0f), vec3(0, y, side * kZ)), ropes[level]);
     frame.Append(*ropeZ, glm::translate(glm::mat4(1.0f), vec3(-kX, y, 0)), ropes[level]);
   }

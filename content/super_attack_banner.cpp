@@ -69,21 +69,21 @@ SuperAttackBanner* AddSuperAttackBanner(Client::Characters::PlayerCharacter* her
   Canvas* canvas = CreateCanvas("SuperAttackBannerCanvas");
   canvas->drawOrder = kCanvasOrder;
   // A strip across the whole width, high in the sky over the fighters and their names.
-  SceneObject* strip = CreateRect("Banner", canvas->sceneObject(), {{0.0f, 0.9f}, {1.0f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {0, 220}})
+  SceneObject* strip = CreateRect("Banner", canvas->sceneObject(), {{0.0f, 0.9f}, {1.0f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {0, 190}})
                            ->sceneObject();
   RectLayout* ribbon = CreateRect("Ribbon", strip, RectPlacement::Fill());
   SceneObject* r = ribbon->sceneObject();
   Client::Ui::AddImage(r, "Band", RectPlacement::Fill(), "white", {0.07f, 0.08f, 0.16f, 0.88f})->hittable = false;
   for (float edge : {0.0f, 1.0f})
     Client::Ui::AddImage(r, "Edge", {{0.0f, edge}, {1.0f, edge}, {0.5f, 0.5f}, {0, 0}, {0, 10}}, "white", kGold)->hittable = false;
-  Image* emblem = Client::Ui::AddImage(r, "Emblem", RectPlacement::At({0.5f, 0.5f}, {-330, 0}, {190, 190}), "emblem-0",
+  Image* emblem = Client::Ui::AddImage(r, "Emblem", RectPlacement::At({0.5f, 0.5f}, {-330, 0}, {165, 165}), "emblem-0",
                                        glm::vec4(1.0f));
   emblem->hittable = false;
   emblem->preserveAspect = true;
-  Text* caption = Client::Ui::AddLabel(r, "Caption", RectPlacement::At({0.5f, 0.5f}, {90, 62}, {620, 60}), "SUPER ATTACK", 44);
+  Text* caption = Client::Ui::AddLabel(r, "Caption", RectPlacement::At({0.5f, 0.5f}, {90, 52}, {620, 56}), "SUPER ATTACK", 40);
   caption->color = {1.0f, 1.0f, 1.0f, 0.9f};
   caption->hittable = false;
-  Text* name = Client::Ui::AddLabel(r, "Name", RectPlacement::At({0.5f, 0.5f}, {90, -24}, {620, 130}), "", 110);
+  Text* name = Client::Ui::AddLabel(r, "Name", RectPlacement::At({0.5f, 0.5f}, {90, -22}, {620, 120}), "", 100);
   name->color = kGold;
   name->shadow = true;
   name->outlineWidth = 7.0f;

@@ -65,7 +65,8 @@ void BattleCameraMoves::Update() {
     if (running) _superType = hero->superAttackType();
     platform::Audio::Get().Play(Sounds::kCameraWhoosh, running ? 0.7f : 0.45f, running ? 1.0f : 0.8f);
   }
-  _superWeight = std::clamp(_superWeight + (running ? dt / kSuperIn : -dt / kSuperOut), 0.0f, 1.0f);
+  // A super attack that ends the fight keeps its shot: the push in on the winner starts from it.
+  if (!_winner) _superWeight = std::clamp(_superWeight + (running ? dt / kSuperIn : -dt / kSuperOut), 0.0f, 1.0f);
   if (_winner) {
     _winnerTime += dt;
     _winnerWeight = std::clamp((_winnerTime - kWinnerWait) / kWinnerIn, 0.0f, 1.0f);

@@ -80,7 +80,7 @@ class BatmanSet final : public HeroSet {
     return std::make_shared<Client::Characters::SuperAttacks::Batman_SA>();
   }
   // The camera during its super attack: kicks closing in, seen from low.
-  Client::Presentation::CameraShot superAttackShot() const override { return {0.55f, 1.1f, 0.24f, 18.0f, -0.3f}; }
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.55f, 1.1f, 0.12f, 18.0f, -0.3f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Saw, 150.0f, 600.0f, 110.0f}; }
 
   // A disc with a crescent moon.

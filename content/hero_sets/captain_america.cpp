@@ -121,7 +121,7 @@ class CaptainAmericaSet final : public HeroSet {
     return std::make_shared<CaptainAmerica_SA>();
   }
   // The camera during its super attack: walks back and throws across the mat: kept wide.
-  Client::Presentation::CameraShot superAttackShot() const override { return {0.50f, 1.2f, 0.12f, -14.0f, 0.2f}; }
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.50f, 1.2f, 0.06f, -14.0f, 0.2f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Triangle, 400.0f, 1600.0f, 140.0f}; }
 
   // A hexagon with a chevron.

@@ -85,7 +85,7 @@ class FlashSet final : public HeroSet {
     return std::make_shared<Client::Characters::SuperAttacks::Flash_SA>();
   }
   // The camera during its super attack: a flurry up close.
-  Client::Presentation::CameraShot superAttackShot() const override { return {0.60f, 1.2f, 0.30f, 22.0f, -0.2f}; }
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.60f, 1.2f, 0.15f, 22.0f, -0.2f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Square, 800.0f, 3200.0f, 160.0f}; }
 
   // A diamond with three speed bars.

@@ -90,7 +90,7 @@ class HulkSet final : public HeroSet {
     return std::make_shared<Client::Characters::SuperAttacks::Hulk_SA>();
   }
   // The camera during its super attack: fists into the ground, rocks bursting up: low.
-  Client::Presentation::CameraShot superAttackShot() const override { return {0.40f, 0.9f, 0.22f, -20.0f, -0.5f}; }
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.40f, 0.9f, 0.11f, -20.0f, -0.5f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Saw, 60.0f, 180.0f, 60.0f}; }
 
   // A rounded square with a triangle pointing down.

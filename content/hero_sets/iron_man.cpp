@@ -97,7 +97,7 @@ class IronManSet final : public HeroSet {
     return std::make_shared<Client::Characters::SuperAttacks::IronMan_SA>();
   }
   // The camera during its super attack: blasts that push the foe back.
-  Client::Presentation::CameraShot superAttackShot() const override { return {0.50f, 1.3f, 0.18f, 26.0f, -0.1f}; }
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.50f, 1.3f, 0.09f, 26.0f, -0.1f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Square, 300.0f, 2400.0f, 120.0f}; }
 
   // A pentagon with a slotted visor.

@@ -112,7 +112,7 @@ class SpiderManSet final : public HeroSet {
     return std::make_shared<Client::Characters::SuperAttacks::SpiderMan_SA>();
   }
   // The camera during its super attack: the pull, then the kick and the hook.
-  Client::Presentation::CameraShot superAttackShot() const override { return {0.50f, 1.1f, 0.22f, -22.0f, -0.1f}; }
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.50f, 1.1f, 0.11f, -22.0f, -0.1f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Triangle, 900.0f, 1800.0f, 150.0f}; }
 
   // An octagon with a four-pointed star.

@@ -121,7 +121,7 @@ class TanosSet final : public HeroSet {
     return std::make_shared<Client::Characters::SuperAttacks::Tanos_SA>();
   }
   // The camera during its super attack: the foe lifted by the throat, then flung.
-  Client::Presentation::CameraShot superAttackShot() const override { return {0.65f, 1.5f, 0.16f, 14.0f, -0.3f}; }
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.65f, 1.5f, 0.08f, 14.0f, -0.3f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Saw, 80.0f, 320.0f, 70.0f}; }
 
   // A triangle with a gem.

@@ -117,7 +117,7 @@ class TorSet final : public HeroSet {
     return std::make_shared<Client::Characters::SuperAttacks::Tor_SA>();
   }
   // The camera during its super attack: hammer swings and the leaping slam.
-  Client::Presentation::CameraShot superAttackShot() const override { return {0.55f, 1.2f, 0.14f, -26.0f, -0.2f}; }
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.55f, 1.2f, 0.07f, -26.0f, -0.2f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Square, 200.0f, 1200.0f, 90.0f}; }
 
   // A cross with a dot.
