@@ -78,8 +78,8 @@ int LitCells(glm::vec2 size) {
 }
 
 // A band round the middle seen from inside it: `height(angle)` metres tall at each angle
-// round, from `bottom` up, coloured from `low` at its foot to `high` at its top.
-void AddBand(Mesh& mesh, float radius, float bottom, int segments, float (*height)(float), const vec4& low, const vec4& high) {
+// round, from `bottom` up.
+void AddBand(Mesh& mesh, float radius, float bottom, int segments, float (*height)(float)) {
   auto base = static_cast<uint32_t>(mesh.vertices.size());
   for (int i = 0; i <= segments; ++i) {
     float angle = kTau * static_cast<float>(i) / static_cast<float>(segments);
@@ -88,8 +88,6 @@ void AddBand(Mesh& mesh, float radius, float bottom, int segments, float (*heigh
     foot.position = out * radius + vec3(0, bottom, 0);
     top.position = out * radius + vec3(0, height(angle), 0);
     foot.normal = top.normal = -out;
-    foot.color = low;
-    top.color = high;
     mesh.vertices.push_back(foot);
     mesh.vertices.push_back(top);
   }
@@ -131,14 +129,13 @@ void AddSkyGlow(Mesh& mesh, const Look& look) {
 }
 
 // A flat disc standing upright at `centre`, facing the middle of the arena.
-void AddPuff(Mesh& mesh, const vec3& centre, glm::vec2 radius, const vec4& colour) {
+void AddPuff(Mesh& mesh, const vec3& centre, glm::vec2 radius) {
   constexpr int kSides = 10;
   vec3 in = -glm::normalize(vec3(centre.x, 0.0f, centre.z));
   vec3 across = glm::cross(vec3(0, 1, 0), in);
   auto middle = static_cast<uint32_t>(mesh.vertices.size());
   MeshVertex v;
   v.normal = in;
-  v.color = colour;
   v.position = centre;
   mesh.vertices.push_back(v);
   for (int i = 0; i < kSides; ++i) {
@@ -150,24 +147,21 @@ void AddPuff(Mesh& mesh, const vec3& centre, glm::vec2 radius, const vec4& colou
     mesh.indices.insert(mesh.indices.end(), {middle, middle + 1 + i, middle + 1 + (i + 1) % kSides});
 }
 
-// Low clouds over the hills, where the fight's camera sees the sky: a few flat puffs each,
-// the shaded ones a little behind.
-void AddClouds(Mesh& mesh, const Look& look) {
+// Low clouds over the hills, where the fight's camera sees the sky: a few flat puffs each.
+void AddClouds(Mesh& mesh) {
   struct Cloud {
     float angle, height, size;
   };
   const Cloud clouds[] = {{3.35f, 10, 4.2f}, {2.75f, 12, 3.5f}, {3.95f, 11, 3.8f}, {2.2f, 9, 3.2f},
                           {4.5f, 10, 3.5f}, {0.5f, 11, 4.2f}, {5.6f, 9, 3.5f}, {1.4f, 12, 3.2f}};
   constexpr float kDistance = 82.0f;
-  vec4 lit = glm::mix(look.horizon, vec4(1.0f), 0.85f), shade = glm::mix(look.horizon, look.zenith, 0.2f);
   for (const Cloud& c : clouds) {
     vec3 out(std::cos(c.angle), 0.0f, std::sin(c.angle));
     vec3 across = glm::cross(vec3(0, 1, 0), -out);
     vec3 centre = out * kDistance + vec3(0, c.height, 0);
-    AddPuff(mesh, centre, {c.size * 1.3f, c.size * 0.7f}, lit);
-    AddPuff(mesh, centre + across * (c.size * 1.2f) + vec3(0, -0.25f * c.size, 0), {c.size, c.size * 0.5f}, lit);
-    AddPuff(mesh, centre - across * (c.size * 1.1f) + vec3(0, -0.2f * c.size, 0), {c.size * 0.9f, c.size * 0.45f}, lit);
-    AddPuff(mesh, centre + out * 0.8f + vec3(0, -0.3f * c.size, 0), {c.size * 2.2f, c.size * 0.45f}, shade);
+    AddPuff(mesh, centre, {c.size * 1.3f, c.size * 0.7f});
+    AddPuff(mesh, centre + across * (c.size * 1.2f) + vec3(0, -0.25f * c.size, 0), {c.size, c.size * 0.5f});
+    AddPuff(mesh, centre - across * (c.size * 1.1f) + vec3(0, -0.2f * c.size, 0), {c.size * 0.9f, c.size * 0.45f});
   }
 }
 
@@ -312,19 +306,23 @@ Arena BuildArena(int look) {
   arena.materials.push_back(grass);
   arena.room = BuildRoom(BuildGround(colours, grass), arena);
 
-  // Nearest first, so what they hide of the farther fails the depth test unshaded: one
-  // unlit backdrop behind everything, in front of the sky the clear draws.
-  Mesh backdrop;
-  AddClouds(backdrop, colours);
-  AddBand(backdrop, kNearHills, -1.0f, 72, NearHeight, colours.nearHills, glm::mix(colours.nearHills, colours.horizon, 0.15f));
-  AddBand(backdrop, kFarHills, -1.0f, 72, FarHeight, glm::mix(colours.farHills, colours.horizon, 0.2f),
-          glm::mix(colours.farHills, colours.horizon, 0.35f));
-  AddSkyGlow(backdrop, colours);
-  backdrop.RecalculateBounds();
-  backdrop.MarkChanged();
-  auto sky = platform::Material::Unlit();
-  arena.materials.push_back(sky);
-  StaticMesh(Place("Backdrop", {0, 0, 0}), std::make_shared<Mesh>(std::move(backdrop)), sky);
+  // Nearest first, so what they hide of the farther fails the depth test unshaded. The hills
+  // and clouds are one colour each, the cheapest pixels to draw; only the glow is shaded.
+  auto backdrop = [&](const char* name, Mesh mesh, platform::MaterialPtr material) {
+    mesh.RecalculateBounds();
+    mesh.MarkChanged();
+    arena.materials.push_back(material);
+    StaticMesh(Place(name, {0, 0, 0}), std::make_shared<Mesh>(std::move(mesh)), std::move(material));
+  };
+  Mesh clouds, near, far, glow;
+  AddClouds(clouds);
+  AddBand(near, kNearHills, -1.0f, 72, NearHeight);
+  AddBand(far, kFarHills, -1.0f, 72, FarHeight);
+  AddSkyGlow(glow, colours);
+  backdrop("Clouds", std::move(clouds), platform::Material::Flat(glm::mix(colours.horizon, vec4(1.0f), 0.85f)));
+  backdrop("NearHills", std::move(near), platform::Material::Flat(glm::mix(colours.nearHills, colours.horizon, 0.08f)));
+  backdrop("FarHills", std::move(far), platform::Material::Flat(glm::mix(colours.farHills, colours.horizon, 0.28f)));
+  backdrop("SkyGlow", std::move(glow), platform::Material::Unlit());
   return arena;
 }
 
