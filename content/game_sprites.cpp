@@ -178,14 +178,42 @@ void PaintBadge(Painter& paint, bool health) {
 void PaintTab(Painter& paint, bool selected) {
   vec2 c = paint.centre(), half = paint.size() * 0.5f - vec2(1.0f);
   if (selected) {
-    paint.Fill([&](vec2 p) { return RoundedBox(p, c, half, 26); }, Hex(0xb85e08));
-    paint.Fill([&](vec2 p) { return RoundedBox(p, c - vec2(0, 4), half - vec2(0, 4), 26); }, Hex(0xffa126));
-    paint.Fill([&](vec2 p) { return RoundedBox(p, c - vec2(0, 14), half - vec2(10, 18), 18); }, Hex(0xffb54d));
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c, half, 14); }, Hex(0xb85e08));
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c - vec2(0, 2), half - vec2(0, 2), 14); }, Hex(0xffa126));
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c - vec2(0, 7), half - vec2(5, 9), 9); }, Hex(0xffb54d));
   } else {
-    vec2 inset = half - vec2(9.0f);
-    paint.Fill([&](vec2 p) { return RoundedBox(p, c, inset, 20); }, Hex(0x2c3350));
-    paint.Fill([&](vec2 p) { return RoundedBox(p, c, inset - vec2(3), 17); }, Hex(0x4a5478));
+    vec2 inset = half - vec2(5.0f);
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c, inset, 10); }, Hex(0x2c3350));
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c, inset - vec2(2), 8); }, Hex(0x4a5478));
   }
+}
+
+// ---------------------------------------------------------------- the arena's mat
+
+// A value in [0, 1) for a pixel, the same on every run.
+float Grain(int x, int y) {
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65536.0f;
+}
+
+// The mat's middle: woven canvas that fades to plain canvas at the edges (where it meets
+// the unpainted mat), a thin circle and a star.
+void PaintMat(Painter& paint) {
+  vec2 size = paint.size(), c = paint.centre();
+  auto all = [&](vec2 p) { return RoundedBox(p, c, size * 0.5f + 4.0f, 0.0f); };
+  const vec4 canvas = Hex(0xc9b28a), line = Hex(0xf4efe2), ring = Hex(0xb8473a);
+  paint.FillWith(all, [&](vec2 p) {
+    int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
+    vec2 fromEdge = glm::min(p, size - p);
+    float fade = std::clamp(std::min(fromEdge.x, fromEdge.y) / (size.x * 0.18f), 0.0f, 1.0f);
+    float weave = ((x / 2 + y / 2) % 2 == 0 ? 0.025f : -0.025f) + 0.06f * (Grain(x, y) - 0.5f);
+    return vec4(glm::vec3(canvas) * (1.0f + weave * fade), 1.0f);
+  });
+  float r = size.x * 0.42f;
+  paint.Fill([&](vec2 p) { return std::fabs(Circle(p, c, r)) - 1.5f; }, vec4(glm::vec3(line), 0.8f));
+  auto star = StarPolygon(c, r * 0.85f, r * 0.36f, 5, 0.0f);
+  paint.Fill([&](vec2 p) { return Polygon(p, star); }, vec4(glm::vec3(ring), 0.55f));
 }
 
 std::vector<SpriteRecipe> GameSprites() {
@@ -201,8 +229,10 @@ std::vector<SpriteRecipe> GameSprites() {
   list.push_back({"hand-pointer", {96, 128}, {}, PaintHand});
   list.push_back({"badge-health", {96, 96}, {}, [](Painter& p) { PaintBadge(p, true); }});
   list.push_back({"badge-damage", {96, 96}, {}, [](Painter& p) { PaintBadge(p, false); }});
-  list.push_back({"tab-selected", {96, 96}, {32, 32, 32, 32}, [](Painter& p) { PaintTab(p, true); }});
-  list.push_back({"tab-unselected", {96, 96}, {32, 32, 32, 32}, [](Painter& p) { PaintTab(p, false); }});
+  // Small: sliced, they stretch to any tab, and the atlas has little room left.
+  list.push_back({"tab-selected", {48, 48}, {17, 17, 17, 17}, [](Painter& p) { PaintTab(p, true); }});
+  list.push_back({"tab-unselected", {48, 48}, {17, 17, 17, 17}, [](Painter& p) { PaintTab(p, false); }});
+  list.push_back({Client::Sprites::kArenaMat, {160, 160}, {}, PaintMat});
   return list;
 }
 

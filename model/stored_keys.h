@@ -12,6 +12,7 @@ inline constexpr const char* kDressedParts = "pm.dressed-parts";              //
 inline constexpr const char* kEnemyAttackSpeed = "ememy-model.attack-speed";  // EnemyModel
 inline constexpr const char* kPlayerTop = "PlayerTop";                        // Rating: the leaderboard rank
 inline constexpr const char* kMuted = "audio.muted";                          // the sound toggle (content/sounds)
+inline constexpr const char* kScreenShake = "camera.screen-shake";            // 0: no camera shake (battle/presentation)
 inline constexpr const char* kHapticsOff = "haptics.off";                     // the vibration switch (content/sounds)
 inline constexpr const char* kMusicVolume = "audio.music-volume";             // percent, 100 when absent (SoundSettings)
 inline constexpr const char* kEffectsVolume = "audio.effects-volume";         // percent, 100 when absent (SoundSettings)
@@ -33,6 +34,7 @@ inline constexpr StoredKey kFixed[] = {
     {kEnemyAttackSpeed, StoredKind::Record, "EnemyModel"},
     {kPlayerTop, StoredKind::Int, "Rating"},
     {kMuted, StoredKind::Int, "InstallSounds"},
+    {kScreenShake, StoredKind::Int, "ScreenShake"},
     {kHapticsOff, StoredKind::Int, "InstallSounds"},
     {kMusicVolume, StoredKind::Int, "SoundSettings"},
     {kEffectsVolume, StoredKind::Int, "SoundSettings"},
