@@ -41,6 +41,6 @@ inline constexpr StoredKey kFixed[] = {
 };
 
 // The device's own settings, which a reset of the player's progress keeps.
-inline constexpr const char* kDeviceSettings[] = {kMuted, kHapticsOff, kMusicVolume, kEffectsVolume};
+inline constexpr const char* kDeviceSettings[] = {kMuted, kHapticsOff, kMusicVolume, kEffectsVolume, kScreenShake};
 
 }  // namespace Client::StoredKeys

@@ -90,7 +90,9 @@ TEST(BackKey, AQuitGuardAsksFirstAndThePageNeverQuits) {
       engine.RunFrames(2);
       EXPECT_EQ(engine.quitRequested(), c.quitAfterEachPress[press]) << c.canQuit << c.guarded << press;
     }
-    if (guard && !c.canQuit) EXPECT_EQ(guard->asked, 0);
+    if (guard && !c.canQuit) {
+      EXPECT_EQ(guard->asked, 0);
+    }
   }
 }
 

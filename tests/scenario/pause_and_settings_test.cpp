@@ -104,6 +104,9 @@ TEST(Settings, VolumesAndVibrationAreStoredAndTheVolumesApplied) {
   ASSERT_TRUE(game.Click("EffectsUp"));  // already full
   ASSERT_TRUE(game.Click("EffectsDown"));
   ASSERT_TRUE(game.Click("VibrationButton"));
+  ASSERT_TRUE(game.Click("ShakeButton"));
+  EXPECT_EQ(platform::Settings::ReadInt(Keys::kScreenShake, 1), 0) << "no camera shake";
+  EXPECT_EQ(game.Shown("ShakeButton")->FindComponentDownward<platform::ui::Text>()->text, "SHAKE OFF");
   EXPECT_EQ(platform::Settings::ReadInt(Keys::kMusicVolume), 70);
   EXPECT_EQ(platform::Settings::ReadInt(Keys::kEffectsVolume), 90);
   EXPECT_EQ(platform::Settings::ReadInt(Keys::kHapticsOff), 1) << "vibration off";
@@ -131,6 +134,7 @@ TEST(Settings, ResetIsAskedFirstAndKeepsOnlyTheDeviceSettings) {
     platform::Settings::WriteInt(Client::Players::PlayerModel::kExperienceKey, 3);
     platform::Settings::WriteInt(Keys::kMusicVolume, 40);
     platform::Settings::WriteInt(Keys::kMuted, 1);
+    platform::Settings::WriteInt(Keys::kScreenShake, 0);
   });
   int opened = game.playerModel().openElementsCount();
   ASSERT_TRUE(game.Click("SettingsButton"));
@@ -152,6 +156,7 @@ TEST(Settings, ResetIsAskedFirstAndKeepsOnlyTheDeviceSettings) {
     EXPECT_FALSE(platform::Settings::Has(key)) << key;
   EXPECT_EQ(platform::Settings::ReadInt(Keys::kMusicVolume), 40);
   EXPECT_EQ(platform::Settings::ReadInt(Keys::kMuted), 1);
+  EXPECT_EQ(platform::Settings::ReadInt(Keys::kScreenShake, 1), 0);
   auto* tutorial = game.scene()->Find("Level/" + std::string(content::kTutorialName))->Get<Client::Tutorials::Tutorial1>();
   EXPECT_TRUE(tutorial->isWaitingForPlayer()) << "a new player's first level, with its lesson";
 }

@@ -71,7 +71,8 @@ void UiCharacterPartSlotView::UnlockState_SetSide(CharacterPartConfig::PartType 
   using PartType = CharacterPartConfig::PartType;
   bool left = type == PartType::HandLeft || type == PartType::LegLeft;
   bool right = type == PartType::HandRight || type == PartType::LegRight;
-  label->text = left ? "L" : right ? "R" : "";
+  // Moved in whole: assigning the short literals trips a false alarm of the compiler's.
+  label->text = std::string(left ? "L" : right ? "R" : "");
   // The label may sit on a backing of its own (its parent, under the card).
   platform::SceneObject* shown = label->sceneObject();
   if (shown->parent() && shown->parent() != card()) shown = shown->parent();

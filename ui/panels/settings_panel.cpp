@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "battle/presentation/screen_shake.h"
 #include "model/stored_keys.h"
 #include "platform/engine_calls.h"
 #include "platform/settings.h"
@@ -66,6 +67,7 @@ void SettingsPanel::OnTurnOn() {
       {_credits, &SettingsPanel::ShowCredits},     {_reset, &SettingsPanel::AskReset},
       {_confirmReset, &SettingsPanel::Reset},      {_keep, &SettingsPanel::KeepProgress},
       {_close, &SettingsPanel::Close},             {_creditsBack, &SettingsPanel::CloseCredits},
+      {_shake, &SettingsPanel::ToggleShake},
   };
   for (const auto& [button, method] : wiring)
     if (Button* b = button.get()) WhileOn(b->onClick.Listen(this, method));
@@ -89,6 +91,7 @@ void SettingsPanel::Refresh() {
   if (Text* label = _musicLabel.get()) label->text = Percent("Music", SoundSettings::musicVolume());
   if (Text* label = _effectsLabel.get()) label->text = Percent("Effects", SoundSettings::effectsVolume());
   if (Text* label = _vibrationLabel.get()) label->text = vibrationOn() ? "VIBRATION ON" : "VIBRATION OFF";
+  if (Text* label = _shakeLabel.get()) label->text = Presentation::ScreenShake::IsOn() ? "SHAKE ON" : "SHAKE OFF";
 }
 
 void SettingsPanel::MusicDown() {
@@ -105,6 +108,11 @@ void SettingsPanel::EffectsDown() {
 }
 void SettingsPanel::EffectsUp() {
   SoundSettings::SetEffectsVolume(SoundSettings::effectsVolume() + SoundSettings::kStep);
+  Refresh();
+}
+
+void SettingsPanel::ToggleShake() {
+  Presentation::ScreenShake::SetOn(!Presentation::ScreenShake::IsOn());
   Refresh();
 }
 
@@ -154,9 +162,12 @@ SettingsPanel* SettingsPanel::Build(SceneObject* buttonParent, const RectPlaceme
   Button* vibration = pair("VibrationButton", "", 1, -60, DialogColours::kPlain);
   panel->_vibration.reset(vibration);
   panel->_vibrationLabel.reset(vibration->sceneObject()->FindComponentDownward<Text>(true));
-  panel->_credits.reset(pair("CreditsButton", "CREDITS", -1, -210, DialogColours::kPlain));
-  panel->_reset.reset(pair("ResetButton", "RESET", 1, -210, DialogColours::kDanger));
-  panel->_close.reset(dialog->AddButton("CloseButton", "DONE", -370, DialogColours::kGo, 70));
+  Button* shake = pair("ShakeButton", "", -1, -210, DialogColours::kPlain);
+  panel->_shake.reset(shake);
+  panel->_shakeLabel.reset(shake->sceneObject()->FindComponentDownward<Text>(true));
+  panel->_credits.reset(pair("CreditsButton", "CREDITS", 1, -210, DialogColours::kPlain));
+  panel->_reset.reset(pair("ResetButton", "RESET", -1, -370, DialogColours::kDanger));
+  panel->_close.reset(pair("CloseButton", "DONE", 1, -370, DialogColours::kGo));
 
   // Built after the settings, so the back key closes them first.
   Dialog* confirm = Dialog::Build(dialogParent, "ResetDialog", "Reset progress?", {860, 700});

@@ -1,6 +1,6 @@
 #pragma once
-// The lobby's settings: sound on or off, music and effects volumes, vibration on or off, the
-// credits with the licences of what the game is made with, and a reset of the player's
+// The lobby's settings: sound on or off, music and effects volumes, vibration and the camera's
+// shake on or off, the credits with the licences of what the game is made with, and a reset of the player's
 // progress behind a confirmation. A button in the lobby opens it; the back key closes the
 // newest dialog open.
 #include <functional>
@@ -53,13 +53,15 @@ class SettingsPanel : public platform::Component {
   void EffectsDown();
   void EffectsUp();
   void ToggleVibration() { SetVibration(!vibrationOn()); }
+  void ToggleShake();
   void AskReset();
   void Reset();
   void KeepProgress();
   void ShowCredits();
 
   platform::Ref<platform::ui::Button> _musicDown, _musicUp, _effectsDown, _effectsUp, _vibration, _credits, _reset,
-      _close, _confirmReset, _keep, _creditsBack;
+      _close, _confirmReset, _keep, _creditsBack, _shake;
+  platform::Ref<platform::ui::Text> _shakeLabel;
 };
 
 // The back key with nothing else to close asks "Quit?" before the game quits (where the game

@@ -85,6 +85,7 @@ Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
   Text* name = AddLabel(root, "PartName", RectPlacement::At({0.5f, 0.5f}, {0, 445}, {1000, 90}), "", 64);
   name->shadow = true;
   name->outlineWidth = 3.0f;
+  PlaceInLandscape(name->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {400, 250}, {760, 90}));
   screen->_partLabel.reset(name);
   Image* card = AddImage(root, "Card", RectPlacement::At({0.5f, 0.5f}, {0, 100}, {560, 560}), "panel", kCard,
                          ImageType::Sliced);
@@ -98,11 +99,12 @@ Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
   // The health and damage the part adds, as the cards show them.
   platform::SceneObject* figures =
       CreateRect("Figures", root, RectPlacement::At({0.5f, 0.5f}, {0, -235}, {560, 80}))->sceneObject();
-  auto figure = [&](const char* name, float x, const char* icon) {
-    AddImage(figures, std::string(name) + "Icon", RectPlacement::At({0.5f, 0.5f}, {x - 70, 0}, {72, 72}), icon,
+  PlaceInLandscape(figures, RectPlacement::At({0.5f, 0.5f}, {400, 140}, {560, 80}));
+  auto figure = [&](const char* label, float x, const char* icon) {
+    AddImage(figures, std::string(label) + "Icon", RectPlacement::At({0.5f, 0.5f}, {x - 70, 0}, {72, 72}), icon,
              glm::vec4(1.0f))
         ->hittable = false;
-    Text* value = AddLabel(figures, name, RectPlacement::At({0.5f, 0.5f}, {x + 40, 0}, {150, 80}), "", 56,
+    Text* value = AddLabel(figures, label, RectPlacement::At({0.5f, 0.5f}, {x + 40, 0}, {150, 80}), "", 56,
                            Alignment::MiddleLeft);
     value->shadow = true;
     return value;
