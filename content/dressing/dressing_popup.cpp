@@ -71,7 +71,7 @@ void BuildCard(SceneObject& slot, UiCharacterPartSlotView& view) {
   // The worn card: a tick in its corner; a hand's or leg's side in the other.
   Image* tick = AddImage(card, "Worn", RectPlacement::At({0, 1}, {6, -6}, {54, 54}), "circle", {0.2f, 0.68f, 0.3f, 1});
   tick->hittable = false;
-  Text* mark = AddLabel(tick->sceneObject(), "Tick", RectPlacement::Fill(), "\u2713", 40);
+  Text* mark = AddLabel(tick->sceneObject(), "Tick", RectPlacement::Fill(), "✓", 40);
   mark->shadow = true;
   tick->sceneObject()->SetOn(false);
   view._wornMark.reset(tick->sceneObject());

@@ -34,7 +34,10 @@ bool FightCoach::gaugeFull() const { return _energy && _energyMax && _energy->va
 void FightCoach::Update() {
   if (!_hero || !_enemy) return;
   float dt = platform::GameTime::delta();
-  if (_hero->isBattle()) {
+  if (platform::GameTime::stopped()) {
+    // Paused: the hand would stand over the pause's dialog.
+    ShowHint(Hint::None);
+  } else if (_hero->isBattle()) {
     Watch(dt);
   } else {
     ShowHint(Hint::None);
