@@ -27,12 +27,12 @@ using glm::vec4;
 
 constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
 
-struct Look {
+struct ArenaColours {
   vec4 zenith, horizon;  // the sky overhead and at the horizon
   vec4 farHills, nearHills;
   vec4 grass;
 };
-constexpr std::array<Look, kArenaLooks> kLooks{{
+constexpr std::array<ArenaColours, kArenaLooks> kLooks{{
     {{0.30f, 0.52f, 0.86f, 1}, {0.80f, 0.89f, 0.97f, 1}, {0.56f, 0.66f, 0.78f, 1}, {0.36f, 0.55f, 0.42f, 1}, {0.42f, 0.60f, 0.38f, 1}},
     {{0.30f, 0.24f, 0.52f, 1}, {0.97f, 0.70f, 0.60f, 1}, {0.56f, 0.45f, 0.62f, 1}, {0.36f, 0.38f, 0.46f, 1}, {0.40f, 0.52f, 0.40f, 1}},
     {{0.20f, 0.52f, 0.62f, 1}, {0.86f, 0.95f, 0.88f, 1}, {0.48f, 0.68f, 0.66f, 1}, {0.30f, 0.52f, 0.38f, 1}, {0.40f, 0.62f, 0.36f, 1}},
@@ -61,11 +61,6 @@ const vec4 kRingColour{0xb8 / 255.0f, 0x47 / 255.0f, 0x3a / 255.0f, 1};
 constexpr float kLitCellSize = 3.0f;
 constexpr int kMostLitCells = 6;
 
-SceneObject* Place(const char* name, const vec3& position, SceneObject* parent = nullptr) {
-  SceneObject* object = platform::CreateObject(name, parent);
-  object->setLocalPosition(position);
-  return object;
-}
 
 platform::MeshView* StaticMesh(SceneObject* object, platform::MeshPtr mesh, platform::MaterialPtr material) {
   auto* renderer = object->Attach<platform::MeshView>(std::move(mesh), std::move(material));
@@ -103,7 +98,7 @@ float NearHeight(float a) { return 1.0f + 0.7f * std::sin(5.0f * a + 1.9f) * std
 
 // The sky's glow over the horizon, fading into the plain sky overhead (the clear colour) a few
 // degrees up; below, the hills hide it.
-void AddSkyGlow(Mesh& mesh, const Look& look) {
+void AddSkyGlow(Mesh& mesh, const ArenaColours& look) {
   constexpr int kAround = 24;
   const float rings[] = {-1.5f, 0.0f, 1.2f, 2.6f};  // degrees up
   const float toOverhead[] = {0.0f, 0.0f, 0.55f, 1.0f};
@@ -167,8 +162,8 @@ void AddClouds(Mesh& mesh) {
 
 // The ground as three by three planes, the middle one under the mat: cells share their
 // corners, so no seam shows between them. Returns the middle one, which the room hides.
-SceneObject* BuildGround(const Look& look, const platform::MaterialPtr& material) {
-  SceneObject* ground = Place("Ground", {0, 0, 0});
+SceneObject* BuildGround(const ArenaColours& look, const platform::MaterialPtr& material) {
+  SceneObject* ground = platform::CreateObject("Ground", {0, 0, 0});
   glm::vec2 hole = kMatSize * 0.5f - kCoveredInset;
   const float xs[4] = {-kGroundSize * 0.5f, -hole.x, hole.x, kGroundSize * 0.5f};
   const float zs[4] = {-kGroundSize * 0.5f, -hole.y, hole.y, kGroundSize * 0.5f};
@@ -178,7 +173,7 @@ SceneObject* BuildGround(const Look& look, const platform::MaterialPtr& material
       vec3 centre((xs[i] + xs[i + 1]) * 0.5f, 0.0f, (zs[j] + zs[j + 1]) * 0.5f);
       glm::vec2 size(xs[i + 1] - xs[i], zs[j + 1] - zs[j]);
       bool middle = i == 1 && j == 1;
-      SceneObject* cell = Place(middle ? "CoveredGround" : "GroundCell", centre, ground);
+      SceneObject* cell = platform::CreateObject(middle ? "CoveredGround" : "GroundCell", centre, ground);
       StaticMesh(cell, platform::Meshes::Plane(size, look.grass, LitCells(size)), material);
       if (middle) covered = cell;
     }
@@ -240,15 +235,15 @@ class PaintedMat : public platform::Component {
 // The room: the mat with a blue band round its edge, a red ring and the painted star in its
 // middle, four corner posts and two ropes between them.
 SceneObject* BuildRoom(SceneObject* coveredGround, Arena& arena) {
-  SceneObject* room = Place("BattleRoom", {0, 0, 0});
+  SceneObject* room = platform::CreateObject("BattleRoom", {0, 0, 0});
   room->Attach<CoveredGround>()->ground.reset(coveredGround);
   auto lit = platform::Material::LitPerVertex();
   auto painted = platform::Material::LitPerVertex();
   arena.materials.insert(arena.materials.end(), {lit, painted});
   // The painted star where the fighters meet, in a ring; the mat under them is hidden by them,
   // unshaded. Painted pixels cost more to draw than plain ones: the ring is plain.
-  StaticMesh(Place("MatRing", {0, kOnMat, 0}, room), Annulus(kRingRadius - kRingWidth, kRingRadius, kRingColour), lit);
-  SceneObject* circle = Place("MatCircle", {0, kOnMat, 0}, room);
+  StaticMesh(platform::CreateObject("MatRing", {0, kOnMat, 0}, room), Annulus(kRingRadius - kRingWidth, kRingRadius, kRingColour), lit);
+  SceneObject* circle = platform::CreateObject("MatCircle", {0, kOnMat, 0}, room);
   auto square = platform::Meshes::Plane({kCircleSize, kCircleSize}, vec4(1.0f));
   // Sampled a little inside the sprite, so its neighbours in the atlas never bleed in.
   for (MeshVertex& v : square->vertices) v.uv = glm::mix(glm::vec2(0.03f), glm::vec2(0.97f), v.uv);
@@ -263,9 +258,9 @@ SceneObject* BuildRoom(SceneObject* coveredGround, Arena& arena) {
     float side = i % 2 == 0 ? -1.0f : 1.0f;
     glm::vec2 size = alongX ? glm::vec2(kMatSize.x, kBand) : glm::vec2(kBand, kMatSize.y - 2 * kBand);
     vec3 at = alongX ? vec3(0, kOnMat, side * (kMatSize.y - kBand) * 0.5f) : vec3(side * (kMatSize.x - kBand) * 0.5f, kOnMat, 0);
-    StaticMesh(Place("MatBand", at, room), platform::Meshes::Plane(size, band, LitCells(size)), lit);
+    StaticMesh(platform::CreateObject("MatBand", at, room), platform::Meshes::Plane(size, band, LitCells(size)), lit);
   }
-  StaticMesh(Place("Mat", {0, kMatHeight, 0}, room), platform::Meshes::Plane(kMatSize, kCanvas, LitCells(kMatSize)), lit);
+  StaticMesh(platform::CreateObject("Mat", {0, kMatHeight, 0}, room), platform::Meshes::Plane(kMatSize, kCanvas, LitCells(kMatSize)), lit);
 
   constexpr float kX = 3.0f, kZ = 3.5f;
   const vec4 post{0.92f, 0.92f, 0.95f, 1}, pad{0.85f, 0.18f, 0.16f, 1}, rope{0.95f, 0.95f, 0.96f, 1};
@@ -287,7 +282,7 @@ SceneObject* BuildRoom(SceneObject* coveredGround, Arena& arena) {
     frame.Append(*ropeZ, glm::translate(glm::mat4(1.0f), vec3(-kX, y, 0)), ropes[level]);
   }
   frame.RecalculateBounds();
-  StaticMesh(Place("Ring", {0, 0, 0}, room), std::make_shared<Mesh>(std::move(frame)), lit);
+  StaticMesh(platform::CreateObject("Ring", {0, 0, 0}, room), std::make_shared<Mesh>(std::move(frame)), lit);
   room->SetOn(false);
   return room;
 }
@@ -295,10 +290,10 @@ SceneObject* BuildRoom(SceneObject* coveredGround, Arena& arena) {
 }  // namespace
 
 Arena BuildArena(int look) {
-  const Look& colours = kLooks[static_cast<size_t>(((look % kArenaLooks) + kArenaLooks) % kArenaLooks)];
+  const ArenaColours& colours = kLooks[static_cast<size_t>(((look % kArenaLooks) + kArenaLooks) % kArenaLooks)];
   Arena arena;
   arena.sky = colours.zenith;
-  SceneObject* sun = Place("Sun", {0, 10, 0});
+  SceneObject* sun = platform::CreateObject("Sun", {0, 10, 0});
   sun->setRotation(platform::LookAlong(vec3(0.45f, -0.8f, 0.35f)));
   sun->Attach<platform::DirectionalLight>();
 
@@ -312,7 +307,7 @@ Arena BuildArena(int look) {
     mesh.RecalculateBounds();
     mesh.MarkChanged();
     arena.materials.push_back(material);
-    StaticMesh(Place(name, {0, 0, 0}), std::make_shared<Mesh>(std::move(mesh)), std::move(material));
+    StaticMesh(platform::CreateObject(name, {0, 0, 0}), std::make_shared<Mesh>(std::move(mesh)), std::move(material));
   };
   Mesh clouds, near, far, glow;
   AddClouds(clouds);

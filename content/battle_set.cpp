@@ -34,22 +34,17 @@ constexpr int kBattleCameraWaiting = 9;  // below the lobby's until the fight ru
 constexpr float kPortraitPhone = 9.0f / 16.0f;
 constexpr float kWidestFightView = 4.0f / 3.0f;
 
-SceneObject* Place(const char* name, const glm::vec3& position, SceneObject* parent = nullptr) {
-  SceneObject* object = platform::CreateObject(name, parent);
-  object->setLocalPosition(position);
-  return object;
-}
 
 // Returns the main camera's object.
 SceneObject* BuildCameras(BattleSet& set) {
-  SceneObject* cameraObject = Place("Main Camera", {4, 3, 0});
+  SceneObject* cameraObject = platform::CreateObject("Main Camera", {4, 3, 0});
   cameraObject->Attach<platform::Camera>()->fieldOfView = 50;
   cameraObject->Attach<platform::CameraDirector>()->defaultBlend = 1.0f;
 
   // The lobby shows both fighters facing off from the battle camera's side, so the move into
   // the fight is a push in that keeps them both in view.
-  SceneObject* lobbyAim = Place("LobbyAim", {0, 1.3f, 0.0f});
-  SceneObject* lobbyStand = Place("LobbyCamera", {10.5f, 3.6f, -0.6f});
+  SceneObject* lobbyAim = platform::CreateObject("LobbyAim", {0, 1.3f, 0.0f});
+  SceneObject* lobbyStand = platform::CreateObject("LobbyCamera", {10.5f, 3.6f, -0.6f});
   set.lobbyCamera = lobbyStand->Attach<platform::VirtualCamera>();
   set.lobbyCamera->priority = kLobbyCameraPriority;
   set.lobbyCamera->lookAt.reset(lobbyAim);
@@ -57,19 +52,19 @@ SceneObject* BuildCameras(BattleSet& set) {
   set.lobbyCamera->keepWidthBelowAspect = kPortraitPhone;
 
   // The battle camera stands beside the fighters and looks between them, at chest height.
-  auto* position = Place("CameraPositionPoint", {0, 0, 0})->Attach<Client::CameraFightingPositionPoint>();
+  auto* position = platform::CreateObject("CameraPositionPoint", {0, 0, 0})->Attach<Client::CameraFightingPositionPoint>();
   position->_characterA.reset(set.hero.root);
   position->_characterB.reset(set.enemy.root);
   // Far enough to the side that both fighters with their names fit a portrait screen's width.
   position->_z = 4.6f;
   position->_y = 1.2f;
-  auto* look = Place("CameraLookAtPoint", {0, 0, 0})->Attach<Client::CameraFightingLookAtPoint>();
+  auto* look = platform::CreateObject("CameraLookAtPoint", {0, 0, 0})->Attach<Client::CameraFightingLookAtPoint>();
   look->_characterA.reset(set.hero.root);
   look->_characterB.reset(set.enemy.root);
-  SceneObject* aim = Place("Aim", {0, 1.5f, 0}, look->sceneObject());
+  SceneObject* aim = platform::CreateObject("Aim", {0, 1.5f, 0}, look->sceneObject());
   // The hint floats between the fighters, where the camera looks, so it is never cut off.
   if (set.hero.tapHint) set.hero.tapHint->SetParent(look->sceneObject(), false);
-  set.battleCamera = Place("BattleCamera", {0, 0, 0})->Attach<platform::VirtualCamera>();
+  set.battleCamera = platform::CreateObject("BattleCamera", {0, 0, 0})->Attach<platform::VirtualCamera>();
   set.battleCamera->priority = kBattleCameraWaiting;
   set.battleCamera->follow.reset(position->sceneObject());
   set.battleCamera->lookAt.reset(aim);
@@ -87,7 +82,7 @@ void AddPresentation(BattleSet& set, SceneObject& mainCamera) {
   moves->_enemy.reset(set.enemy.root);
   for (const Client::Characters::HeroSetName& hero : Client::Characters::kHeroSets)
     moves->_superAttackShots[static_cast<size_t>(hero.type)] = HeroSetOf(hero.type).superAttackShot();
-  SceneObject* director = Place("Presentation", {0, 0, 0});
+  SceneObject* director = platform::CreateObject("Presentation", {0, 0, 0});
   auto* impact = director->Attach<ImpactDirector>();
   impact->_hero.reset(set.hero.character);
   impact->_enemy.reset(set.enemy.character);
@@ -112,7 +107,7 @@ BattleSet BuildBattleSet(Vantel::SceneLinkRegistrator& registrator, SuperAttackF
   set.enemy = BuildEnemy({0, 0, kStartGap}, platform::LookAlong(glm::vec3(0, 0, -1)));
   Face(set.hero, set.enemy);
 
-  SceneObject* effects = Place("Effects", {0, 0, 0});
+  SceneObject* effects = platform::CreateObject("Effects", {0, 0, 0});
   set.fx = effects->Attach<Client::FxService>();
   // The blows' own sounds come with their impact (presentation/impact_director); the sparks'
   // crackle is the effect's.

@@ -97,6 +97,11 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 SceneObject* CreateObject(std::string name, SceneObject* parent) {
   return Engine::Current().CreateObject(std::move(name), parent);
 }
+SceneObject* CreateObject(std::string name, const glm::vec3& localPosition, SceneObject* parent) {
+  SceneObject* object = Engine::Current().CreateObject(std::move(name), parent);
+  object->setLocalPosition(localPosition);
+  return object;
+}
 SceneObject* Spawn(const Template& source, SceneObject* parent) { return Engine::Current().Spawn(source, parent); }
 SceneObject* Spawn(const Template& source, const glm::vec3& position, const glm::quat& rotation, SceneObject* parent) {
   return Engine::Current().Spawn(source, position, rotation, parent);

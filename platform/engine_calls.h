@@ -23,6 +23,8 @@ class ScriptedInput;
 class Template;
 
 SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
+// The same, placed at `localPosition` in its parent's space.
+SceneObject* CreateObject(std::string name, const glm::vec3& localPosition, SceneObject* parent = nullptr);
 SceneObject* Spawn(const Template& source, SceneObject* parent = nullptr);
 SceneObject* Spawn(const Template& source, const glm::vec3& position, const glm::quat& rotation,
                    SceneObject* parent = nullptr);

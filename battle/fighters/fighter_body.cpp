@@ -10,7 +10,7 @@
 namespace Client::Characters {
 
 namespace {
-constexpr float kFade = 0.25f;
+constexpr float kCrossFade = 0.25f;
 const glm::vec3 kHitPoint{0.0f, 1.3f, 0.3f};  // on the struck fighter, in its own space
 }  // namespace
 
@@ -34,7 +34,7 @@ platform::Animator* FighterBody::animator() const {
 }
 
 void FighterBody::CrossFade(std::string_view stateName) {
-  if (platform::Animator* a = animator()) a->CrossFade(stateName, kFade);
+  if (platform::Animator* a = animator()) a->CrossFade(stateName, kCrossFade);
 }
 
 void FighterBody::SetAttackSpeed(float speed) {

@@ -27,16 +27,10 @@ using namespace platform;
 using Client::CharacterPartConfig;
 using Client::Characters::SuperAttackType;
 
-SceneObject* Place(const std::string& name, glm::vec3 position, SceneObject* parent = nullptr) {
-  SceneObject* o = CreateObject(name, parent);
-  o->setLocalPosition(position);
-  return o;
-}
-
 // A hero wearing one set whole, turned towards the camera.
 SceneObject* AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
   std::string name(Client::Characters::ToString(set));
-  SceneObject* model = Place(name, at);
+  SceneObject* model = platform::CreateObject(name, at);
   model->setLocalRotation(glm::angleAxis(glm::radians(180.0f + yawDegrees), glm::vec3(0, 1, 0)));
   Animator* animator = BuildHeroRig(*model);
   BuildHeroParts(*model);
@@ -47,7 +41,7 @@ SceneObject* AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
   // Not all in step: each starts its idle at another moment.
   animator->Play(Client::Anim::kFightingIdle);
   animator->Step(0.11f * static_cast<float>(static_cast<int>(set)));
-  auto* label = Place("Name", {0.0f, 2.05f, 0.0f}, model)->Attach<WorldLabel>();
+  auto* label = platform::CreateObject("Name", {0.0f, 2.05f, 0.0f}, model)->Attach<WorldLabel>();
   label->text = Assets().HeroSet(set).displayName;  // what the player reads, not the code name
   label->fontSize = 0.2f;
   label->tallestOnScreen = 0.022f;  // about 21 px on a 540x960 screen, so the front row stays apart
@@ -57,7 +51,7 @@ SceneObject* AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
 }
 
 SceneObject* AddSun() {
-  SceneObject* sun = Place("Sun", {0, 10, 0});
+  SceneObject* sun = platform::CreateObject("Sun", {0, 10, 0});
   sun->setRotation(LookAlong(glm::vec3(0.35f, -0.8f, 0.6f)));
   sun->Attach<DirectionalLight>();
   return sun;
@@ -70,11 +64,11 @@ void BuildHeroesScene(Scene& scene) {
 
   AddSun();
 
-  SceneObject* cameraObject = Place("Main Camera", {0.0f, 6.6f, -3.9f});
+  SceneObject* cameraObject = platform::CreateObject("Main Camera", {0.0f, 6.6f, -3.9f});
   cameraObject->setRotation(LookAlong(glm::vec3(0.0f, 0.6f, 1.6f) - cameraObject->localPosition()));
   cameraObject->Attach<Camera>()->fieldOfView = 60.0f;
 
-  auto* ground = Place("Ground", {0, 0, 1.5f})
+  auto* ground = platform::CreateObject("Ground", {0, 0, 1.5f})
                      ->Attach<MeshView>(Meshes::Plane({12, 10}, {0.5f, 0.68f, 0.42f, 1}), Material::Lit());
   ground->isStatic = true;
 
@@ -93,9 +87,9 @@ void BuildHeroesScene(Scene& scene) {
 
   Spawn(RockFxTemplate(), glm::vec3(0.0f, 0.0f, -1.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 
-  SceneObject* fx = Place("Fx", {0, 0, 0});
+  SceneObject* fx = platform::CreateObject("Fx", {0, 0, 0});
   BuildEffects(*fx);
-  auto* director = Place("Director", {0, 0, 0})->Attach<HeroesDirector>();
+  auto* director = platform::CreateObject("Director", {0, 0, 0})->Attach<HeroesDirector>();
   auto effect = [&](const char* name) { return fx->Find(name)->Get<ParticleSystem>(); };
   director->shots = {{effect(Client::Fx::kBlueHit), {-0.6f, 1.2f, -0.6f}},
                      {effect(Client::Fx::kYellowHit), {0.7f, 1.3f, 1.0f}},
@@ -109,7 +103,7 @@ void BuildIconScene(Scene& scene) {
   AddSun();
   SceneObject* hero = AddHero(SuperAttackType::CaptainAmerica, {0, 0, 0}, -20.0f);
   hero->Find("Name")->SetOn(false);  // no room for it on a home screen
-  SceneObject* cameraObject = Place("Main Camera", {0.0f, 1.5f, -2.0f});
+  SceneObject* cameraObject = platform::CreateObject("Main Camera", {0.0f, 1.5f, -2.0f});
   cameraObject->setRotation(LookAlong(glm::vec3(0.0f, 1.28f, 0.0f) - cameraObject->localPosition()));
   cameraObject->Attach<Camera>()->fieldOfView = 40.0f;
 }

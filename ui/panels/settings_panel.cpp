@@ -24,13 +24,13 @@ const char* const SettingsPanel::kCredits =
 namespace {
 
 constexpr glm::vec2 kSettingsBox{900, 1000};
-constexpr float kRowWidth = 760;
+constexpr float kSettingsRowWidth = 760;
 
 std::string Percent(const char* what, int percent) { return std::string(what) + "  " + std::to_string(percent) + "%"; }
 
 // A row of "-", the label, "+", its middle `y` above the box's middle.
 Text* VolumeRow(Dialog& dialog, const char* name, float y, Button** down, Button** up) {
-  SceneObject* row = CreateRect(name, dialog.box(), RectPlacement::At({0.5f, 0.5f}, {0, y}, {kRowWidth, kMinTouchSize}))
+  SceneObject* row = CreateRect(name, dialog.box(), RectPlacement::At({0.5f, 0.5f}, {0, y}, {kSettingsRowWidth, kMinTouchSize}))
                          ->sceneObject();
   glm::vec2 square{kMinTouchSize, kMinTouchSize};
   *down = AddButton(row, std::string(name) + "Down", RectPlacement::At({0, 0.5f}, {0, 0}, square), "-",
@@ -38,7 +38,7 @@ Text* VolumeRow(Dialog& dialog, const char* name, float y, Button** down, Button
   *up = AddButton(row, std::string(name) + "Up", RectPlacement::At({1, 0.5f}, {0, 0}, square), "+", DialogColours::kPlain,
                   80);
   (*down)->optional = (*up)->optional = true;
-  Text* label = AddLabel(row, "Value", RectPlacement::At({0.5f, 0.5f}, {0, 0}, {kRowWidth - 2 * kMinTouchSize, kMinTouchSize}),
+  Text* label = AddLabel(row, "Value", RectPlacement::At({0.5f, 0.5f}, {0, 0}, {kSettingsRowWidth - 2 * kMinTouchSize, kMinTouchSize}),
                          "", 56);
   label->shadow = true;
   return label;
@@ -151,7 +151,7 @@ SettingsPanel* SettingsPanel::Build(SceneObject* buttonParent, const RectPlaceme
   panel->_effectsDown.reset(down);
   panel->_effectsUp.reset(up);
   // Two buttons a row: sound and vibration, the credits and the reset.
-  glm::vec2 half{(kRowWidth - 20) * 0.5f, kMinTouchSize};
+  glm::vec2 half{(kSettingsRowWidth - 20) * 0.5f, kMinTouchSize};
   auto pair = [&](const char* name, const char* caption, float x, float y, glm::vec4 colour) {
     Button* button = AddButton(dialog->box(), name, RectPlacement::At({0.5f, 0.5f}, {x * (half.x + 20) * 0.5f, y}, half),
                                caption, colour, 44);
