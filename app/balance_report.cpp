@@ -171,10 +171,6 @@ std::string BalanceReportPage(const std::vector<std::vector<std::string>>& rows)
 }
 
 int RunBalanceReport(const Options& options) {
-  if (!options.autoplay) {
-    std::fprintf(stderr, "kitbash: --report needs --autoplay N\n");
-    return 2;
-  }
   fs::path dir = options.report;
   std::error_code code;
   fs::create_directories(dir, code);

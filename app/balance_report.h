@@ -9,7 +9,8 @@
 
 namespace app {
 
-// Returns the exit code: 0, 1 when a bot or a file failed, 2 for bad options.
+// Takes options the parser passed (--report comes with --autoplay). Returns the exit code: 0,
+// 1 when a bot or a file failed, 2 when the report folder cannot be made.
 int RunBalanceReport(const Options& options);
 
 // The page for the rows of levels.csv (the bot's columns), one line per tap rate.

@@ -76,15 +76,19 @@ bool WriteScreenshot(platform::Renderer& renderer, glm::ivec2 size, const std::s
   return true;
 }
 
-int Run(const app::Options& options, app::ReplaySession& session) {
-  if (options.screenshotAt && options.screenshot.empty()) {
-    std::fprintf(stderr, "kitbash: --screenshot-at needs --screenshot PATH\n");
-    return 2;
-  }
-  if (options.headless && !options.screenshot.empty()) {
-    std::fprintf(stderr, "kitbash: --screenshot draws frames, so it cannot be combined with --headless\n");
-    return 2;
-  }
+// A run of the game: the engine and, in a window, what shows it. The members go in reverse
+// order: the renderer and the window before the engine they show.
+struct Game {
+  std::unique_ptr<platform::Engine> engine;
+  std::unique_ptr<platform::Window> window;
+  std::unique_ptr<platform::Renderer> renderer;
+  platform::EventInput* liveInput = nullptr;  // the player's input, when the player plays
+  std::optional<platform::FramePacer> pacer;
+};
+
+// Makes the engine, its first scene, the window and the sound for `options`. Returns the exit
+// code when the game cannot start, else 0.
+int SetUp(const app::Options& options, app::ReplaySession& session, Game& game) {
   bool windowed = !options.headless && (platform::DisplayAvailable() || !options.screenshot.empty());
   bool offscreen = windowed && (!platform::DisplayAvailable() || !options.screenshot.empty());
   // Before the first thread below: the driver's settings are environment variables.
@@ -106,10 +110,11 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   if (session.replaying()) config.fixedStep = session.recordedFixedStep();
   if (options.fixedDt) config.fixedDeltaTime = *options.fixedDt;
   config.framesDrawn = windowed;
-  platform::Engine engine(config);
+  game.engine = std::make_unique<platform::Engine>(config);
+  platform::Engine& engine = *game.engine;
   platform::Screen::SetSize({options.width, options.height});
   platform::Log::SetFrameSource([&engine] { return static_cast<long long>(engine.clock().frameCount); });
-  if (windowed && !engine.dataDir().empty())
+  if (!engine.dataDir().empty())
     platform::Log::SetFile((std::filesystem::path(engine.dataDir()) / "kitbash.log").string());
 
   content::RegisterScenes(engine);
@@ -126,21 +131,20 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     return 1;
   }
   content::SetDebugPanelOpenAtStart(options.debugPanel);
-  if (!options.superAttack.empty())
-    content::BattleReferee::ChooseSuperAttack(Client::Characters::ParseSuperAttackType(options.superAttack));
+  if (options.superAttack) content::BattleReferee::ChooseSuperAttack(options.superAttack);
   // The bot taps like a keen player, four times a second, unless told otherwise.
   std::optional<float> autotap = options.autotap;
   if (options.autoplay && !autotap) autotap = 4.0f;
+  // The scenes are known once registered: the one check of the command line made here.
   std::string first = options.scene.empty() ? content::kFirstScene : options.scene;
   if (!engine.HasScene(first)) {
     std::fprintf(stderr, "kitbash: unknown scene \"%s\"\n", first.c_str());
     return 2;
   }
 
-  platform::EventInput* liveInput = nullptr;
   if (windowed && !autotap && !session.replaying()) {
     auto input = std::make_unique<platform::EventInput>();
-    liveInput = input.get();
+    game.liveInput = input.get();
     engine.SetInput(std::move(input));
   }
   // The bot taps only during its fights; a plain --autotap taps from the first frame.
@@ -165,8 +169,6 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     engine.OpenSceneNow(first);
     if (sound) sounds = content::RenderSounds();
   });
-  std::unique_ptr<platform::Window> window;
-  std::unique_ptr<platform::Renderer> renderer;
   if (windowed) {
     platform::WindowConfig windowConfig;
     windowConfig.title = content::kTitle;
@@ -174,14 +176,14 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     windowConfig.height = options.height;
     windowConfig.offscreen = offscreen;
     std::string error;
-    window = platform::Window::Open(windowConfig, &error);
-    if (!window) {
+    game.window = platform::Window::Open(windowConfig, &error);
+    if (!game.window) {
       built.wait();
       std::fprintf(stderr, "kitbash: %s\n", error.c_str());
       return 1;
     }
-    renderer = platform::CreateGlRenderer();
-    renderer->SetRenderScale(options.renderScale);
+    game.renderer = platform::CreateGlRenderer();
+    game.renderer->SetRenderScale(options.renderScale);
   }
   built.get();
 
@@ -199,12 +201,21 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   }
   // Vsync paces where the display has it; the pacer caps the rest and lets early frames sleep.
   // Offscreen runs only make pictures, as fast as they can.
-  std::optional<platform::FramePacer> pacer;
-  if (window && !window->offscreen()) {
-    int rate = options.fps.value_or(window->refreshRate() > 0 ? window->refreshRate() : platform::kDefaultFrameRate);
-    pacer.emplace(rate);
+  if (game.window && !game.window->offscreen()) {
+    int refresh = game.window->refreshRate();
+    int rate = options.fps.value_or(refresh > 0 ? refresh : platform::kDefaultFrameRate);
+    game.pacer.emplace(rate);
     platform::Log::Info("Frame cap " + std::to_string(rate) + " a second");
   }
+  return 0;
+}
+
+// Runs frames until the game quits, a signal comes, or the frame budget, the screenshot's
+// moment or the replay ends. Returns the exit code.
+int PlayFrames(const app::Options& options, app::ReplaySession& session, Game& game) {
+  platform::Engine& engine = *game.engine;
+  platform::Window* window = game.window.get();
+  platform::Audio& audio = platform::Audio::Get();
   int frames = 0;
   // A screenshot draws offscreen, where nothing can close the game: without --frames or
   // --screenshot-at it is taken of the first frame.
@@ -214,7 +225,7 @@ int Run(const app::Options& options, app::ReplaySession& session) {
   int result = 0;
   while (!engine.quitRequested()) {
     if (platform::QuitSignals::Received()) break;
-    if (window) window->PumpEvents(engine, liveInput);
+    if (window) window->PumpEvents(engine, game.liveInput);
     if (engine.quitRequested()) break;
     if (window) platform::Screen::SetSize(window->drawableSize());
     engine.Step(session.NextDelta(window ? window->TakeRealDelta() : 0.0f));
@@ -222,11 +233,11 @@ int Run(const app::Options& options, app::ReplaySession& session) {
     if (!session.EndFrame(engine)) last = true;
     if (options.screenshotAt && engine.clock().time >= *options.screenshotAt) last = true;
     if (window) {
-      renderer->RenderFrame(engine, window->drawableSize());
+      game.renderer->RenderFrame(engine, window->drawableSize());
       // The back buffer is gone after presenting: read the last frame before that.
       if (last && !options.screenshot.empty()) {
         screenshotTaken = true;
-        if (!WriteScreenshot(*renderer, window->drawableSize(), options.screenshot)) result = 1;
+        if (!WriteScreenshot(*game.renderer, window->drawableSize(), options.screenshot)) result = 1;
       }
       window->Present();
       if (!firstShown) {
@@ -240,16 +251,23 @@ int Run(const app::Options& options, app::ReplaySession& session) {
       if (!audio.FinishOpening(false, &audioError) && !audioError.empty()) platform::Log::Warning(audioError);
     }
     if (last) break;
-    if (pacer) pacer->WaitForNextFrame();
+    if (game.pacer) game.pacer->WaitForNextFrame();
   }
   if (window && !options.screenshot.empty() && !screenshotTaken) {
-    renderer->RenderFrame(engine, window->drawableSize());
-    if (!WriteScreenshot(*renderer, window->drawableSize(), options.screenshot)) result = 1;
+    game.renderer->RenderFrame(engine, window->drawableSize());
+    if (!WriteScreenshot(*game.renderer, window->drawableSize(), options.screenshot)) result = 1;
   }
-  if (int replayResult = session.Finish(engine)) result = replayResult;
+  return result;
+}
+
+int Run(const app::Options& options, app::ReplaySession& session) {
+  Game game;
+  if (int failed = SetUp(options, session, game)) return failed;
+  int result = PlayFrames(options, session, game);
+  if (int replayResult = session.Finish(*game.engine)) result = replayResult;
   if (int signal = platform::QuitSignals::Received())
     std::fprintf(stderr, "kitbash: quitting on SIG%s\n", sigabbrev_np(signal));
-  if (!engine.Shutdown()) {
+  if (!game.engine->Shutdown()) {
     std::fprintf(stderr, "kitbash: quitting without the latest progress saved (see the error above)\n");
     result = 1;
   }
@@ -261,18 +279,26 @@ int Run(const app::Options& options, app::ReplaySession& session) {
 
 int main(int argc, char** argv) {
   std::string error;
-  auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), &error);
+  app::HeroSetNames sets;
+  try {
+    sets = app::LoadHeroSetNames();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "kitbash: %s\n", e.what());
+    return 1;
+  }
+  auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), sets, &error);
   if (!options) {
-    std::fprintf(stderr, "kitbash: %s\n%s", error.c_str(), app::Usage().c_str());
+    std::fprintf(stderr, "kitbash: %s (kitbash --help lists the options)\n", error.c_str());
     return 2;
   }
   if (options->help) {
-    std::printf("%s", app::Usage().c_str());
+    std::printf("%s", app::Usage(sets).c_str());
     return 0;
   }
+  platform::Log::SetPrintLevel(options->verbose ? platform::LogLevel::Info : platform::LogLevel::Warning);
   if (!options->report.empty()) return app::RunBalanceReport(*options);
   app::ReplaySession session;
-  if (!session.LoadReplay(&*options, &error)) {
+  if (!session.LoadReplay(&*options, sets, &error)) {
     std::fprintf(stderr, "kitbash: %s\n", error.c_str());
     return 2;
   }

@@ -15,7 +15,7 @@ ReplaySession::~ReplaySession() {
   if (!_dataDir.empty()) std::filesystem::remove_all(_dataDir, ignored);
 }
 
-bool ReplaySession::LoadReplay(Options* options, std::string* error) {
+bool ReplaySession::LoadReplay(Options* options, const HeroSetNames& sets, std::string* error) {
   if (options->replay.empty()) return true;
   if (!platform::ReadReplay(options->replay, &_replay, error)) return false;
   if (_replay.header.build != KITBASH_VERSION) {
@@ -23,7 +23,7 @@ bool ReplaySession::LoadReplay(Options* options, std::string* error) {
              KITBASH_VERSION;
     return false;
   }
-  std::optional<Options> recorded = ParseOptions(_replay.header.args, error);
+  std::optional<Options> recorded = ParseOptions(_replay.header.args, sets, error);
   if (!recorded || !recorded->replay.empty()) {
     *error = "the recording " + options->replay + " holds a command line this game does not take" +
              (recorded ? std::string() : ": " + *error);
@@ -51,6 +51,7 @@ bool ReplaySession::LoadReplay(Options* options, std::string* error) {
   recorded->dataDir = _dataDir.string();
   recorded->replay = options->replay;
   recorded->verify = options->verify;
+  recorded->verbose = options->verbose;
   *options = *recorded;
   _replaying = true;
   _verify = options->verify;

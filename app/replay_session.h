@@ -21,10 +21,10 @@ class ReplaySession {
   ReplaySession& operator=(const ReplaySession&) = delete;
 
   // --replay: reads the recording and turns `options` into those of the game it recorded,
-  // played with this command line's --headless and --verify, on a throwaway copy of the
+  // played with this command line's --headless, --verify and --verbose, on a throwaway copy of the
   // stored settings it started from (the player's own save is never touched). False with
   // the reason.
-  bool LoadReplay(Options* options, std::string* error);
+  bool LoadReplay(Options* options, const HeroSetNames& sets, std::string* error);
   bool replaying() const { return _replaying; }
   bool recordedFixedStep() const { return _replay.header.fixedStep; }
 

@@ -58,6 +58,9 @@ int Start() {
   auto* game = new Game();  // never freed: the page ends the program
   platform::Engine& engine = game->engine;
   platform::Log::SetFrameSource([&engine] { return static_cast<long long>(engine.clock().frameCount); });
+  // The page keeps no log file; its console is the developer tools', where the browser test
+  // also reads the info lines.
+  platform::Log::SetPrintLevel(platform::LogLevel::Info);
   content::RegisterScenes(engine);
   samples::RegisterScenes(engine);
   game->window = platform::Window::Open(platform::WindowConfig{}, &error);

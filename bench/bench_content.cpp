@@ -27,8 +27,12 @@ EngineConfig Headless() {
   return config;
 }
 
+// The hero wears a set of many plates, the enemy a caped one: the heavy end of what a fight draws.
+constexpr auto kHeroSet = static_cast<SuperAttackType>(3);
+constexpr auto kEnemySet = static_cast<SuperAttackType>(8);
+
 // A fighter as a level builds it: the rig, the extras and the six parts it wears, not yet shown.
-SceneObject* BuildFighter(SuperAttackType set = SuperAttackType::Hulk) {
+SceneObject* BuildFighter(SuperAttackType set = kHeroSet) {
   BuildScope scope;
   SceneObject* model = CreateObject("Fighter");
   content::BuildHeroRig(*model);
@@ -81,11 +85,11 @@ void TwoFightersFrame(benchmark::State& state) {
   Log::SetPrintLevel(LogLevel::Warning);
   Engine engine(Headless());
   SceneObject* hero = BuildFighter();
-  SceneObject* enemy = BuildFighter(SuperAttackType::Tor);
+  SceneObject* enemy = BuildFighter(kEnemySet);
   enemy->setLocalPosition({0, 0, 1.4f});
   if (state.range(0)) {
-    Dress(*hero, SuperAttackType::Hulk);
-    Dress(*enemy, SuperAttackType::Tor);
+    Dress(*hero, kHeroSet);
+    Dress(*enemy, kEnemySet);
   }
   hero->Get<Animator>()->Play("Attack0");
   engine.RunFrames(3);
@@ -108,8 +112,8 @@ void TwoFightersBatched(benchmark::State& state) {
   SceneObject* hero = BuildFighter();
   SceneObject* enemy = BuildFighter();
   enemy->setLocalPosition({0, 0, 1.4f});
-  Dress(*hero, SuperAttackType::Hulk);
-  Dress(*enemy, SuperAttackType::Tor);
+  Dress(*hero, kHeroSet);
+  Dress(*enemy, kEnemySet);
   engine.RunFrames(3);
   const std::vector<MeshView*>& shown = RenderRegistry::Current().meshes;
   std::vector<BatchVertex> vertices;

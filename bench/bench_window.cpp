@@ -196,8 +196,8 @@ double RunBinary(const std::string& arguments) {
   return status == 0 ? ms : -1.0;
 }
 
-// From exec to the moment the game logs its first frame shown (read off its output as it
-// comes: the first swap has returned), and the game's own figure from that line. Arg 0: an
+// From exec to the moment the game logs its first frame shown (read off its --verbose output
+// as it comes: the first swap has returned), and the game's own figure from that line. Arg 0: an
 // offscreen window, the PNG left for the second frame, and also the whole process with the
 // PNG of the first; Arg 1: a real window on the display (run under xvfb-run).
 void ProcessFirstFrame(benchmark::State& state) {
@@ -209,7 +209,7 @@ void ProcessFirstFrame(benchmark::State& state) {
   std::vector<double> shown, logged, whole;
   for (auto _ : state) {
     std::string dataDir = FreshDataDir();
-    std::string command = GameBinary() + " --scene Battle --frames 2 --data-dir " + dataDir +
+    std::string command = GameBinary() + " --scene Battle --frames 2 --verbose --data-dir " + dataDir +
                           (window ? "" : " --screenshot " + dataDir + "/first.png") + " 2>&1";
     auto start = Clock::now();
     FILE* output = popen(command.c_str(), "r");

@@ -87,9 +87,9 @@ void BattleReferee::WatchSuperAttack() {
     _enemyHealthAtStart = enemyHealth->current();
     return;
   }
-  std::string_view type = Client::Characters::ToString(player->superAttackType());
-  std::printf("super attack %.*s: %d damage in %.1f s\n", static_cast<int>(type.size()), type.data(),
-              _enemyHealthAtStart - enemyHealth->current(), platform::GameTime::now() - _superAttackStart);
+  const std::string& set = Assets().HeroSet(player->superAttackType()).displayName;
+  std::printf("super attack %s: %d damage in %.1f s\n", set.c_str(), _enemyHealthAtStart - enemyHealth->current(),
+              platform::GameTime::now() - _superAttackStart);
   std::fflush(stdout);
 }
 

@@ -114,9 +114,26 @@ PartList ParseParts(std::string_view text, const std::string& source) {
     authored.path = String(entry, "path", where);
     authored.uiModel = String(entry, "uiModel", where);
     authored.heroSprite = Int(entry, "heroSprite", where, 0, true);
+    if (authored.heroSprite >= Client::Characters::kSuperAttackTypeCount)
+      Fail(where, "\"heroSprite\" " + std::to_string(authored.heroSprite) + " is no hero set's emblem (0.." +
+                      std::to_string(Client::Characters::kSuperAttackTypeCount - 1) + ")");
     parts.push_back(std::make_unique<Client::CharacterPartConfig>(std::move(authored)));
   }
   return parts;
+}
+
+void CheckEverySetWhole(const PartList& parts, const std::string& source) {
+  using Client::CharacterPartConfig;
+  for (const Client::Characters::HeroSetName& set : Client::Characters::kHeroSets)
+    for (int type = 0; type < CharacterPartConfig::kPartTypeCount; ++type) {
+      bool found = false;
+      for (const auto& part : parts)
+        found = found || (part->superAttackType() == set.type &&
+                          part->partType() == static_cast<CharacterPartConfig::PartType>(type));
+      if (!found)
+        Fail(source, "hero set \"" + std::string(set.name) + "\" has no " +
+                         std::string(Client::ToString(static_cast<CharacterPartConfig::PartType>(type))) + " part");
+    }
 }
 
 void ParsePlayerModel(std::string_view text, const std::string& source, const PartList& parts,
@@ -200,14 +217,15 @@ std::vector<HeroSetText> ParseHeroSets(std::string_view text, const std::string&
   const json& list = List(root, "sets", source);
   for (size_t i = 0; i < list.size(); ++i) {
     std::string where = At(source, "sets", i);
-    OnlyMembers(list[i], {"set", "displayName", "superAttack"}, where);
+    OnlyMembers(list[i], {"set", "displayName", "superAttack", "superAttackDamage"}, where);
     std::string name = String(list[i], "set", where);
     auto set = Client::Characters::ParseSuperAttackType(name);
     if (!set) Fail(where, "unknown hero set \"" + name + "\"");
     auto index = static_cast<size_t>(*set);
     if (seen[index]) Fail(where, "hero set \"" + name + "\" is listed twice");
     seen[index] = true;
-    sets[index] = {String(list[i], "displayName", where), String(list[i], "superAttack", where)};
+    sets[index] = {String(list[i], "displayName", where), String(list[i], "superAttack", where),
+                   Int(list[i], "superAttackDamage", where, 5, true)};
   }
   for (size_t i = 0; i < seen.size(); ++i)
     if (!seen[i])

@@ -23,15 +23,19 @@ struct SlotTab {
 
 // `source` names the text in error messages ("parts.json").
 PartList ParseParts(std::string_view text, const std::string& source);
+// Fails unless every hero set has a part of every part type: the enemy wears whole sets.
+void CheckEverySetWhole(const PartList& parts, const std::string& source);
 // Fills the element list from the parts, then repairs empty or repeated save keys.
 void ParsePlayerModel(std::string_view text, const std::string& source, const PartList& parts,
                       Client::Players::PlayerModel& model);
 std::vector<SlotTab> ParseTabs(std::string_view text, const std::string& source);
-// What the player reads about a hero set: its name and a line on its super attack. The code
-// names of the sets stay in the data; these are shown instead.
+// What the data says of a hero set: what the player reads (its name and a line on its super
+// attack: the code names of the sets stay in the data, these are shown instead) and the
+// damage of one hit of its super attack.
 struct HeroSetText {
   std::string displayName;
   std::string superAttackLine;
+  int superAttackDamage = 5;
 };
 // One entry per hero set, in set order; every set must be there once.
 std::vector<HeroSetText> ParseHeroSets(std::string_view text, const std::string& source);

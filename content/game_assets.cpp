@@ -13,6 +13,7 @@ namespace {
 
 void LoadProgression(GameAssets& assets) {
   assets.parts = ParseParts(ReadAsset("parts.json"), "parts.json");
+  CheckEverySetWhole(assets.parts, "parts.json");
   ParsePlayerModel(ReadAsset("player_model.json"), "player_model.json", assets.parts, assets.playerModel);
   for (SlotTab& tab : ParseTabs(ReadAsset("tabs.json"), "tabs.json")) {
     assets.tabModels.push_back(std::move(tab.model));

@@ -22,14 +22,15 @@ struct GameAssets {
   GameAssets(const GameAssets&) = delete;
   GameAssets& operator=(const GameAssets&) = delete;
 
-  // The part catalogue, in authored order (nine hero sets of six parts).
+  // The part catalogue, in authored order (six parts of every hero set).
   std::vector<std::unique_ptr<Client::CharacterPartConfig>> parts;
   Client::Players::PlayerModel playerModel;
   // The dressing popup's tabs, in tab-bar order, and the part types each one offers.
   std::vector<std::unique_ptr<Client::TabModel>> tabModels;
   std::vector<std::vector<Client::CharacterPartConfig::PartType>> tabPartTypes;
   Client::Characters::EnemyModel enemyModel;
-  // The player-facing name and super-attack line of every hero set, in set order.
+  // The player-facing name, super-attack line and super-attack damage of every hero set, in
+  // set order.
   std::vector<HeroSetText> heroSets;
   Client::NicknameConfig nicknameConfig;
 
@@ -41,7 +42,7 @@ struct GameAssets {
   const HeroSetText& HeroSet(Client::Characters::SuperAttackType set) const {
     return heroSets.at(static_cast<size_t>(set));
   }
-  // The part of that asset name ("Hulk_Head"), or null.
+  // The part of that asset name ("<Set>_Head"), or null.
   const Client::CharacterPartConfig* FindPart(std::string_view name) const;
   // The assets the bootstrap loads at start-up and saves on focus loss.
   std::vector<platform::Object*> SaveObjects();

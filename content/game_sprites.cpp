@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "content/hero_sets/hero_set.h"
 #include "model/sprite_names.h"
 #include "platform/render/art_kit.h"
 
@@ -24,75 +25,12 @@ using namespace platform::Shape;
 
 // ---------------------------------------------------------------- emblems
 
-struct EmblemLook {
-  uint32_t field;
-  uint32_t mark;
-  uint32_t rim;
-};
-
-// One outline shape and colour pair per hero set; marks are plain geometry.
-const EmblemLook kEmblems[Client::Sprites::kEmblemCount] = {
-    {0x30343f, 0xf2c230, 0xf2c230}, {0x2e5cc8, 0xffffff, 0xffffff}, {0xd02a2a, 0xffd83a, 0xffd83a},
-    {0x3aa845, 0x6a3da0, 0xe8f5e0}, {0xe07a22, 0xffe9a0, 0x5a2a08}, {0xd0307a, 0x1e2a60, 0xffffff},
-    {0x4fb8f0, 0xe03040, 0xffffff}, {0x7a3ac8, 0xf0c040, 0xf0c040}, {0x8a94a6, 0x50e0f0, 0x2a3040},
-};
-
-Sdf EmblemOutline(int index, vec2 c, float r) {
-  switch (index) {
-    case 0: return [=](vec2 p) { return Circle(p, c, r); };
-    case 1: { auto v = RegularPolygon(c, r * 1.04f, 6, 0); return [=](vec2 p) { return Polygon(p, v); }; }
-    case 2: { auto v = RegularPolygon(c, r * 1.08f, 4, 0); return [=](vec2 p) { return Polygon(p, v); }; }
-    case 3: return [=](vec2 p) { return RoundedBox(p, c, vec2(r * 0.86f), r * 0.3f); };
-    case 4: { auto v = RegularPolygon(c, r * 1.04f, 5, 0); return [=](vec2 p) { return Polygon(p, v); }; }
-    case 5: { auto v = RegularPolygon(c, r, 8, 22.5f); return [=](vec2 p) { return Polygon(p, v); }; }
-    case 6: { auto v = StarPolygon(c, r * 1.02f, r * 0.84f, 12); return [=](vec2 p) { return Polygon(p, v); }; }
-    case 7: { auto v = RegularPolygon(c + vec2(0, r * 0.18f), r * 1.18f, 3, 0); return [=](vec2 p) { return Polygon(p, v); }; }
-    default: return [=](vec2 p) {
-      float bar = r * 0.36f;
-      return std::min(RoundedBox(p, c, vec2(r * 0.95f, bar), bar * 0.6f), RoundedBox(p, c, vec2(bar, r * 0.95f), bar * 0.6f));
-    };
-  }
-}
-
-Sdf EmblemMark(int index, vec2 c, float r) {
-  switch (index) {
-    case 0: return [=](vec2 p) { return std::max(Circle(p, c, r * 0.5f), -Circle(p, c + vec2(r * 0.22f, -r * 0.1f), r * 0.42f)); };
-    case 1: {
-      std::vector<vec2> v = {c + vec2(0, -r * 0.5f), c + vec2(r * 0.5f, r * 0.05f), c + vec2(r * 0.5f, r * 0.38f),
-                             c + vec2(0, -r * 0.12f), c + vec2(-r * 0.5f, r * 0.38f), c + vec2(-r * 0.5f, r * 0.05f)};
-      return [=](vec2 p) { return Polygon(p, v); };
-    }
-    case 2: return [=](vec2 p) {
-      float d = 1e9f;
-      for (int i = 0; i < 3; ++i) {
-        float y = (i - 1) * r * 0.3f;
-        float shift = (i - 1) * r * 0.12f;
-        d = std::min(d, RoundedBox(p, c + vec2(shift, y), vec2(r * 0.4f, r * 0.08f), r * 0.08f));
-      }
-      return d;
-    };
-    case 3: { auto v = RegularPolygon(c + vec2(0, r * 0.05f), r * 0.52f, 3, 180); return [=](vec2 p) { return Polygon(p, v) - r * 0.04f; }; }
-    case 4: return [=](vec2 p) {
-      float visor = RoundedBox(p, c + vec2(0, r * 0.05f), vec2(r * 0.52f, r * 0.2f), r * 0.12f);
-      float slots = std::min(RoundedBox(p, c + vec2(-r * 0.24f, r * 0.05f), vec2(r * 0.14f, r * 0.05f), r * 0.04f),
-                             RoundedBox(p, c + vec2(r * 0.24f, r * 0.05f), vec2(r * 0.14f, r * 0.05f), r * 0.04f));
-      return std::max(visor, -slots);
-    };
-    case 5: { auto v = StarPolygon(c, r * 0.6f, r * 0.2f, 4); return [=](vec2 p) { return Polygon(p, v); }; }
-    case 6: return [=](vec2 p) { return std::max(Circle(p, c, r * 0.5f), -Circle(p, c, r * 0.26f)); };
-    case 7: {
-      std::vector<vec2> v = {c + vec2(0, -r * 0.2f), c + vec2(r * 0.3f, r * 0.12f), c + vec2(0, r * 0.5f), c + vec2(-r * 0.3f, r * 0.12f)};
-      return [=](vec2 p) { return Polygon(p, v); };
-    }
-    default: return [=](vec2 p) { return Circle(p, c, r * 0.3f); };
-  }
-}
-
-void PaintEmblem(Painter& paint, int index) {
-  const EmblemLook& look = kEmblems[index];
+// The set's outline with a drop shadow and a rim, a field lit from above, and its mark.
+void PaintEmblem(Painter& paint, const HeroSet& set) {
+  const EmblemColours look = set.emblemColours();
   vec2 c = paint.centre();
   float r = paint.size().x * 0.42f;
-  Sdf outline = EmblemOutline(index, c, r);
+  Sdf outline = set.EmblemOutline(c, r);
   paint.Fill([&](vec2 p) { return outline(p - vec2(0, 3)) - 3.0f; }, vec4(0, 0, 0, 0.35f));
   paint.Fill([&](vec2 p) { return outline(p) - 2.0f; }, Hex(look.rim));
   vec4 field = Hex(look.field);
@@ -100,7 +38,7 @@ void PaintEmblem(Painter& paint, int index) {
     float light = 1.12f - 0.24f * (p.y / paint.size().y);
     return vec4(glm::min(glm::vec3(field) * light, glm::vec3(1)), 1.0f);
   });
-  Sdf mark = EmblemMark(index, c, r);
+  Sdf mark = set.EmblemMark(c, r);
   paint.Fill([&](vec2 p) { return mark(p - vec2(0, 2)) - 1.0f; }, vec4(0, 0, 0, 0.3f));
   paint.Fill(mark, Hex(look.mark));
 }
@@ -237,8 +175,11 @@ void PaintBadge(Painter& paint, bool health) {
 
 std::vector<SpriteRecipe> GameSprites() {
   std::vector<SpriteRecipe> list;
-  for (int i = 0; i < Client::Sprites::kEmblemCount; ++i)
-    list.push_back({Client::Sprites::EmblemName(i), {128, 128}, {}, [i](Painter& p) { PaintEmblem(p, i); }});
+  for (const Client::Characters::HeroSetName& set : Client::Characters::kHeroSets) {
+    const HeroSet* look = &HeroSetOf(set.type);
+    list.push_back({Client::Sprites::EmblemName(static_cast<int>(set.type)), {128, 128}, {},
+                    [look](Painter& p) { PaintEmblem(p, *look); }});
+  }
   for (int i = 0; i < Client::Sprites::kFlagCount; ++i)
     list.push_back({Client::Sprites::FlagName(i), {96, 64}, {}, [i](Painter& p) { PaintFlag(p, i); }});
   list.push_back({"coin", {96, 96}, {}, PaintCoin});

@@ -1,8 +1,9 @@
 #pragma once
-// The meshes of the nine hero sets' parts. Each part is a few pieces, one per bone it covers,
-// each a single mesh in that bone's rest space (the model's axes: x right, y up, z forward),
-// coloured by vertex colours so that one white material serves them all. Built once per
-// engine on first use and shared by every model and card.
+// The meshes of the hero sets' parts, each sculpted by its set (content/hero_sets/). Each part
+// is a few pieces, one per bone it covers, each a single mesh in that bone's rest space (the
+// model's axes: x right, y up, z forward), coloured by vertex colours so that one white
+// material serves them all. Built once per engine on first use and shared by every model and
+// card.
 #include <vector>
 
 #include "model/character_part_config.h"

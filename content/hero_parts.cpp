@@ -9,6 +9,7 @@
 
 #include "content/hero_part_meshes.h"
 #include "content/hero_rig.h"
+#include "content/hero_sets/hero_set.h"
 #include "content/prop_meshes.h"
 #include "content/pop_in.h"
 #include "platform/animation/animator.h"
@@ -27,20 +28,10 @@ using Client::Characters::SuperAttackType;
 using platform::HumanBone;
 using platform::SceneObject;
 
-// Where the shield sits on the left forearm: on its outer side, its face turned outwards.
-const glm::vec3 kShieldOnForearm{-0.11f, -0.13f, 0.0f};
-const glm::quat kShieldTurn = glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0f, 1.0f, 0.0f));
-// The laser starts between the eyes, in the head bone's space.
-const glm::vec3 kLaserOnHead{0.0f, 0.14f, 0.18f};
-
 struct PartAssets {
   // Sculpted parts have their vertices a few pixels apart: their highlight per vertex is enough.
   platform::MaterialPtr part = platform::Material::LitPerVertex();
   platform::MaterialPtr outline = platform::Material::Outline();
-  platform::MaterialPtr laser = platform::Material::Unlit(glm::vec4(1.0f), platform::BlendMode::Additive);
-  platform::Template shield{kShieldObject, [](SceneObject& root) {
-                              root.Attach<platform::MeshView>(ShieldMesh(), HeroPartMaterial());
-                            }};
   platform::Template rocks{kRockFxTemplate, [](SceneObject& root) { BuildRocks(root); }};
   std::map<std::string, platform::Template, std::less<>> cards;
 
@@ -107,10 +98,8 @@ platform::MeshView* AddPieceMesh(SceneObject* piece, const platform::MeshPtr& me
   return renderer;
 }
 
-using Bones = std::array<SceneObject*, platform::kHumanBoneCount>;
-
-Bones FindBones(SceneObject& model) {
-  Bones bones{};
+HeroBones FindBones(SceneObject& model) {
+  HeroBones bones{};
   for (int b = 0; b < platform::kHumanBoneCount; ++b) {
     bones[static_cast<size_t>(b)] = FindBone(model, static_cast<HumanBone>(b));
     if (!bones[static_cast<size_t>(b)])
@@ -143,25 +132,6 @@ std::optional<std::pair<SuperAttackType, CharacterPartConfig::PartType>> ParseSe
   return std::pair{*set, *type};
 }
 
-SceneObject* AddOptional(SceneObject& model, const char* name, SceneObject* bone, const glm::vec3& offset,
-                         const glm::quat& turn, platform::MeshPtr mesh, platform::MaterialPtr material) {
-  SceneObject* object = platform::CreateObject(name, &model);
-  object->SetOn(false);
-  object->Attach<platform::MeshView>(std::move(mesh), std::move(material));
-  // Super attacks start things from where the extras are, drawn or not.
-  object->Attach<platform::BoneFollower>(bone, offset, turn)->followUndrawn = true;
-  return object;
-}
-
-// Spawned from its template, so a free-standing copy of it can be made (the thrown shield).
-SceneObject* AddOptional(SceneObject& model, const platform::Template& source, SceneObject* bone, const glm::vec3& offset,
-                         const glm::quat& turn) {
-  SceneObject* object = platform::Spawn(source, &model);
-  object->SetOn(false);
-  object->Attach<platform::BoneFollower>(bone, offset, turn)->followUndrawn = true;
-  return object;
-}
-
 }  // namespace
 
 const platform::MaterialPtr& HeroPartMaterial() { return Shared().part; }
@@ -178,12 +148,16 @@ std::string HeroPartPath(SuperAttackType set, CharacterPartConfig::PartType type
 
 std::vector<SceneObject*> BuildHeroParts(SceneObject& model) {
   platform::BuildScope scope;
-  Bones bones = FindBones(model);
+  HeroBones bones = FindBones(model);
   platform::CreateObject(kPartsRoot, &model);
-  return {AddOptional(model, Shared().shield, bones[static_cast<size_t>(HumanBone::LeftLowerArm)], kShieldOnForearm,
-                      kShieldTurn),
-          AddOptional(model, kLaserObject, bones[static_cast<size_t>(HumanBone::Head)], kLaserOnHead,
-                      glm::quat(1.0f, 0.0f, 0.0f, 0.0f), LaserMesh(), Shared().laser)};
+  std::vector<SceneObject*> extras;
+  for (const Client::Characters::HeroSetName& set : Client::Characters::kHeroSets)
+    for (SceneObject* extra : HeroSetOf(set.type).AddExtras(model, bones)) extras.push_back(extra);
+  return extras;
+}
+
+void FollowBone(SceneObject& extra, SceneObject* bone, const glm::vec3& offset, const glm::quat& turn) {
+  extra.Attach<platform::BoneFollower>(bone, offset, turn)->followUndrawn = true;
 }
 
 SceneObject* HeroPart(SceneObject& model, SuperAttackType set, CharacterPartConfig::PartType type) {
@@ -242,7 +216,6 @@ const platform::Template* CardModelTemplate(std::string_view uiModel) {
   return &it->second;
 }
 
-const platform::Template& ShieldTemplate() { return Shared().shield; }
 platform::Template& RockFxTemplate() { return Shared().rocks; }
 
 }  // namespace content

@@ -86,6 +86,7 @@ Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
   screen->_startButton.reset(fight);
   Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({0, 1}, {24, -24}, {230, 90}),
                                         "SOUND ON", {0.3f, 0.35f, 0.5f, 1}, 36);
+  sound->optional = true;
   sound->sceneObject()->Attach<MuteButton>()->caption.reset(sound->sceneObject()->FindComponentDownward<Text>());
   return screen;
 }

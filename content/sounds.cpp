@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "content/hero_sets/hero_set.h"
 #include "platform/audio/audio.h"
 #include "platform/input.h"
 #include "platform/settings.h"
@@ -86,15 +87,10 @@ std::vector<SoundRecipe> EffectRecipes() {
         Layer(Wave::Sine, 98.0f, 82.0f, 0.50f, 0.01f, 0.25f, 0.45f, 0.6f)},
        0.5f},
   };
-  recipes.push_back(SuperAttackRecipe("Batman", Wave::Saw, 150.0f, 600.0f, 110.0f));
-  recipes.push_back(SuperAttackRecipe("CaptainAmerica", Wave::Triangle, 400.0f, 1600.0f, 140.0f));
-  recipes.push_back(SuperAttackRecipe("Flash", Wave::Square, 800.0f, 3200.0f, 160.0f));
-  recipes.push_back(SuperAttackRecipe("Hulk", Wave::Saw, 60.0f, 180.0f, 60.0f));
-  recipes.push_back(SuperAttackRecipe("IronMan", Wave::Square, 300.0f, 2400.0f, 120.0f));
-  recipes.push_back(SuperAttackRecipe("SpiderMan", Wave::Triangle, 900.0f, 1800.0f, 150.0f));
-  recipes.push_back(SuperAttackRecipe("SuperMan", Wave::Sine, 500.0f, 2000.0f, 100.0f));
-  recipes.push_back(SuperAttackRecipe("Tanos", Wave::Saw, 80.0f, 320.0f, 70.0f));
-  recipes.push_back(SuperAttackRecipe("Tor", Wave::Square, 200.0f, 1200.0f, 90.0f));
+  for (const Client::Characters::HeroSetName& set : Client::Characters::kHeroSets) {
+    SuperAttackSound sound = HeroSetOf(set.type).sound();
+    recipes.push_back(SuperAttackRecipe(std::string(set.name), sound.charge, sound.fromHz, sound.toHz, sound.boomHz));
+  }
   return recipes;
 }
 

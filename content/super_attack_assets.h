@@ -1,5 +1,5 @@
 #pragma once
-// The nine heroes' super attack assets, one per type, as the hero's list holds them.
+// The heroes' super attack assets, one per type, as the hero's list holds them.
 #include <memory>
 #include <vector>
 

@@ -78,6 +78,7 @@ SuperAttackButtonView* BuildButton(SceneObject* parent, const char* name, const 
 SuperAttackButtonView* AddSuperAttackButton(SceneObject* screen) {
   SuperAttackButtonView* view = BuildButton(screen, kSuperAttackButton, "SUPER!");
   auto* button = view->sceneObject()->Attach<Button>();
+  button->optional = true;  // the fight goes on without it
   button->targetGraphic.reset(view->sceneObject()->Find("Dial")->Get<Graphic>());
   view->_button.reset(button);
   return view;

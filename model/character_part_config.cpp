@@ -9,9 +9,6 @@ namespace {
 constexpr std::array<std::string_view, CharacterPartConfig::kPartTypeCount> kPartTypeNames = {
     "Head", "Body", "HandLeft", "HandRight", "LegLeft", "LegRight"};
 
-constexpr std::array<std::string_view, Characters::kSuperAttackTypeCount> kSuperAttackNames = {
-    "Batman", "CaptainAmerica", "Flash", "Hulk", "IronMan", "SpiderMan", "SuperMan", "Tanos", "Tor"};
-
 template <class Enum, size_t N>
 std::string_view NameOf(const std::array<std::string_view, N>& names, Enum value) {
   auto index = static_cast<size_t>(value);
@@ -44,13 +41,3 @@ std::optional<CharacterPartConfig::PartType> ParsePartType(std::string_view name
 }
 
 }  // namespace Client
-
-namespace Client::Characters {
-
-std::string_view ToString(SuperAttackType type) { return NameOf(kSuperAttackNames, type); }
-
-std::optional<SuperAttackType> ParseSuperAttackType(std::string_view name) {
-  return Parse<SuperAttackType>(kSuperAttackNames, name);
-}
-
-}  // namespace Client::Characters

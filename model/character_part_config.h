@@ -29,10 +29,10 @@ class CharacterPartConfig : public platform::Object {
   struct Authored {
     std::string name;
     PartType partType = PartType::Head;
-    Characters::SuperAttackType superAttackType = Characters::SuperAttackType::Batman;
+    Characters::SuperAttackType superAttackType{};  // the first set
     int healthBuff = 5;
     int damageBuff = 3;
-    std::string path;     // child of the view root that shows the part ("Parts/Hulk/Head")
+    std::string path;     // child of the view root that shows the part ("Parts/<Set>/Head")
     std::string uiModel;  // card model id
     int heroSprite = 0;   // icon id of the hero set
   };
@@ -54,7 +54,7 @@ class CharacterPartConfig : public platform::Object {
   std::string _path;
   int _healthBuff = 5;
   int _damageBuff = 3;
-  Characters::SuperAttackType _superAttackType = Characters::SuperAttackType::Batman;
+  Characters::SuperAttackType _superAttackType{};  // the first set
   int _heroSprite = 0;
 };
 

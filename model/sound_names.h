@@ -16,7 +16,7 @@ inline constexpr const char* kFail = "fail";
 inline constexpr const char* kTick = "tick";
 inline constexpr const char* kLobbyMusic = "music-lobby";
 inline constexpr const char* kFightMusic = "music-fight";
-// A super attack's sound is "super-" and its type ("super-Hulk").
+// A super attack's sound is "super-" followed by the name of its type.
 inline std::string SuperAttack(const std::string& type) { return "super-" + type; }
 
 }  // namespace Client::Sounds

@@ -4,9 +4,9 @@
 
 namespace Client::Sprites {
 
-inline constexpr int kEmblemCount = 9;  // one per hero set, in the order of the hero sets
-inline constexpr int kFlagCount = 12;   // invented flags
+inline constexpr int kFlagCount = 12;  // invented flags
 
+// One emblem per hero set, by its SuperAttackType value (a part's heroSprite).
 inline std::string EmblemName(int heroSet) { return "emblem-" + std::to_string(heroSet); }
 inline std::string FlagName(int index) { return "flag-" + std::to_string(index); }
 

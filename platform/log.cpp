@@ -8,7 +8,7 @@ namespace platform {
 
 namespace {
 LogCapture* g_capture = nullptr;
-LogLevel g_printLevel = LogLevel::Info;
+LogLevel g_printLevel = LogLevel::Warning;
 std::function<long long()> g_frameSource;
 std::ofstream g_file;
 // Lines may come from more than one thread (a scene built while the window opens).
@@ -30,13 +30,14 @@ namespace Log {
 void Write(LogLevel level, std::string_view text) {
   std::lock_guard<std::mutex> lock(g_writing);
   if (g_capture) g_capture->_lines.push_back({level, std::string(text)});
-  if (level < g_printLevel) return;
+  bool printed = level >= g_printLevel;
+  if (!printed && !g_file.is_open()) return;
   char prefix[64];
   if (g_frameSource)
     std::snprintf(prefix, sizeof prefix, "[frame %lld] %s: ", g_frameSource(), LevelName(level));
   else
     std::snprintf(prefix, sizeof prefix, "%s: ", LevelName(level));
-  std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+  if (printed) std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
   if (g_file.is_open()) {
     g_file << prefix << text << '\n';
     g_file.flush();

@@ -1,6 +1,7 @@
 #pragma once
-// One small logger: warnings, errors and development lines. Lines go to stderr (and to a
-// file when one is set); tests can capture them.
+// One small logger: info, development lines, warnings and errors. Every line goes to the log
+// file when one is set; the console (stderr) shows warnings and errors unless told to show
+// more; tests can capture every line.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,7 +27,8 @@ std::string Clip(std::string_view text, size_t limit = 200);
 
 // Also append every line to this file ("" stops it).
 void SetFile(const std::string& path);
-// Lines below this level are not printed (they are still captured).
+// Lines below this level are not printed on the console (default: Warning); the file and a
+// capture still get them.
 void SetPrintLevel(LogLevel level);
 // The frame number that prefixes printed lines.
 void SetFrameSource(std::function<long long()> source);

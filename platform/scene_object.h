@@ -31,7 +31,7 @@ class SceneObject : public Object {
   int childCount() const { return static_cast<int>(_children.size()); }
   SceneObject* child(int index) const { return _children[index].get(); }
   SceneObject* FindChild(std::string_view name) const;
-  // A path of child names separated by '/', below this object ("Parts/Hulk/Head").
+  // A path of child names separated by '/', below this object ("Arm/Hand").
   SceneObject* Find(std::string_view path) const;
   void SetParent(SceneObject* parent, bool keepWorldPlacement = true);
   int indexInParent() const;

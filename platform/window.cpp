@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/engine.h"
+#include "platform/library_logs.h"
 #include "platform/log.h"
 
 namespace platform {
@@ -82,6 +83,7 @@ void Window::PrepareDriver() { FitSoftwareRasteriserToCores(); }
 std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string* error) {
   if (config.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
   PrepareDriver();  // no change when already made
+  RouteLibraryLogs();
   // Touch and mouse are one pointer: let SDL turn touches into mouse events, not both.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/sprite_names.h"
+#include "model/super_attack_type.h"
 #include "platform/render/art_kit.h"
 #include "platform/time.h"
 
@@ -35,8 +36,11 @@ void GalleryInterface::BuildUi(UiDrawList& list, glm::vec2 screen) {
 
   list.AddSlicedSprite(r(8, 560, 524, 392), art.Get("panel"), {0.16f, 0.18f, 0.26f, 0.92f});
 
-  for (int i = 0; i < Client::Sprites::kEmblemCount; ++i)
-    list.AddSprite(r(18 + i * 57.0f, 572, 52, 52), art.Get(Client::Sprites::EmblemName(i)));
+  // One emblem per hero set, closer together when more sets would run off the panel.
+  const int emblems = Client::Characters::kSuperAttackTypeCount;
+  const float emblemStep = std::min(57.0f, 522.0f / static_cast<float>(emblems));
+  for (int i = 0; i < emblems; ++i)
+    list.AddSprite(r(18 + static_cast<float>(i) * emblemStep, 572, 52, 52), art.Get(Client::Sprites::EmblemName(i)));
   for (int i = 0; i < Client::Sprites::kFlagCount; ++i)
     list.AddSprite(r(18 + i * 43.0f, 634, 38, 26), art.Get(Client::Sprites::FlagName(i)));
 

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "battle/fighters/enemy_character.h"
 #include "battle/fighters/player_character.h"
@@ -22,6 +23,8 @@
 #include "platform/time.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
+#include "platform/ui/pointer_listeners.h"
+#include "platform/ui/pointer_router.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_screen.h"
 #include "services/level_loop_system.h"
@@ -54,36 +57,47 @@ bool LessonShown(SceneObject* bar) {
   return label && label->activeInTree();
 }
 
-// The names the bot looks for every frame: the fight's screens, the super-attack button,
-// then the buttons it presses, in the order it prefers them.
-enum Sought : size_t { kSeesGameScreen, kSeesWinLabel, kSeesFailScreen, kSeesSuperAttackButton, kSeesFirstButton };
-constexpr size_t kSoughtCount = kSeesFirstButton + std::size(AutoplayBot::kButtons);
+// What the bot reads off the screen every frame besides the buttons: the fight's screens and
+// the super-attack button.
+enum Sought : size_t { kSeesGameScreen, kSeesWinLabel, kSeesFailScreen, kSeesSuperAttackButton, kSoughtCount };
+constexpr std::array<std::string_view, kSoughtCount> kSoughtNames{LevelNames::kGameScreen, LevelNames::kWinLabel,
+                                                                  LevelNames::kFailScreen, kSuperAttackButton};
 
-constexpr std::array<std::string_view, kSoughtCount> SoughtNames() {
-  std::array<std::string_view, kSoughtCount> names{LevelNames::kGameScreen, LevelNames::kWinLabel,
-                                                   LevelNames::kFailScreen, kSuperAttackButton};
-  for (size_t i = 0; i < std::size(AutoplayBot::kButtons); ++i) names[kSeesFirstButton + i] = AutoplayBot::kButtons[i];
-  return names;
-}
-constexpr std::array<std::string_view, kSoughtCount> kSoughtNames = SoughtNames();
-
-// FindShown for many names in one walk: the interface is deep, and a walk per name each
-// frame cost more than the bot's whole play.
-void FindAllShown(SceneObject* root, std::span<const std::string_view> names, std::span<SceneObject*> found) {
+// One walk over the shown interface finds the sought names and every button a player may
+// press to go on (shown, interactable, not optional), in the order they stand in it: the
+// interface is deep, and a walk per name each frame cost more than the bot's whole play.
+void LookOver(SceneObject* root, std::span<SceneObject*> found, std::vector<platform::ui::Button*>& buttons) {
   if (!root->activeInTree()) return;
   std::string_view name = root->name();
-  for (size_t i = 0; i < names.size(); ++i)
-    if (!found[i] && name == names[i]) found[i] = root;
-  for (int i = 0; i < root->childCount(); ++i) FindAllShown(root->child(i), names, found);
+  for (size_t i = 0; i < kSoughtNames.size(); ++i)
+    if (!found[i] && name == kSoughtNames[i]) found[i] = root;
+  if (auto* button = root->Get<platform::ui::Button>();
+      button && button->enabled() && button->interactable() && !button->optional)
+    buttons.push_back(button);
+  for (int i = 0; i < root->childCount(); ++i) LookOver(root->child(i), found, buttons);
 }
 
-glm::vec2 WindowCentreOf(SceneObject* object) {
-  // Where it stands now: headless, nothing has laid the interface out since it last moved.
+// The centre of an interface object, in interface points, where it stands now (headless,
+// nothing has laid the interface out since it last moved).
+glm::vec2 InterfaceCentreOf(SceneObject* object) {
   platform::ui::Canvas::UpdateAllLayouts();
   auto* rect = object->Get<platform::ui::RectLayout>();
   glm::vec2 centre(0.0f);
   for (glm::vec2 corner : rect->GetInterfaceCorners()) centre += corner * 0.25f;
-  return platform::ui::WindowPointFromInterface(centre);
+  return centre;
+}
+
+glm::vec2 WindowCentreOf(SceneObject* object) {
+  return platform::ui::WindowPointFromInterface(InterfaceCentreOf(object));
+}
+
+// Whether a tap on the middle of the button reaches it, and not something in front of it.
+bool Touchable(platform::ui::Button& button, std::vector<platform::ui::PointerHit>& hits) {
+  auto* router = platform::ui::PointerRouter::current();
+  SceneObject* object = button.sceneObject();
+  if (!router || !object->Get<platform::ui::RectLayout>()) return false;
+  router->HitTestAll(InterfaceCentreOf(object), hits);
+  return !hits.empty() && platform::ui::events::FindHandlerObject<platform::ui::TapListener>(hits.front().object) == object;
 }
 
 }  // namespace
@@ -91,13 +105,15 @@ glm::vec2 WindowCentreOf(SceneObject* object) {
 struct AutoplayBot::OnScreen {
   SceneObject* canvas = nullptr;
   std::array<SceneObject*, kSoughtCount> found{};
+  std::vector<platform::ui::Button*>& buttons;  // the bot's own list, refilled every frame
   SceneObject* operator[](Sought sought) const { return found[sought]; }
 };
 
-AutoplayBot::OnScreen AutoplayBot::LookAtScreen() const {
-  OnScreen screen;
+AutoplayBot::OnScreen AutoplayBot::LookAtScreen() {
+  OnScreen screen{.buttons = _buttons};
+  screen.buttons.clear();
   screen.canvas = platform::Engine::Current().activeScene()->Find(LevelNames::kCanvas);
-  if (screen.canvas) FindAllShown(screen.canvas, kSoughtNames, screen.found);
+  if (screen.canvas) LookOver(screen.canvas, screen.found, screen.buttons);
   return screen;
 }
 
@@ -275,8 +291,14 @@ void AutoplayBot::WatchFight(const OnScreen& screen) {
 
 void AutoplayBot::PressButtons(const OnScreen& screen) {
   if (!screen.canvas || _releasePending) return;
+  // The first button on screen that a tap reaches; any screen's, so a new screen needs
+  // nothing of the bot.
   SceneObject* shown = nullptr;
-  for (size_t i = kSeesFirstButton; i < kSoughtCount && !shown; ++i) shown = screen.found[i];
+  for (platform::ui::Button* button : screen.buttons)
+    if (Touchable(*button, _hits)) {
+      shown = button->sceneObject();
+      break;
+    }
   // The super-attack button is worth pressing only while it shines: the gauge is full.
   SceneObject* superAttack = screen[kSeesSuperAttackButton];
   if (!shown && _fighting && superAttack && FindShown(superAttack, kSuperAttackLines)) shown = superAttack;

@@ -1,8 +1,8 @@
 #pragma once
 // The bot of `kitbash --autoplay N`: it plays levels as a person would, through the screens.
-// It looks for the buttons shown on screen and clicks them with the scripted pointer, taps
-// during the fight, fires the super attack when its button shines, and after each level
-// prints one line:
+// It presses, with the scripted pointer, whichever button on screen a tap reaches (every
+// shown, interactable one that is not marked optional, on any screen), taps during the fight,
+// fires the super attack when its button shines, and after each level prints one line:
 //   level 1: win after 11.5 s, money 99, rank 9657, enemy speed 1.05, experience 1,
 //   worn health 1190, worn damage 48
 // Before each fight it dresses the hero through the dressing popup: on the first level it
@@ -15,8 +15,14 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/component.h"
+#include "platform/ui/pointer_hit.h"
+
+namespace platform::ui {
+class Button;
+}
 
 namespace tools {
 
@@ -25,10 +31,6 @@ platform::SceneObject* FindShown(platform::SceneObject* root, std::string_view n
 
 class AutoplayBot : public platform::Component {
  public:
-  // The buttons the bot presses, in any screen; in the fight it also presses the
-  // super-attack button whenever it shines.
-  static constexpr const char* kButtons[] = {"FightButton", "ContinueButton", "NextButton", "RetryButton"};
-
   static constexpr const char* kReportColumns =
       "tap_rate,level,scene,result,fight_seconds,taps,strikes,super_attacks,money,rank,experience,enemy_speed,"
       "worn_health,worn_damage";
@@ -59,7 +61,7 @@ class AutoplayBot : public platform::Component {
   platform::Routine DragAndWait(platform::SceneObject* from, platform::SceneObject* to);
   // What the bot looks for on screen this frame, found in one walk over the interface.
   struct OnScreen;
-  OnScreen LookAtScreen() const;
+  OnScreen LookAtScreen();
   void WatchFight(const OnScreen& screen);
   void PressButtons(const OnScreen& screen);
   void Report();
@@ -89,6 +91,8 @@ class AutoplayBot : public platform::Component {
   int _enemyHealth = 0;
   bool _inSuperAttack = false;
   std::FILE* _rows = nullptr;
+  std::vector<platform::ui::Button*> _buttons;  // this frame's pressable buttons
+  std::vector<platform::ui::PointerHit> _hits;  // kept for the touch tests of every frame
 
   void OnTeardown() override;
 };

@@ -88,7 +88,7 @@ class PlayerCharacter : public Fighter, public IRoutineInvoker, public ITargetPr
   // What the fight's first strikes and super attack would otherwise make, made now.
   void WarmFight();
 
-  SuperAttackType _superAttackType = SuperAttackType::Batman;
+  SuperAttackType _superAttackType{};  // the first set
   std::unique_ptr<SuperAttacks::SuperAttack> _superAttack;
   Players::PlayerModel* _model = nullptr;
   SuperAttacks::SuperAttackList* _superAttackList = nullptr;

@@ -34,7 +34,7 @@ class SuperAttack : public platform::Object {
   virtual void Enter() {}
   // The hero's strike events while the super attack runs.
   virtual void OnAnimAttack() {}
-  virtual SuperAttackType GetSuperAttackType() const { return SuperAttackType::Batman; }
+  virtual SuperAttackType GetSuperAttackType() const { return SuperAttackType{}; }  // the first set
 
   bool isComplete() const { return _isComplete; }
   void setIsComplete(bool value) { _isComplete = value; }

@@ -94,6 +94,7 @@ void BuildMoneyLock(SceneObject& slot, UiCharacterPartSlotView& view) {
                           {1.0f, 0.76f, 0.2f, 1}, ImageType::Sliced);
   SceneObject* buttonObject = image->sceneObject();
   auto* button = buttonObject->Attach<Button>();
+  button->optional = true;
   Text* price = AddInkLabel(buttonObject, "Price", RectPlacement::At({1, 0.5f}, {-18, 0}, {120, 70}), "", 44, kInk);
   price->alignment = Alignment::MiddleRight;
   AddImage(buttonObject, "Coin", RectPlacement::At({0, 0.5f}, {12, 0}, {58, 58}), "coin", glm::vec4(1.0f))

@@ -104,6 +104,7 @@ HeroGuide BuildHeroGuide(SceneObject* lobbyScreen) {
   HeroGuide guide;
   Button* open = AddButton(lobbyScreen, kGuideButtonName, RectPlacement::At({1, 1}, {-24, -24}, {230, 90}), "HEROES",
                            kBlue, 40);
+  open->optional = true;
   guide.button = open->sceneObject();
 
   // Over everything in the lobby; the shade takes the touches meant for what lies behind.
@@ -129,14 +130,17 @@ HeroGuide BuildHeroGuide(SceneObject* lobbyScreen) {
   BuildDots(popup, view);
 
   Ref<Vantel::UiElements::ScrollView2> pages(view);
-  AddButton(popup, kGuidePreviousName, RectPlacement::At({0.5f, 0.5f}, {-340, -680}, {200, 130}), "<", kBlue, 80)
-      ->onClick.Subscribe([pages] {
-        if (pages) pages->SwipeLeft();
-      });
-  AddButton(popup, kGuideNextName, RectPlacement::At({0.5f, 0.5f}, {340, -680}, {200, 130}), ">", kBlue, 80)
-      ->onClick.Subscribe([pages] {
-        if (pages) pages->SwipeRight();
-      });
+  Button* previous = AddButton(popup, kGuidePreviousName, RectPlacement::At({0.5f, 0.5f}, {-340, -680}, {200, 130}), "<",
+                               kBlue, 80);
+  previous->optional = true;
+  previous->onClick.Subscribe([pages] {
+    if (pages) pages->SwipeLeft();
+  });
+  Button* next = AddButton(popup, kGuideNextName, RectPlacement::At({0.5f, 0.5f}, {340, -680}, {200, 130}), ">", kBlue, 80);
+  next->optional = true;
+  next->onClick.Subscribe([pages] {
+    if (pages) pages->SwipeRight();
+  });
   Ref<SceneObject> shown(popup);
   AddButton(popup, kGuideCloseName, RectPlacement::At({0.5f, 0.5f}, {0, -680}, {360, 130}), "CLOSE",
             {0.96f, 0.55f, 0.15f, 1.0f}, 60)

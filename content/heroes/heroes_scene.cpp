@@ -1,7 +1,7 @@
 #include "content/heroes/heroes_scene.h"
 
+#include <cmath>
 #include <string>
-#include <vector>
 
 #include "battle/fighters/fighter_names.h"
 #include "battle/fighters/fx_names.h"
@@ -9,6 +9,7 @@
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
 #include "content/hero_rig.h"
+#include "content/hero_sets/hero_set.h"
 #include "content/heroes/heroes_director.h"
 #include "platform/engine_calls.h"
 #include "platform/render/blob_shadow.h"
@@ -38,12 +39,8 @@ void AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
   SceneObject* model = Place(name, at);
   model->setLocalRotation(glm::angleAxis(glm::radians(180.0f + yawDegrees), glm::vec3(0, 1, 0)));
   Animator* animator = BuildHeroRig(*model);
-  std::vector<SceneObject*> extras = BuildHeroParts(*model);
-  // The sets' extra objects out on show: the shield worn, the laser fired.
-  for (SceneObject* extra : extras)
-    if ((extra->name() == kShieldObject && set == SuperAttackType::CaptainAmerica) ||
-        (extra->name() == kLaserObject && set == SuperAttackType::SuperMan))
-      extra->SetOn(true);
+  BuildHeroParts(*model);
+  HeroSetOf(set).ShowOff(*model);
   for (int t = 0; t < CharacterPartConfig::kPartTypeCount; ++t)
     HeroPart(*model, set, static_cast<CharacterPartConfig::PartType>(t))->SetOn(true);
   model->Attach<BlobShadow>()->radius = 0.5f;
@@ -75,14 +72,17 @@ void BuildHeroesScene(Scene& scene) {
                      ->Attach<MeshView>(Meshes::Plane({12, 10}, {0.5f, 0.68f, 0.42f, 1}), Material::Lit());
   ground->isStatic = true;
 
-  // Three rows of three, the back rows wider so every hero shows between the front ones.
-  for (int i = 0; i < Client::Characters::kSuperAttackTypeCount; ++i) {
-    int row = i / 3, column = i % 3;
+  // Rows as wide as they are many (three of three), the back rows wider so every hero shows
+  // between the front ones.
+  const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(Client::Characters::kSuperAttackTypeCount))));
+  const float middle = static_cast<float>(columns - 1) * 0.5f;
+  for (const Client::Characters::HeroSetName& set : Client::Characters::kHeroSets) {
+    int i = static_cast<int>(set.type);
+    int row = i / columns, column = i % columns;
     float spacing = 1.2f + 0.2f * static_cast<float>(row);
-    glm::vec3 at((static_cast<float>(column) - 1.0f) * spacing, 0.0f, 1.9f * static_cast<float>(row));
-    float yaw = (1.0f - static_cast<float>(column)) * 12.0f;
-    if (static_cast<SuperAttackType>(i) == SuperAttackType::SuperMan) yaw = -75.0f;  // fires across the row
-    AddHero(static_cast<SuperAttackType>(i), at, yaw);
+    glm::vec3 at((static_cast<float>(column) - middle) * spacing, 0.0f, 1.9f * static_cast<float>(row));
+    float yaw = HeroSetOf(set.type).ShowcaseYaw((middle - static_cast<float>(column)) * 12.0f);
+    AddHero(set.type, at, yaw);
   }
 
   Spawn(RockFxTemplate(), glm::vec3(0.0f, 0.0f, -1.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));

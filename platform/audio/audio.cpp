@@ -8,6 +8,9 @@
 #include <chrono>
 
 #include "platform/engine_calls.h"
+#ifndef KITBASH_WEB
+#include "platform/library_logs.h"
+#endif
 #include "platform/log.h"
 
 namespace platform {
@@ -63,6 +66,7 @@ void Audio::OpenDeviceAhead() {
 
 Audio::Opened Audio::OpenNow() {
   Opened opened;
+  RouteLibraryLogs();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     opened.error = std::string("no audio: ") + SDL_GetError();
     return opened;

@@ -21,6 +21,9 @@ class Button : public Component, public PressListener, public ReleaseListener, p
   glm::vec4 normalColor{1.0f};
   glm::vec4 pressedColor{0.72f, 0.72f, 0.72f, 1.0f};
   glm::vec4 disabledColor{0.6f, 0.6f, 0.6f, 0.6f};
+  // A button the game can be played through without pressing (sound, a guide, a purchase):
+  // the autoplay bot presses every other button it can touch, and leaves this one alone.
+  bool optional = false;
 
   bool interactable() const { return _interactable; }
   void setInteractable(bool value);

@@ -22,7 +22,7 @@ endforeach()
 
 kitbash_layer_sources(KITBASH_SOURCES)
 # The desktop window, sound device and debug GUI sit on libraries the page does not have.
-list(FILTER KITBASH_SOURCES EXCLUDE REGEX "/platform/(window|ui/immediate_gui)\\.cpp$|/tools/tap_curve\\.cpp$")
+list(FILTER KITBASH_SOURCES EXCLUDE REGEX "/platform/(window|library_logs|ui/immediate_gui)\\.cpp$|/tools/tap_curve\\.cpp$")
 
 add_executable(kitbash ${KITBASH_SOURCES} ${CMAKE_SOURCE_DIR}/app/web_main.cpp)
 target_include_directories(kitbash PRIVATE ${CMAKE_SOURCE_DIR})

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/sprite_names.h"
+#include "model/super_attack_type.h"
 #include "platform/render/art_kit.h"
 
 using namespace platform;
@@ -31,7 +32,7 @@ glm::vec3 MeanColour(const ArtKit& kit, const Sprite& s) {
 TEST(GameSprites, EmblemsAndFlagsAreToldApartByColourAndArePainted) {
   const ArtKit& kit = ArtKit::Get();
   std::vector<std::string> names = {"coin", "hand-pointer", "badge-health", "badge-damage"};
-  for (int i = 0; i < Client::Sprites::kEmblemCount; ++i) names.push_back(Client::Sprites::EmblemName(i));
+  for (int i = 0; i < Client::Characters::kSuperAttackTypeCount; ++i) names.push_back(Client::Sprites::EmblemName(i));
   for (int i = 0; i < Client::Sprites::kFlagCount; ++i) names.push_back(Client::Sprites::FlagName(i));
   for (const std::string& name : names) EXPECT_NE(kit.Find(name), nullptr) << name;
   EXPECT_EQ(kit.Find("emblem-9"), nullptr);

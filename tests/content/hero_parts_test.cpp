@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "content/game_assets.h"
+#include "battle/super_attacks/captain_america_sa.h"
+#include "battle/super_attacks/super_man_sa.h"
 #include "content/hero_parts.h"
 #include "content/hero_rig.h"
 #include "content/heroes/heroes_scene.h"
@@ -187,8 +189,8 @@ TEST_F(HeroPartsTest, EachDressedSetStandsOnTheGroundWithItsPiecesOnTheBones) {
 
 TEST_F(HeroPartsTest, TheExtraObjectsAreInactiveOnTheModelAndRideTheForearmAndTheHead) {
   ASSERT_EQ(extras.size(), 2u);
-  EXPECT_EQ(extras[0]->name(), content::kShieldObject);
-  EXPECT_EQ(extras[1]->name(), content::kLaserObject);
+  EXPECT_EQ(extras[0]->name(), Client::Characters::SuperAttacks::CaptainAmerica_SA::kShield);
+  EXPECT_EQ(extras[1]->name(), Client::Characters::SuperAttacks::SuperMan_SA::kLaser);
   for (SceneObject* extra : extras) {
     EXPECT_EQ(extra->parent(), model);
     EXPECT_FALSE(extra->isOn());
@@ -206,8 +208,9 @@ TEST_F(HeroPartsTest, TheExtraObjectsAreInactiveOnTheModelAndRideTheForearmAndTh
 }
 
 TEST_F(HeroPartsTest, TheThrownShieldAndTheRocksAreTemplates) {
-  SceneObject* shield = Spawn(content::ShieldTemplate(), glm::vec3(0, 1, 2), glm::quat(1, 0, 0, 0));
-  EXPECT_EQ(shield->name(), content::kShieldObject);
+  ASSERT_NE(extras[0]->spawnedFrom(), nullptr);
+  SceneObject* shield = Spawn(*extras[0]->spawnedFrom(), glm::vec3(0, 1, 2), glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(shield->name(), Client::Characters::SuperAttacks::CaptainAmerica_SA::kShield);
   EXPECT_EQ(shield->Get<MeshView>()->mesh, extras[0]->Get<MeshView>()->mesh);
 
   SceneObject* rocks = Spawn(content::RockFxTemplate(), glm::vec3(0, 0, 1), glm::quat(1, 0, 0, 0));

@@ -6,7 +6,9 @@
 #include <set>
 
 #include "content/catalogue_loader.h"
+#include "battle/super_attacks/hero_super_attack.h"
 #include "content/game_assets.h"
+#include "content/super_attack_assets.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "test_support.h"
@@ -122,6 +124,8 @@ TEST(CatalogueLoaderTest, BadDataFilesNameTheFileAndTheFault) {
        "\"healthBuff\" is outside"},
       {R"({"parts":[{"name":"A","partType":"Head","superAttackType":"Hulk","healthBuff":1,"damageBuff":1,"uiModel":"u","heroSprite":3}]})",
        "parts.json (parts[0]): missing \"path\""},
+      {R"({"parts":[{"name":"A","partType":"Head","superAttackType":"Hulk","healthBuff":1,"damageBuff":1,"path":"p","uiModel":"u","heroSprite":9}]})",
+       "\"heroSprite\" 9 is no hero set's emblem (0..8)"},
   };
   for (const Case& k : partCases) {
     try {
@@ -142,6 +146,14 @@ TEST(CatalogueLoaderTest, BadDataFilesNameTheFileAndTheFault) {
                 R"(","partType":")" + type + R"(","superAttackType":"Tor","healthBuff":1,"damageBuff":1,"path":"p","uiModel":"u","heroSprite":8})";
   sixParts += "]}";
   auto catalogue = content::ParseParts(sixParts, "parts.json");
+  // One whole set is not every set whole: the enemy dresses in whole sets.
+  try {
+    content::CheckEverySetWhole(catalogue, "parts.json");
+    ADD_FAILURE() << "a catalogue of one set passed";
+  } catch (const std::runtime_error& e) {
+    EXPECT_NE(std::string(e.what()).find("parts.json: hero set \"Batman\" has no Head part"), std::string::npos)
+        << e.what();
+  }
   const Case modelCases[] = {
       {R"({"elements":[{"part":"Head","experienceForLevel":0},{"part":"Head","experienceForLevel":0},{"part":"Head","experienceForLevel":0},{"part":"Head","experienceForLevel":0},{"part":"Head","experienceForLevel":0},{"part":"Head","experienceForLevel":0}]})",
        "one part of each part type"},
@@ -189,23 +201,45 @@ TEST_F(AuthoredDataTest, EveryHeroSetHasANameOfItsOwnAndASuperAttackLine) {
   }
 }
 
+// The tuning of a super attack is data: each set's asset carries its own type and the damage
+// hero_sets.json gives it.
+TEST_F(AuthoredDataTest, EverySuperAttackAssetHasItsSetsTypeAndDamage) {
+  const auto& list = content::SuperAttackAssets();
+  ASSERT_EQ(list.size(), static_cast<size_t>(Client::Characters::kSuperAttackTypeCount));
+  for (int set = 0; set < Client::Characters::kSuperAttackTypeCount; ++set) {
+    auto type = static_cast<SuperAttackType>(set);
+    auto* asset = dynamic_cast<const Client::Characters::SuperAttacks::HeroSuperAttack*>(list[static_cast<size_t>(set)].get());
+    ASSERT_NE(asset, nullptr);
+    EXPECT_EQ(asset->GetSuperAttackType(), type);
+    EXPECT_EQ(asset->name(), std::string(ToString(type)) + "_SA");
+    EXPECT_EQ(asset->_damage, assets.HeroSet(type).superAttackDamage);
+  }
+}
+
 TEST(CatalogueLoaderTest, HeroSetFileNamesEverySetOnce) {
   Engine engine(test::MemoryEngine());
   std::string all;
   for (int set = 0; set < 9; ++set)
     all += std::string(set ? "," : "") + R"({"set":")" +
            std::string(Client::Characters::ToString(static_cast<SuperAttackType>(set))) +
-           R"(","displayName":"N","superAttack":"S"})";
-  EXPECT_EQ(content::ParseHeroSets(R"({"sets":[)" + all + "]}", "hero_sets.json").size(), 9u);
+           R"(","displayName":"N","superAttack":"S","superAttackDamage":)" + std::to_string(10 + set) + "}";
+  auto sets = content::ParseHeroSets(R"({"sets":[)" + all + "]}", "hero_sets.json");
+  ASSERT_EQ(sets.size(), 9u);
+  EXPECT_EQ(sets[3].superAttackDamage, 13);
   struct Case {
     std::string text;
     const char* fault;
   };
   const Case cases[] = {
-      {R"({"sets":[)" + all + R"(,{"set":"Hulk","displayName":"N","superAttack":"S"}]})", "listed twice"},
-      {R"({"sets":[{"set":"Hulk","displayName":"N","superAttack":"S"}]})", "is missing"},
-      {R"({"sets":[{"set":"Nobody","displayName":"N","superAttack":"S"}]})", "unknown hero set \"Nobody\""},
-      {R"({"sets":[{"set":"Hulk","displayName":"N"}]})", "missing \"superAttack\""},
+      {R"({"sets":[)" + all + R"(,{"set":"Hulk","displayName":"N","superAttack":"S","superAttackDamage":1}]})",
+       "listed twice"},
+      {R"({"sets":[{"set":"Hulk","displayName":"N","superAttack":"S","superAttackDamage":1}]})", "is missing"},
+      {R"({"sets":[{"set":"Nobody","displayName":"N","superAttack":"S","superAttackDamage":1}]})",
+       "unknown hero set \"Nobody\""},
+      {R"({"sets":[{"set":"Hulk","displayName":"N","superAttackDamage":1}]})", "missing \"superAttack\""},
+      {R"({"sets":[{"set":"Hulk","displayName":"N","superAttack":"S"}]})", "missing \"superAttackDamage\""},
+      {R"({"sets":[{"set":"Hulk","displayName":"N","superAttack":"S","superAttackDamage":-5}]})",
+       "\"superAttackDamage\" is outside"},
   };
   for (const Case& k : cases) {
     try {

@@ -89,7 +89,7 @@ TEST(Reliability, QuitSignalsSaveAndExitCleanly) {
     // the first level is up, the head-less game after its first win.
     if (k.windowed) {
       args.erase(args.begin());
-      args.insert(args.end(), {"--screenshot", (dir.path() / "last.png").string(), "--frames", "1000000"});
+      args.insert(args.end(), {"--screenshot", (dir.path() / "last.png").string(), "--frames", "1000000", "--verbose"});
     }
     test::GameProcess game({args});
     bool ready = false;

@@ -8,6 +8,8 @@
 #include "battle/fighters/player_character.h"
 #include "flow/lobby.h"
 #include "tools/autoplay.h"
+#include "ui/widgets.h"
+#include "platform/ui/button.h"
 #include "content/level_scene.h"
 #include "framework/scene_link_registrator.h"
 #include "platform/settings.h"
@@ -193,6 +195,36 @@ TEST(LevelFlow, TheBotFinishesTheLessonWhenItsFirstTapDoesNotTake) {
   game.engine.scriptedInput()->ReleaseAt(now + 90, {20.0f, 20.0f});
   EXPECT_TRUE(game.StepUntil([&] { return game.engine.quitRequested(); }, 60 * 60 * 2));
   EXPECT_EQ(platform::Settings::ReadInt("tutorial1.is-complete", 0), 1);
+}
+
+// The bot knows no screen by name: a screen it has never seen, in front of the lobby, gets
+// its button pressed (and not the fight button it covers, which a tap cannot reach), its
+// optional button is left alone, and the level is played to the end.
+TEST(LevelFlow, TheBotPressesTheButtonOfANewScreenAndLeavesOptionalOnesAlone) {
+  test::LevelFixture game(2);
+  platform::SceneObject* canvas = game.scene()->Find(content::LevelNames::kCanvas);
+  ASSERT_NE(canvas, nullptr);
+  platform::SceneObject* gift = Client::Ui::AddBackdrop(canvas, "GiftScreen");
+  bool shared = false;
+  using platform::ui::RectPlacement;
+  platform::ui::Button* share =
+      Client::Ui::AddButton(gift, "ShareButton", RectPlacement::At({0.5f, 0.5f}, {0, 200}, {500, 160}), "SHARE",
+                            {0.3f, 0.4f, 0.9f, 1});
+  share->optional = true;
+  share->onClick.Subscribe([&shared] { shared = true; });
+  platform::Ref<platform::SceneObject> shown(gift);
+  Client::Ui::AddButton(gift, "ClaimButton", RectPlacement::At({0.5f, 0.5f}, {0, -200}, {500, 160}), "CLAIM",
+                        {0.3f, 0.8f, 0.3f, 1})
+      ->onClick.Subscribe([shown] {
+        if (shown) shown->SetOn(false);
+      });
+
+  tools::AutoplayBot::Start(1, 4.0f);
+  ASSERT_TRUE(game.StepUntil([&] { return !gift->isOn(); }, 60 * 10)) << "the new screen's button was not pressed";
+  EXPECT_EQ(game.events(), std::vector<std::string>{}) << "the fight began behind the new screen";
+  EXPECT_TRUE(game.StepUntil([&] { return game.engine.quitRequested(); }, 60 * 60 * 2));
+  EXPECT_EQ(game.events().size(), 2u);
+  EXPECT_FALSE(shared);
 }
 
 }  // namespace

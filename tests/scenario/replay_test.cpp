@@ -19,7 +19,7 @@ TEST(Replay, RecordedGamesReplayFrameIdentical) {
   const std::vector<Case> cases = {
       {"--autoplay 2 --autotap 4 --seed 1", {"level 1: win after", "level 2: win after"}},
       {"--autoplay 1 --autotap 0 --seed 2", {"level 1: loss after"}},
-      {"--scene Battle --super-attack Hulk --autotap 4", {"super attack Hulk:"}},
+      {"--scene Battle --super-attack Hulk --autotap 4", {"super attack Boulder:"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args);

@@ -78,12 +78,22 @@ TEST(CommandLine, BadOptionsAndValuesExitWithCodeTwo) {
   }
 }
 
-TEST(CommandLine, HeadlessRunLoadsTheLevelAndWritesSettings) {
+// The console is quiet: info and development lines go to the log file in the data folder, and
+// to the console only with --verbose.
+TEST(CommandLine, HeadlessRunLoadsTheLevelAndKeepsItsLogInTheDataFolder) {
   test::TempDir dir;
   std::string output;
   ASSERT_EQ(test::RunGame("--headless --frames 120 --data-dir " + dir.str(), &output), 0) << output;
-  EXPECT_NE(output.find("Scene \"Level1\" loaded"), std::string::npos) << output;
+  EXPECT_EQ(output, "");
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "settings.json"));
+  EXPECT_NE(test::ReadFile(dir.path() / "kitbash.log").find("info: Scene \"Level1\" loaded"), std::string::npos);
+
+  // The second start finds the worn parts stored, and says so in a development line.
+  ASSERT_EQ(test::RunGame("--headless --frames 120 --verbose --data-dir " + dir.str(), &output), 0) << output;
+  EXPECT_NE(output.find("info: Scene \"Level1\" loaded"), std::string::npos) << output;
+  EXPECT_NE(output.find("dev: DressedParts.Load("), std::string::npos) << output;
+  std::string log = test::ReadFile(dir.path() / "kitbash.log");
+  EXPECT_NE(log.find("dev: DressedParts.Load("), std::string::npos) << log;
 }
 
 // The bot's lines in the output: level, outcome, money, rank, enemy speed, experience and
@@ -98,7 +108,7 @@ struct BotLine {
 
 std::vector<BotLine> BotLines(const std::string& output) {
   std::string line = R"((^|\n)level (\d+): (win|loss) after \d+\.\d s, money (-?\d+), rank (-?\d+), )"
-                     R"(enemy speed (\d+\.\d\d), experience (\d+), worn health (\d+), worn damage (\d+)\n)";
+                     R"(enemy speed (\d+\.\d\d), experience (\d+), worn health (\d+), worn damage (\d+)(?=\n))";
   std::vector<BotLine> lines;
   for (const test::Match& m : test::FindAll(output, line)) {
     lines.push_back({std::stoi(m[2]), m[3], std::stoi(m[4]), std::stoi(m[5]), m[6], std::stoi(m[7]), std::stoi(m[8]),
@@ -159,8 +169,8 @@ TEST(CommandLine, AutoplayPlaysTheLevelsInTurnAndStoresWhatItPrints) {
 TEST(CommandLine, SameSeedAndInputGiveTheSameLogFrameForFrame) {
   test::TempDir a, b;
   std::string first, second;
-  ASSERT_EQ(test::RunGame("--headless --frames 240 --seed 5 --autotap 3 --data-dir " + a.str(), &first), 0);
-  ASSERT_EQ(test::RunGame("--headless --frames 240 --seed 5 --autotap 3 --data-dir " + b.str(), &second), 0);
+  ASSERT_EQ(test::RunGame("--headless --frames 240 --seed 5 --autotap 3 --verbose --data-dir " + a.str(), &first), 0);
+  ASSERT_EQ(test::RunGame("--headless --frames 240 --seed 5 --autotap 3 --verbose --data-dir " + b.str(), &second), 0);
   auto withoutPaths = [](std::string text, const std::string& dir) {
     for (size_t at; (at = text.find(dir)) != std::string::npos;) text.erase(at, dir.size());
     return text;
@@ -187,7 +197,7 @@ TEST(StartupScenario, BadStoredRecordsStillStartTheGame) {
   std::string output;
   int code = test::RunGame("--headless --frames 130 --data-dir " + dir.str(), &output);
   EXPECT_EQ(code, 0) << output;
-  EXPECT_NE(output.find("Scene \"Level1\" loaded"), std::string::npos) << output;
+  EXPECT_NE(test::ReadFile(dir.path() / "kitbash.log").find("Scene \"Level1\" loaded"), std::string::npos);
   for (const char* warning : {"\"pm._openElementsExperience\" holds \"lots\"", "DressedParts.Load(BadRecord", "TabModel.Load(BadRecord, Key=tab.heads",
                               "TabModel.Load(BadRecord, Key=tab.legs", "EnemyModel.Load(BadRecord"})
     EXPECT_NE(output.find(warning), std::string::npos) << warning << "\n" << output;

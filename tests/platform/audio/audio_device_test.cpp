@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -7,6 +10,7 @@
 #include <vector>
 
 #include "platform/audio/audio.h"
+#include "platform/log.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -44,6 +48,37 @@ TEST(AudioDevice, OpenedAheadPlaysWhatWasAskedMeanwhile) {
   EXPECT_FALSE(error.empty());
   EXPECT_FALSE(audio.active());
   EXPECT_EQ(audio.bytesHeld(), 0u);
+}
+
+// A device the sound library cannot find: its own complaints (ALSA's, a dozen lines) go into our
+// log as one line, and nothing reaches the console; the game's warning says what matters.
+TEST(AudioDevice, TheSoundLibrarysComplaintsGoToTheLogNotTheConsole) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "hw:97", 1);
+  test::TempDir dir;
+  std::string console = (dir.path() / "stderr.txt").string();
+  int saved = dup(2);
+  int file = open(console.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(file, 0);
+  dup2(file, 2);
+  std::string error;
+  bool opened;
+  LogCapture log;
+  {
+    Audio audio;
+    opened = audio.OpenDevice(&error);
+  }
+  dup2(saved, 2);
+  close(saved);
+  close(file);
+  unsetenv("AUDIODEV");
+  unsetenv("SDL_AUDIODRIVER");
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(test::ReadFile(console), "");
+  int fromAlsa = 0;
+  for (const LogLine& line : log.lines()) fromAlsa += line.text.starts_with("ALSA: ");
+  EXPECT_LE(fromAlsa, 1);
 }
 
 }  // namespace
