@@ -56,7 +56,7 @@ struct WindowedGame {
     platform::Screen::SetSize(size);
     engine.OpenSceneNow(scene);
   }
-  static platform::EngineConfig Config(const std::string& dataDir) {
+  static platform::EngineConfig Config(const std::string& dataDir = "") {
     platform::EngineConfig config;
     config.persistSettings = !dataDir.empty();
     config.dataDir = dataDir;
