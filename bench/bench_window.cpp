@@ -147,7 +147,7 @@ void LevelChangeFrame(benchmark::State& state) {
     }
     game.engine.scriptedInput()->SetAutoTap(0.0f, {0, 0});
     tools::AutoplayBot::Start(0, win ? 4.0f : 0.0f);
-    const char* endScreenButton = win ? "NextButton" : "RetryButton";
+    const char* endScreenButton = win ? content::LevelNames::kNextButton : content::LevelNames::kRetryButton;
     bool watching = false, lobby = false;
     platform::Ref<platform::SceneObject> endedLevel;  // a root of the level whose end screen shows
     double worst = 0.0, lobbyWorst = 0.0;
