@@ -72,6 +72,7 @@ class Component : public Object {
   bool _destroyPending = false;
   bool _failed = false;  // its creation step threw: no further moments but OnTeardown
   uint64_t _attachOrder = 0;  // the frame walks visit running components in attach order
+  size_t _slot = 0;           // where the engine's list of every attached component holds it
   static constexpr uint8_t kEmptyUpdate = 1;
   static constexpr uint8_t kEmptyAfterUpdate = 2;
   uint8_t _emptyMoments = 0;
