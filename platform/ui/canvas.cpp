@@ -156,7 +156,9 @@ void Canvas::Visit(SceneObject& object, const RowLayout* row, const Frame& frame
       RectLayout::Placement p = rt->PlaceIn(frame.rect);
       placed = {p.rect, p.localPosition};
     } else {
-      placed = PlaceChild(frame, *child);
+      // As PlaceChild places a child with no rectangle of its own.
+      glm::vec2 p(child->localPosition());
+      placed = {Rect{frame.rect.min - p, frame.rect.size}, p};
     }
     if (rt) child->setLocalPosition({placed.localPosition.x, placed.localPosition.y, child->localPosition().z});
     Frame childFrame = ChildFrame(frame, *child, placed.rect, placed.localPosition);
