@@ -52,6 +52,9 @@ class Component : public Object {
   // The empty Update and AfterUpdate note that a component has none, so the frame walks
   // stop calling them: an override never calls these.
   virtual void Update() { _emptyMoments |= kEmptyUpdate; }
+  // A component whose Update has nothing to do for a while (an effect between plays) rests:
+  // the frames' Update walk passes it by until it stops resting. Its other moments go on.
+  void RestUpdate(bool resting);
   virtual void AfterUpdate() { _emptyMoments |= kEmptyAfterUpdate; }
   virtual void OnTurnOff() {}
   virtual void OnTeardown() {}
@@ -76,6 +79,7 @@ class Component : public Object {
   static constexpr uint8_t kEmptyUpdate = 1;
   static constexpr uint8_t kEmptyAfterUpdate = 2;
   uint8_t _emptyMoments = 0;
+  bool _restingUpdate = false;
 };
 
 // A component that closes what it shows on the back key (a popup, a panel). Of several, the

@@ -499,13 +499,22 @@ void Engine::DisableComponent(Component* c) {
 }
 
 void Engine::StartRunning(Component* c) {
-  if (!(c->_emptyMoments & Component::kEmptyUpdate)) _updating.Add(c);
+  if (!(c->_emptyMoments & Component::kEmptyUpdate) && !c->_restingUpdate) _updating.Add(c);
   if (!(c->_emptyMoments & Component::kEmptyAfterUpdate)) _afterUpdating.Add(c);
 }
 
 void Engine::StopRunning(Component* c) {
   _updating.Remove(c);
   _afterUpdating.Remove(c);
+}
+
+// The walk keeps attach order whenever a component leaves or joins it, so resting changes
+// nothing but the calls it saves.
+void Engine::UpdateRestingChanged(Component* c) {
+  if (c->_restingUpdate)
+    _updating.Remove(c);
+  else if (!(c->_emptyMoments & Component::kEmptyUpdate))
+    _updating.Add(c);
 }
 
 namespace {

@@ -150,6 +150,7 @@ class Engine {
   };
   void StartRunning(Component* component);
   void StopRunning(Component* component);
+  void UpdateRestingChanged(Component* component);
   template <class Moment>
   void WalkRunning(RunList& list, const char* name, uint8_t emptyMoment, Moment moment);
   void DestroyNow(SceneObject* object);

@@ -153,6 +153,56 @@ TEST_F(EngineTest, EachFrameWalkVisitsTheComponentsWithItsMoment) {
   }
 }
 
+// Rests when told to; wakes the components it is given in its own Update.
+class Rester : public UpdateOnly {
+ public:
+  void Rest(bool resting) { RestUpdate(resting); }
+  std::vector<Rester*> wakes;
+
+ protected:
+  void Update() override {
+    UpdateOnly::Update();
+    for (Rester* r : wakes) r->Rest(false);
+    wakes.clear();
+  }
+};
+
+// A resting component is passed by until it wakes, and then has its place in attach order
+// again: woken by one before it in the walk, it runs in the same frame; by one after it, from
+// the next. Switching it off and on leaves it resting.
+TEST_F(EngineTest, ARestingComponentSitsOutTheUpdateWalkUntilItWakes) {
+  SceneObject* o = CreateObject("o");
+  auto* a = o->Attach<Rester>();
+  auto* b = o->Attach<Rester>();
+  auto* c = o->Attach<Rester>();
+  a->tag = "a";
+  b->tag = "b";
+  c->tag = "c";
+  engine.Step();
+  b->Rest(true);
+  c->Rest(true);
+  trace.clear();
+  engine.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.Update"}));
+  o->SetOn(false);
+  o->SetOn(true);
+  trace.clear();
+  engine.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.Update"})) << "still resting after a switch";
+  a->wakes = {b};
+  trace.clear();
+  engine.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.Update", "b.Update"}));
+  b->wakes = {a};
+  a->Rest(true);
+  trace.clear();
+  engine.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"b.Update"}));
+  trace.clear();
+  engine.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.Update", "b.Update"}));
+}
+
 // An interface that is not a component's first base: a look-up must land on its part.
 class Listener {
  public:
