@@ -44,7 +44,7 @@ void CameraDirector::Step(FramePhase phase) {
   if (phase != FramePhase::Render) return;
   VirtualCamera* live = VirtualCamera::Live();
   if (!live) return;
-  Camera* camera = sceneObject()->Get<Camera>();
+  Camera* camera = this->camera();
   if (live != _active.get()) {
     // The first camera ever cuts in; later changes blend from where the camera is now.
     if (_hadCamera && camera && defaultBlend > 0.0f) {
@@ -68,7 +68,12 @@ void CameraDirector::Step(FramePhase phase) {
 
 void CameraDirector::Apply(const CameraPose& pose) {
   sceneObject()->SetPose(pose.position, pose.rotation);
-  if (Camera* camera = sceneObject()->Get<Camera>()) camera->fieldOfView = pose.fieldOfView;
+  if (Camera* camera = this->camera()) camera->fieldOfView = pose.fieldOfView;
+}
+
+Camera* CameraDirector::camera() {
+  if (!_camera) _camera.reset(sceneObject()->Get<Camera>());
+  return _camera.get();
 }
 
 }  // namespace platform

@@ -32,8 +32,11 @@ class CameraDirector : public Component, public FrameSystem {
 
  private:
   void Apply(const CameraPose& pose);
+  // The camera on this object, looked up once while it lasts.
+  Camera* camera();
 
   Ref<VirtualCamera> _active;
+  Ref<Camera> _camera;
   CameraPose _blendFrom;
   std::optional<glm::vec3> _blendFromFocus;  // what the camera left looked at, if it looked at a point
   float _blendTime = 0.0f;
