@@ -18,6 +18,8 @@
 
 namespace {
 
+constexpr const char* kReloadHint = "Reload the page to start it again.";
+
 // The page runs on the display's clock, not a fixed step.
 platform::EngineConfig PageEngineConfig() {
   platform::EngineConfig config;
@@ -44,6 +46,7 @@ struct Game {
     // The browser test waits for this title to know the game is drawing.
     if (++frames == 1) {
       platform::SetPageTitle("Kitbash Heroes");
+      platform::ShowFirstFrame();
       platform::Log::Info("First frame drawn");
     }
   }
@@ -53,6 +56,7 @@ int Start() {
   std::string error;
   if (!platform::Fonts::CheckDefault(&error)) {
     std::fprintf(stderr, "kitbash: %s (the page's data file lacks the font)\n", error.c_str());
+    platform::ShowPageProblem("The game's files are damaged.", kReloadHint);
     return 1;
   }
   auto* game = new Game();  // never freed: the page ends the program
@@ -66,6 +70,8 @@ int Start() {
   game->window = platform::Window::Open(platform::WindowConfig{}, &error);
   if (!game->window) {
     std::fprintf(stderr, "kitbash: %s\n", error.c_str());
+    platform::ShowPageProblem("This browser cannot draw the game: it could not start WebGL 2.",
+                              "Try an up-to-date Chrome, Safari or Firefox, with hardware acceleration switched on.");
     return 1;
   }
   platform::Screen::SetSize(game->window->drawableSize());
@@ -81,6 +87,7 @@ int Start() {
       game->Frame();
     } catch (const std::exception& e) {
       std::fprintf(stderr, "kitbash: %s\n", e.what());
+      platform::ShowPageProblem("The game stopped with an error.", kReloadHint);
       throw;
     }
   });
@@ -94,6 +101,7 @@ int main() {
     return Start();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "kitbash: %s\n", e.what());
+    platform::ShowPageProblem("The game stopped with an error while starting.", kReloadHint);
     return 1;
   }
 }

@@ -69,6 +69,7 @@ void RegisterScenes(platform::Engine& engine) {
   engine.RegisterScene(kFirstScene, BuildInitScene);
   engine.RegisterScene(kBattleScene, BuildBattleScene);
   engine.RegisterScene(kHeroesScene, BuildHeroesScene);
+  engine.RegisterScene(kIconScene, BuildIconScene);
   engine.RegisterScene(kDressingScene, BuildDressingScene);
   engine.RegisterScene(kDressingDragScene, BuildDressingDragScene);
   RegisterScreenScenes(engine);

@@ -4,6 +4,7 @@
 
 #include "content/hero_sets/hero_set.h"
 #include "platform/audio/audio.h"
+#include "platform/haptics.h"
 #include "platform/input.h"
 #include "platform/settings.h"
 #include "platform/ui/button.h"
@@ -19,6 +20,12 @@ using platform::SoundRecipe;
 using platform::Wave;
 
 namespace {
+
+// Vibration goes with the sound: muted is quiet in the hand too.
+void ApplyHapticsSwitch() {
+  bool off = platform::Audio::Get().muted() || platform::Settings::ReadInt(kHapticsOffKey, 0) != 0;
+  platform::Haptics::Get().SetEnabled(!off);
+}
 
 // wave, start Hz, end Hz, delay, attack, hold, decay, gain
 SoundLayer Layer(Wave wave, float startHz, float endHz, float delay, float attack, float hold, float decay,
@@ -136,6 +143,7 @@ std::vector<RenderedSound> RenderSounds() {
 void InstallSounds(platform::Audio& audio, std::vector<RenderedSound> rendered) {
   platform::ui::Button::SetClickSound(Sound::kClick);
   audio.SetMuted(platform::Settings::ReadInt(kMutedKey, 0) != 0);
+  ApplyHapticsSwitch();
   if (!audio.active()) return;
   audio.SetVolume(platform::AudioBus::Music, 0.6f);  // under the hits, with room for a busy moment
   if (rendered.empty()) rendered = RenderSounds();
@@ -161,6 +169,13 @@ void ToggleMute() {
   audio.SetMuted(!audio.muted());
   platform::Settings::WriteInt(kMutedKey, audio.muted() ? 1 : 0);
   platform::Settings::Save();
+  ApplyHapticsSwitch();
+}
+
+void SetHapticsOn(bool on) {
+  platform::Settings::WriteInt(kHapticsOffKey, on ? 0 : 1);
+  platform::Settings::Save();
+  ApplyHapticsSwitch();
 }
 
 void MuteButton::Start() {

@@ -23,6 +23,8 @@ namespace Sound = Client::Sounds;
 
 // The stored key of the mute toggle.
 inline constexpr const char* kMutedKey = Client::StoredKeys::kMuted;
+// The stored key of the vibration switch: 1 is off. Muted sound turns vibration off too.
+inline constexpr const char* kHapticsOffKey = Client::StoredKeys::kHapticsOff;
 
 std::vector<platform::SoundRecipe> EffectRecipes();
 std::vector<platform::Song> Songs();
@@ -36,7 +38,7 @@ struct RenderedSound {
 std::vector<RenderedSound> RenderSounds();
 
 // Gives every sound to `audio` (when it is active): `rendered` when made ahead, else renders
-// them here. Applies the stored mute.
+// them here. Applies the stored mute and vibration switch.
 void InstallSounds(platform::Audio& audio, std::vector<RenderedSound> rendered = {});
 
 // One per scene: starts the scene's music, toggles mute on M (stored at once) and pauses the
@@ -50,8 +52,10 @@ class SoundDirector : public platform::Component {
   void OnFocusChanged(bool hasFocus) override;
 };
 
-// Mutes or unmutes all sound and stores the choice at once.
+// Mutes or unmutes all sound (and vibration with it) and stores the choice at once.
 void ToggleMute();
+// Switches vibration on or off and stores the choice at once.
+void SetHapticsOn(bool on);
 
 // The lobby's sound button: toggles mute on a click; its caption says whether sound is on
 // (it follows the M key too).

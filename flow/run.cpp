@@ -3,6 +3,8 @@
 #include "battle/fighters/enemy_character.h"
 #include "battle/fighters/player_character.h"
 #include "framework/shared_object.h"
+#include "model/haptic_pulses.h"
+#include "platform/haptics.h"
 #include "platform/input.h"
 #include "services/init_service.h"
 #include "services/scene_analytics.h"
@@ -43,6 +45,7 @@ void Run::Update() {
     _complete = true;
     CallLater("ToWinState", kWinStateDelay, [this] { ToWinState(); });
     SetOn(_winLabel, true);
+    platform::Haptics::Get().Pulse(HapticPulses::kVictory);
   }
   // Both tests run in the same frame, but a victory already set _complete.
   if (_complete) return;

@@ -12,6 +12,7 @@ inline constexpr const char* kDressedParts = "pm.dressed-parts";              //
 inline constexpr const char* kEnemyAttackSpeed = "ememy-model.attack-speed";  // EnemyModel
 inline constexpr const char* kPlayerTop = "PlayerTop";                        // Rating: the leaderboard rank
 inline constexpr const char* kMuted = "audio.muted";                          // the sound toggle (content/sounds)
+inline constexpr const char* kHapticsOff = "haptics.off";                     // the vibration switch (content/sounds)
 
 enum class StoredKind { Int, Record };
 
@@ -30,6 +31,7 @@ inline constexpr StoredKey kFixed[] = {
     {kEnemyAttackSpeed, StoredKind::Record, "EnemyModel"},
     {kPlayerTop, StoredKind::Int, "Rating"},
     {kMuted, StoredKind::Int, "InstallSounds"},
+    {kHapticsOff, StoredKind::Int, "InstallSounds"},
 };
 
 }  // namespace Client::StoredKeys

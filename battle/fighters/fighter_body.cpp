@@ -67,12 +67,13 @@ void FighterBody::ApplyRootMotion(const glm::vec3& deltaPosition, const glm::qua
   self().setRotation(self().rotation() * deltaRotation);
 }
 
-void FighterBody::StrikeOpponent(int damage) {
+bool FighterBody::StrikeOpponent(int damage) {
   platform::SceneObject* opponent = _target.get();
   IDamageHandler* handler = opponent ? opponent->Get<IDamageHandler>() : nullptr;
-  if (!handler) return;
+  if (!handler) return false;
   handler->TakeDamage(damage);
   if (_fx) _fx->Play(Fx::kBlueHit, opponent->LocalToWorldPoint(kHitPoint));
+  return true;
 }
 
 bool Fighter::OnMessage(std::string_view message) {

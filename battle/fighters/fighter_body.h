@@ -58,8 +58,8 @@ class FighterBody {
   // The mover takes the position delta; the rotation turns by the delta, current rotation first.
   void ApplyRootMotion(const glm::vec3& deltaPosition, const glm::quat& deltaRotation);
   // The opponent's damage handler takes `damage` and the blue hit plays on it; an opponent
-  // without a damage handler is not struck and shows no hit.
-  void StrikeOpponent(int damage);
+  // without a damage handler is not struck and shows no hit. True when it was struck.
+  bool StrikeOpponent(int damage);
 
  private:
   platform::SceneObject& self() const { return *_fighter->sceneObject(); }

@@ -3,10 +3,12 @@
 #include "battle/fighters/fighter_names.h"
 #include "battle/super_attacks/super_attack_list.h"
 #include "framework/shared_object.h"
+#include "model/haptic_pulses.h"
 #include "model/player_model.h"
 #include "platform/audio/audio.h"
 #include "platform/block_pool.h"
 #include "platform/engine_calls.h"
+#include "platform/haptics.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/object_pool.h"
@@ -204,7 +206,8 @@ void PlayerCharacter::OnAnimAttack() {
   }
   if (_state != State::Battle) return;
   _superAttackEnergyBehaviour->OnAnimAttack();
-  _body.StrikeOpponent(_model ? _model->dressedParts().GetDamageAmount() : 0);
+  if (_body.StrikeOpponent(_model ? _model->dressedParts().GetDamageAmount() : 0))
+    platform::Haptics::Get().Pulse(HapticPulses::kStrike);
 }
 
 }  // namespace Client::Characters

@@ -1,6 +1,8 @@
 #include "battle/super_attacks/choreography.h"
 
 #include "battle/fighters/animation_extension.h"
+#include "model/haptic_pulses.h"
+#include "platform/haptics.h"
 
 namespace Client::Characters::SuperAttacks::Choreography {
 
@@ -26,7 +28,9 @@ platform::Routine WaitAnimationEnds(platform::Ref<platform::Animator> animator, 
 void Hit(ISuperAttackTarget* target, int damage) {
   platform::SceneObject* object = target ? target->sceneObject() : nullptr;
   IDamageHandler* handler = object ? object->Get<IDamageHandler>() : nullptr;
-  if (handler) handler->TakeDamage(damage);
+  if (!handler) return;
+  handler->TakeDamage(damage);
+  platform::Haptics::Get().Pulse(HapticPulses::kSuperBlow);
 }
 
 glm::vec3 TargetChest(ISuperAttackTarget* target) {

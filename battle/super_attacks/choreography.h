@@ -21,7 +21,8 @@ void FadeTo(platform::Animator* animator, std::string_view state);
 void SetRootMotion(platform::Animator* animator, bool on);
 // Tested now, then once a frame, until `state` of the hero's animator has nearly ended.
 platform::Routine WaitAnimationEnds(platform::Ref<platform::Animator> animator, std::string_view state);
-// The damage handler on the target's object takes `damage`; none, no hit.
+// The damage handler on the target's object takes `damage`, and the player feels the blow;
+// none, no hit.
 void Hit(ISuperAttackTarget* target, int damage);
 // Where a hit effect goes on the target: its animation root raised to the chest.
 glm::vec3 TargetChest(ISuperAttackTarget* target);

@@ -34,7 +34,7 @@ SceneObject* Place(const std::string& name, glm::vec3 position, SceneObject* par
 }
 
 // A hero wearing one set whole, turned towards the camera.
-void AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
+SceneObject* AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
   std::string name(Client::Characters::ToString(set));
   SceneObject* model = Place(name, at);
   model->setLocalRotation(glm::angleAxis(glm::radians(180.0f + yawDegrees), glm::vec3(0, 1, 0)));
@@ -53,6 +53,14 @@ void AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
   label->tallestOnScreen = 0.022f;  // about 21 px on a 540x960 screen, so the front row stays apart
   label->outlineWidth = 0.14f;
   label->keepOnScreen = true;
+  return model;
+}
+
+SceneObject* AddSun() {
+  SceneObject* sun = Place("Sun", {0, 10, 0});
+  sun->setRotation(LookAlong(glm::vec3(0.35f, -0.8f, 0.6f)));
+  sun->Attach<DirectionalLight>();
+  return sun;
 }
 
 }  // namespace
@@ -60,9 +68,7 @@ void AddHero(SuperAttackType set, glm::vec3 at, float yawDegrees) {
 void BuildHeroesScene(Scene& scene) {
   scene.backgroundColor = {0.36f, 0.5f, 0.7f, 1.0f};
 
-  SceneObject* sun = Place("Sun", {0, 10, 0});
-  sun->setRotation(LookAlong(glm::vec3(0.35f, -0.8f, 0.6f)));
-  sun->Attach<DirectionalLight>();
+  AddSun();
 
   SceneObject* cameraObject = Place("Main Camera", {0.0f, 6.6f, -3.9f});
   cameraObject->setRotation(LookAlong(glm::vec3(0.0f, 0.6f, 1.6f) - cameraObject->localPosition()));
@@ -96,6 +102,16 @@ void BuildHeroesScene(Scene& scene) {
                      {effect(Client::Fx::kRedHitText), {0.6f, 1.2f, -0.6f}},
                      {effect(Client::Fx::kHitSparks), {-0.7f, 1.3f, 1.0f}}};
   director->interval = 0.1f;
+}
+
+void BuildIconScene(Scene& scene) {
+  scene.backgroundColor = {1.0f, 0.76f, 0.22f, 1.0f};  // the game's gold, behind a blue hero
+  AddSun();
+  SceneObject* hero = AddHero(SuperAttackType::CaptainAmerica, {0, 0, 0}, -20.0f);
+  hero->Find("Name")->SetOn(false);  // no room for it on a home screen
+  SceneObject* cameraObject = Place("Main Camera", {0.0f, 1.5f, -2.0f});
+  cameraObject->setRotation(LookAlong(glm::vec3(0.0f, 1.28f, 0.0f) - cameraObject->localPosition()));
+  cameraObject->Attach<Camera>()->fieldOfView = 40.0f;
 }
 
 }  // namespace content

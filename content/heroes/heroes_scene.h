@@ -11,4 +11,8 @@ inline constexpr const char* kHeroesScene = "Heroes";
 
 void BuildHeroesScene(platform::Scene& scene);
 
+// The page's icon: one hero from the chest up (scripts/web-icons takes its picture).
+inline constexpr const char* kIconScene = "Icon";
+void BuildIconScene(platform::Scene& scene);
+
 }  // namespace content

@@ -1,12 +1,13 @@
-// The page's sound: a WebAudio context at the mixer's rate whose script node pulls the mixer
-// on the page's thread, between frames, so no lock is needed. Browsers keep a new context
-// suspended until the player touches the page; the first touch, click or key resumes it.
+// The page's sound: a WebAudio context at the mixer's rate that pulls the mixer on the page's
+// thread, between frames, so no lock is needed (platform/web/page_sound.js: an AudioWorklet, or
+// the older script node where there is none). The first touch, click or key starts it.
 #include <emscripten/emscripten.h>
 
 #include <array>
 #include <cstdint>
 
 #include "platform/audio/audio.h"
+#include "platform/web/page.h"
 
 namespace platform {
 
@@ -19,7 +20,7 @@ std::array<int16_t, 4096> g_samples{};
 
 }  // namespace platform
 
-// Called by the page's script node: mixes `count` samples and returns where they are.
+// Called by the page's sound output: mixes `count` samples and returns where they are.
 extern "C" EMSCRIPTEN_KEEPALIVE const int16_t* kitbash_mix_audio(int count) {
   using platform::g_samples;
   count = count < 0 ? 0 : count > static_cast<int>(g_samples.size()) ? static_cast<int>(g_samples.size()) : count;
@@ -36,10 +37,7 @@ namespace platform {
 Audio::~Audio() {
   if (g_opened != this) return;
   g_opened = nullptr;
-  EM_ASM({
-    if (Module.kitbashSound) Module.kitbashSound.context.close();
-    Module.kitbashSound = null;
-  });
+  EM_ASM({ Module.kitbashCloseSound(); });
 }
 
 bool Audio::OpenDevice(std::string* error) {
@@ -48,36 +46,7 @@ bool Audio::OpenDevice(std::string* error) {
     if (error) *error = "no audio: the page plays another game's sound";
     return false;
   }
-  int opened = EM_ASM_INT(
-      {
-        var Context = window.AudioContext || window.webkitAudioContext;
-        if (!Context) return 0;
-        var context;
-        try {
-          context = new Context({sampleRate: $0});
-        } catch (error) {
-          context = new Context();  // a browser without the rate option: resampled below
-        }
-        var step = $0 / context.sampleRate;  // mixer samples per output sample
-        var node = context.createScriptProcessor($1, 0, 1);
-        node.onaudioprocess = function(event) {
-          var out = event.outputBuffer.getChannelData(0);
-          var count = Math.floor((out.length - 1) * step) + 1;
-          var first = _kitbash_mix_audio(count) >> 1;
-          for (var i = 0; i < out.length; i++) out[i] = HEAP16[first + Math.floor(i * step)] / 32768;
-        };
-        node.connect(context.destination);
-        var resume = function() {
-          if (context.state === "suspended") context.resume();
-        };
-        document.addEventListener("touchend", resume, true);
-        document.addEventListener("mousedown", resume, true);
-        document.addEventListener("keydown", resume, true);
-        Module.kitbashSound = ({context: context, node: node});  // parentheses: the macro splits at bare commas
-        return 1;
-      },
-      kSampleRate, Mixer::kChunk);
-  if (!opened) {
+  if (!EM_ASM_INT({ return Module.kitbashOpenSound($0, $1) ? 1 : 0; }, kSampleRate, Mixer::kChunk)) {
     if (error) *error = "no audio: this browser has no WebAudio";
     return false;
   }
@@ -85,6 +54,10 @@ bool Audio::OpenDevice(std::string* error) {
   _device = 1;
   _mixer.SetMuted(_muted);
   return true;
+}
+
+void SuspendPageSound(bool suspended) {
+  EM_ASM({ Module.kitbashSuspendSound(!!$0); }, suspended ? 1 : 0);
 }
 
 }  // namespace platform

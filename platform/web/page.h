@@ -1,6 +1,7 @@
 #pragma once
 // The browser page the web build runs in.
 #include <functional>
+#include <string>
 
 namespace platform {
 
@@ -10,5 +11,13 @@ void RunInPage(std::function<void()> frame);
 
 // Sets the page's title; the browser test waits on it to see how far the game got.
 void SetPageTitle(const char* title);
+
+// The first frame is on the canvas: the page's loading screen goes.
+void ShowFirstFrame();
+// The game cannot run here: the page shows what happened and what to try, never a dark screen.
+void ShowPageProblem(const std::string& what, const std::string& hint);
+
+// The page's sound output stops while the page is hidden and goes on when it shows again.
+void SuspendPageSound(bool suspended);
 
 }  // namespace platform

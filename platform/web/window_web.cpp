@@ -8,9 +8,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/haptics.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/web/page.h"
@@ -28,6 +30,7 @@ struct PageEvents {
   long touchId = -1;  // the finger that is the pointer; -1 when none is down
   Engine* engine = nullptr;  // the engine the window pumps events to
   bool hidden = false;
+  bool resumed = false;  // shown again since the last frame: the hidden time is no frame's time
 };
 
 PageEvents& Pending() {
@@ -94,14 +97,22 @@ EM_BOOL OnKey(int type, const EmscriptenKeyboardEvent* event, void*) {
   return EM_TRUE;
 }
 
-// A page being hidden may be closed or reloaded without another frame: the focus change, and
-// with it the settings' flush, happens right here, not at the next frame.
+// A hidden page is a paused game: no frame runs, so game time and the fight wait, and the
+// sound stops. It may be closed or reloaded without another frame: the focus change, and with
+// it the settings' flush, happens right here, not at the next frame.
 EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
   PageEvents& pending = Pending();
   bool hidden = event->hidden;
   if (!pending.engine || hidden == pending.hidden) return EM_FALSE;
   pending.hidden = hidden;
   pending.engine->SetFocus(!hidden);
+  SuspendPageSound(hidden);
+  if (hidden) {
+    emscripten_pause_main_loop();
+  } else {
+    pending.resumed = true;
+    emscripten_resume_main_loop();
+  }
   return EM_FALSE;
 }
 
@@ -155,6 +166,16 @@ std::function<void()>& PageFrame() {
 
 }  // namespace
 
+}  // namespace platform
+
+// The game's clock, for the page's test: a hidden page's fight must not go on.
+extern "C" EMSCRIPTEN_KEEPALIVE double kitbash_game_seconds() {
+  platform::Engine* engine = platform::Pending().engine;
+  return engine ? engine->clock().time : 0.0;
+}
+
+namespace platform {
+
 // One page holds one game: the start-up script made this folder and filled it.
 std::string DefaultDataDir(const std::string&, const std::string&) { return "/data"; }
 
@@ -169,6 +190,20 @@ void RunInPage(std::function<void()> frame) {
 
 void SetPageTitle(const char* title) { emscripten_set_window_title(title); }
 
+void ShowFirstFrame() {
+  EM_ASM({
+    if (Module.kitbashFirstFrame) Module.kitbashFirstFrame();
+  });
+}
+
+void ShowPageProblem(const std::string& what, const std::string& hint) {
+  EM_ASM(
+      {
+        if (Module.kitbashProblem) Module.kitbashProblem(UTF8ToString($0), UTF8ToString($1));
+      },
+      what.c_str(), hint.c_str());
+}
+
 std::unique_ptr<Window> Window::Open(const WindowConfig&, std::string* error) {
   FitCanvasToPage();
   EmscriptenWebGLContextAttributes attributes;
@@ -177,7 +212,7 @@ std::unique_ptr<Window> Window::Open(const WindowConfig&, std::string* error) {
   attributes.minorVersion = 0;
   attributes.depth = EM_TRUE;
   attributes.antialias = EM_FALSE;
-  attributes.preserveDrawingBuffer = EM_TRUE;  // screenshots read the last frame
+  attributes.preserveDrawingBuffer = EM_FALSE;  // no copy of every frame; readers look right after one
   EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
   if (context <= 0) {
     if (error) *error = "the browser could not make a WebGL 2 context (error " + std::to_string(context) + ")";
@@ -196,6 +231,9 @@ std::unique_ptr<Window> Window::Open(const WindowConfig&, std::string* error) {
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, OnVisibility);
   WrittenHook() = KeepInPage;
+  Haptics::Device() = [](int milliseconds) {
+    EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
+  };
 
   std::unique_ptr<Window> window(new Window());
   window->_context = reinterpret_cast<void*>(static_cast<intptr_t>(context));
@@ -207,6 +245,7 @@ std::unique_ptr<Window> Window::Open(const WindowConfig&, std::string* error) {
 
 Window::~Window() {
   WrittenHook() = nullptr;
+  Haptics::Device() = nullptr;
   Pending().engine = nullptr;
   auto context = static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(reinterpret_cast<intptr_t>(_context));
   if (context > 0) emscripten_webgl_destroy_context(context);
@@ -237,6 +276,7 @@ int Window::refreshRate() const { return 0; }
 
 float Window::TakeRealDelta() {
   auto now = static_cast<unsigned long long>(emscripten_get_now() * 1000.0);
+  if (std::exchange(Pending().resumed, false)) _lastCounter = now;
   double seconds = static_cast<double>(now - _lastCounter) / 1e6;
   _lastCounter = now;
   return static_cast<float>(std::clamp(seconds, 0.0, 0.1));  // a stall never becomes a leap

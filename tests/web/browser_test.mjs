@@ -1,15 +1,20 @@
-// Plays the browser build in headless Chromium like a player on a phone: waits for the level,
-// dresses the hero, taps through a fight until the result screen shows, goes on to the next
-// level, reloads the page and expects that level back. Prints "N passed, N failed".
+// Plays the browser build in headless Chromium like a player on a phone: a first visit on a slow
+// network shows the loading bar until the first frame; the page is an installable app (manifest,
+// icons, service worker); the player dresses the hero, taps through a fight (hiding the page
+// for a moment pauses it and its sound), goes on to the next level, reloads and expects that
+// level back, then starts it again with the network off and fights. A browser without WebGL 2
+// shows a plain message. Prints "N passed, N failed".
 //   node tests/web/browser_test.mjs BUILD_DIR OUT_DIR
 import fs from 'node:fs';
 import path from 'node:path';
-import {Player, green, phone, serve, sleep} from './player.mjs';
+import {Player, green, serve, sleep} from './player.mjs';
 
 const [buildDir = 'build-web', outDir = 'build-web/test'] = process.argv.slice(2);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
 fs.mkdirSync(outDir, {recursive: true});
 const shot = (name) => path.join(outDir, name);
+const slowNetwork = {offline: false, latency: 150, downloadThroughput: 2e6 / 8, uploadThroughput: 1e6 / 8};
+const noThrottling = {offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1};
 
 let passed = 0;
 let failed = 0;
@@ -18,6 +23,23 @@ function check(ok, what) {
   if (ok) passed++;
   else failed++;
   return ok;
+}
+
+// Runs before the page's own scripts: notes whether the loading bar is there and how it fills.
+function watchLoading() {
+  const seen = window.loadingSeen = {inPage: false, widths: []};
+  document.addEventListener('DOMContentLoaded', () => {
+    const bar = document.getElementById('loading-bar');
+    seen.inPage = !!bar && !!document.getElementById('loading');
+    if (bar) new MutationObserver(() => seen.widths.push(parseFloat(bar.style.width))).observe(bar, {attributes: true});
+  });
+}
+
+// The fight looks like one: light sky above, the arena's sand below, neither filling the screen.
+async function looksLikeAFight(player) {
+  const sky = (await player.findColour('b > 120 && b > r + 50', 0))?.share ?? 0;
+  const sand = (await player.findColour('r > 200 && g > 180 && b > 120 && b < 220', 0))?.share ?? 0;
+  return {ok: sky > 0.1 && sand > 0.1 && sky + sand < 0.95, text: `sky ${sky.toFixed(2)}, sand ${sand.toFixed(2)}`};
 }
 
 const server = await serve(buildDir);
@@ -32,15 +54,52 @@ try {
 }
 const {page, log} = player;
 
+// A first visit on a slow network.
+await page.send('Page.addScriptToEvaluateOnNewDocument', {source: `(${watchLoading})();`});
+await page.send('Network.enable');
+await page.send('Network.emulateNetworkConditions', slowNetwork);
 const started = Date.now();
 await player.goto(server.url);
+await sleep(600);
+await page.screenshot(shot('loading.png'));
 const first = await player.waitForLog(/First frame drawn/, 0, 30);
 check(first !== null, 'the page draws its first frame');
-if (first) console.log(`  page load to first frame: ${first.at - started} ms`);
+if (first) console.log(`  page load to first frame on a slow network: ${first.at - started} ms`);
+await page.send('Network.emulateNetworkConditions', noThrottling);
+const loading = await page.evaluate(() => ({...window.loadingSeen, after: !!document.getElementById('loading')}));
+check(loading.inPage && loading.widths.length > 2 && loading.widths.at(-1) === 100 && !loading.after,
+      `the loading bar shows until the first frame, then goes (filled ${loading.widths.length} times, to ${loading.widths.at(-1)}%)`);
 check((await player.waitForLog(/Scene "Level1" loaded/, 0, 30)) !== null, 'the first level scene loads');
 const size = await page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
-check(size[0] === phone.width * 2 && size[1] === phone.height * 2,
-      `the canvas fills the phone screen at its pixel ratio (${size[0]}x${size[1]})`);
+check(size[0] === 810 && size[1] === 1440, `the canvas fills the phone screen at its pixel ratio (${size[0]}x${size[1]})`);
+
+// Installable: the manifest, its icons at their sizes, the page's own icons, the worker.
+const app = await page.evaluate(async () => {
+  const manifestUrl = new URL(document.querySelector('link[rel=manifest]').href);
+  const manifest = await (await fetch(manifestUrl)).json();
+  const size = (url) => new Promise((resolve) => {
+    const image = new Image();
+    image.onload = () => resolve(`${image.naturalWidth}x${image.naturalHeight}`);
+    image.onerror = () => resolve('none');
+    image.src = url;
+  });
+  const icons = [];
+  for (const icon of manifest.icons) icons.push({...icon, loaded: await size(new URL(icon.src, manifestUrl))});
+  const registration = await Promise.race([navigator.serviceWorker.ready, new Promise((r) => setTimeout(r, 15000))]);
+  return {
+    manifest, icons,
+    favicon: await size(document.querySelector('link[rel=icon]').href),
+    touchIcon: await size(document.querySelector('link[rel=apple-touch-icon]').href),
+    theme: document.querySelector('meta[name=theme-color]')?.content,
+    worker: registration?.active?.state ?? 'none',
+  };
+});
+check(app.manifest.name === 'Kitbash Heroes' && ['standalone', 'fullscreen'].includes(app.manifest.display) &&
+      app.icons.length >= 3 && app.icons.every((icon) => icon.loaded === icon.sizes) &&
+      app.icons.some((icon) => icon.purpose === 'maskable') && app.theme === app.manifest.theme_color,
+      `the manifest and its icons load (${app.icons.map((icon) => `${icon.src} ${icon.loaded}`).join(', ')})`);
+check(app.favicon === '48x48' && app.touchIcon === '180x180', `the page's icons load (${app.favicon}, ${app.touchIcon})`);
+check(app.worker === 'activated', `the service worker registers (${app.worker})`);
 
 await sleep(800);
 await page.screenshot(shot('level.png'));
@@ -59,35 +118,43 @@ await page.evaluate(() => {
     for (const sample of samples) window.soundPeak = Math.max(window.soundPeak, Math.abs(sample));
   }, 20);
 });
+const soundState = () => page.evaluate(() => window.Module.kitbashSound?.context.state ?? 'no sound');
 
 let result = false;
 if (check(fightButton !== null, 'a green button shows on the level screen')) {
   let looked = false;
+  let hidden = false;
   const fought = await player.fight(fightButton, 180, async (elapsed) => {
-    if (looked || elapsed < 4000) return;
-    looked = true;
-    await page.screenshot(shot('fight.png'));
-    // A fight: light sky above, the arena's sand below, neither filling the screen.
-    const sky = (await player.findColour('b > 120 && b > r + 50', 0))?.share ?? 0;
-    const sand = (await player.findColour('r > 200 && g > 180 && b > 120 && b < 220', 0))?.share ?? 0;
-    check(sky > 0.1 && sand > 0.1 && sky + sand < 0.95,
-          `the fight looks like one (sky ${sky.toFixed(2)}, sand ${sand.toFixed(2)})`);
+    if (!looked && elapsed >= 4000) {
+      looked = true;
+      await page.screenshot(shot('fight.png'));
+      const fight = await looksLikeAFight(player);
+      check(fight.ok, `the fight looks like one (${fight.text})`);
+    }
+    // A look at another app mid-fight: the fight waits and the sound stops until the player is back.
+    if (!hidden && elapsed >= 6000) {
+      hidden = true;
+      const before = {time: await player.gameSeconds(), sound: await soundState()};
+      await player.setHidden(true);
+      await sleep(1500);
+      const away = {time: await player.gameSeconds(), sound: await soundState()};
+      await player.setHidden(false);
+      await sleep(1000);
+      const back = {time: await player.gameSeconds(), sound: await soundState()};
+      check(before.sound === 'running' && away.time - before.time < 0.1 && away.sound === 'suspended',
+            `a hidden page stops the fight's time and its sound (${(away.time - before.time).toFixed(2)} s in 1.5 s, ${away.sound})`);
+      check(back.time - away.time > 0.5 && back.sound === 'running',
+            `shown again, both go on (${(back.time - away.time).toFixed(2)} s in 1 s, ${back.sound})`);
+    }
   });
   result = check(fought !== null, 'tapping through the fight reaches a result screen');
   if (result) console.log(`  fight to result: ${(fought.ms / 1000).toFixed(1)} s, ${fought.taps.all} taps (${fought.taps.super} on gold)`);
-  const sound = await page.evaluate(() => ({state: window.Module.kitbashSound?.context.state, peak: window.soundPeak}));
-  check(sound.state === 'running' && sound.peak > 0.01,
-        `the fight is heard once the page was touched (${sound.state ?? 'no sound'}, peak ${sound.peak.toFixed(2)})`);
+  const peak = await page.evaluate(() => window.soundPeak);
+  const state = await soundState();
+  check(state === 'running' && peak > 0.01, `the fight is heard once the page was touched (${state}, peak ${peak.toFixed(2)})`);
 }
 
-// On to the next level through the result screens' buttons.
-const beforeNext = log.length;
-for (let i = 0; result && i < 20 && !log.slice(beforeNext).some((e) => /Scene "Level2" loaded/.test(e.text)); i++) {
-  const button = await player.findColour(green);
-  if (button) await player.tap(button);
-  await sleep(700);
-}
-check((await player.waitForLog(/Scene "Level2" loaded/, beforeNext, 5)) !== null, 'the next level loads after the result');
+check(result && (await player.goOnTo('Level2')), 'the next level loads after the result');
 
 // Saved progress: the page comes back on the level reached.
 await sleep(1500);
@@ -97,9 +164,52 @@ check((await player.waitForLog(/Scene "Level2" loaded/, beforeReload, 30)) !== n
 await sleep(1000);
 await page.screenshot(shot('after_reload.png'));
 
+// No network at all: the worker's copy starts the game, and it plays.
+const controlled = await page.evaluate(() => !!navigator.serviceWorker.controller);
+const asked = server.requests.length;
+await page.send('Network.emulateNetworkConditions', {...noThrottling, offline: true});
+const beforeOffline = log.length;
+await player.reload();
+const offlineLevel = await player.waitForLog(/Scene "Level2" loaded/, beforeOffline, 30);
+await sleep(1000);
+const offlineFight = offlineLevel ? await player.dressIfAsked() : null;
+let offlineLook = {ok: false, text: 'no FIGHT button'};
+if (offlineFight) {
+  await player.tap(offlineFight);
+  const from = await player.gameSeconds();
+  for (let i = 0; i < 12; i++) {
+    await player.tap(await player.onCanvas(0.5, 0.5));
+    await sleep(250);
+  }
+  await page.screenshot(shot('offline_fight.png'));
+  // This level's sky is another colour: the arena's sand, and the fight's clock running.
+  const sand = (await player.findColour('r > 200 && g > 180 && b > 120 && b < 220', 0))?.share ?? 0;
+  const seconds = (await player.gameSeconds()) - from;
+  offlineLook = {ok: sand > 0.1 && seconds > 2, text: `sand ${sand.toFixed(2)}, ${seconds.toFixed(1)} s of it`};
+}
+// The browser itself still asks for the worker's script, to see whether there is a new one.
+const reached = server.requests.slice(asked).filter((url) => !url.startsWith('/sw.js'));
+check(controlled && offlineLevel !== null && offlineLook.ok && reached.length === 0,
+      `with the network off the game starts from the worker's copy and fights (${offlineLook.text}, ` +
+      `${reached.length ? reached.join(' ') : 'nothing'} asked of the server)`);
+await page.send('Network.emulateNetworkConditions', noThrottling);
+
 for (const entry of log) if (/Frame cost|error|Error|warning/.test(entry.text)) console.log(`  page: ${entry.text}`);
 check(!log.some((entry) => entry.text.startsWith('page error')), 'the page raised no script error');
 await player.close();
+
+// A browser that cannot draw the game says so.
+const plain = await Player.open(chromium, ['--disable-webgl2']);
+await plain.goto(server.url);
+let message = '';
+for (let i = 0; i < 40 && !message; i++, await sleep(100))
+  message = await plain.page.evaluate(() => document.getElementById('problem')?.hidden === false ? document.body.innerText : '');
+await plain.page.screenshot(shot('no_webgl.png'));
+check(/WebGL 2/.test(message) && /Try/.test(message),
+      `without WebGL 2 the page says so (${message.split('\n').filter(Boolean)[0] ?? 'nothing'})`);
+check(!(await plain.page.evaluate(() => !!document.getElementById('loading'))), 'and no loading bar stays');
+await plain.close();
+
 server.close();
 console.log(`browser: ${passed} passed, ${failed} failed`);
 process.exit(failed ? 1 : 0);

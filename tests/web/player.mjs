@@ -1,9 +1,9 @@
 // The browser build served on the loopback address and played on an emulated phone the way a
 // person plays it: looking at the canvas's colours, tapping and dragging with a finger.
-import http from 'node:http';
-import fs from 'node:fs';
-import path from 'node:path';
+import {serve} from '../../platform/web/serve.mjs';
 import {launch} from './devtools.mjs';
+
+export {serve};
 
 export const phone = {width: 405, height: 720, deviceScaleFactor: 2};
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -12,34 +12,16 @@ export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 export const green = 'r < 100 && g > 160 && b < 120';  // the buttons that go on
 export const gold = 'r > 220 && g > 170 && b < 90';    // a chosen card, the super attack ready
 
-// A static server for the build folder's own files, on the loopback address only.
-export async function serve(buildDir) {
-  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm',
-                 '.data': 'application/octet-stream'};
-  const server = http.createServer((request, response) => {
-    const name = path.basename(new URL(request.url, 'http://x').pathname) || 'index.html';
-    const file = path.join(buildDir, name);
-    if (!types[path.extname(name)] || !fs.existsSync(file)) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {'Content-Type': types[path.extname(name)]});
-    fs.createReadStream(file).pipe(response);
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {url: `http://127.0.0.1:${server.address().port}/`, close: () => server.close()};
-}
-
 export class Player {
   // Chromium with one tab emulating the phone; throws when Chromium cannot start.
-  static async open(chromium) {
-    const browser = await launch(chromium);
+  static async open(chromium, flags = []) {
+    const browser = await launch(chromium, flags);
     const page = await browser.newPage();
     const player = new Player(browser, page);
     await page.send('Runtime.enable');
     await page.send('Page.enable');
-    page.on('Runtime.consoleAPICalled', ({args}) =>
-      player.log.push({at: Date.now(), text: args.map((a) => a.value ?? a.description ?? '').join(' ')}));
+    page.on('Runtime.consoleAPICalled', ({args, timestamp}) => player.log.push(
+      {at: Date.now(), stamp: timestamp, text: args.map((a) => a.value ?? a.description ?? '').join(' ')}));
     page.on('Runtime.exceptionThrown', ({exceptionDetails}) => player.log.push({at: Date.now(),
       text: `page error: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`}));
     await page.send('Emulation.setDeviceMetricsOverride', {...phone, mobile: true,
@@ -51,10 +33,20 @@ export class Player {
   constructor(browser, page) {
     this.browser = browser;
     this.page = page;
-    this.log = [];  // console lines and script errors, with their arrival time
+    this.log = [];  // console lines and script errors, with their arrival time (and the page's, `stamp`)
   }
 
   close() { return this.browser.close(); }
+
+  // The page hidden as when the player goes to another app (its window minimised), and back.
+  async setHidden(hidden) {
+    const {targetId} = await this.page.send('Target.getTargetInfo').then(({targetInfo}) => targetInfo);
+    const {windowId} = await this.browser.send('Browser.getWindowForTarget', {targetId});
+    await this.browser.send('Browser.setWindowBounds', {windowId, bounds: {windowState: hidden ? 'minimized' : 'normal'}});
+  }
+
+  // Seconds of game time, from the game's own clock.
+  gameSeconds() { return this.page.evaluate(() => window.Module._kitbash_game_seconds()); }
 
   // Navigates and waits for the page's load event.
   async goto(url) {
@@ -81,7 +73,11 @@ export class Player {
   // The middle of the pixels of one colour on the canvas (or on its part below `top`, a share of
   // its height), as a point in page pixels, when they cover at least `share` of it; else null.
   findColour(test, share = 0.02, top = 0) {
-    return this.page.evaluate((source, least, from) => {
+    return this.page.evaluate(async (source, least, from) => {
+      // The drawing is kept only until the browser shows it: read it in the next frame, after
+      // the game's own frame callback (asked for earlier) has drawn it.
+      await new Promise((resolve) => requestAnimationFrame(resolve));
+      const start = performance.now();
       const canvas = document.getElementById('canvas');
       const probe = document.createElement('canvas');
       const skipped = Math.round(canvas.height * from);
@@ -100,6 +96,7 @@ export class Player {
         sumY += Math.floor(p / probe.width);
       }
       const total = probe.width * probe.height;
+      window.kitbashProbes?.push([start, performance.now()]);  // the benchmark leaves its own work out
       if (count < total * least) return null;
       const rect = canvas.getBoundingClientRect();
       return {x: rect.left + (sumX / count / probe.width) * rect.width,
@@ -134,6 +131,18 @@ export class Player {
       await this.touch('touchMove', [{x: from.x + (to.x - from.x) * t, y: from.y + (to.y - from.y) * t}]);
     }
     await this.touch('touchEnd', []);
+  }
+
+  // Taps the result screens' green buttons until the scene `name` has loaded (looking at the
+  // log from index `since` on); true when it did within `seconds`.
+  async goOnTo(name, since = this.log.length, seconds = 20) {
+    const loaded = () => this.log.slice(since).some((entry) => entry.text.includes(`Scene "${name}" loaded`));
+    for (const end = Date.now() + seconds * 1000; Date.now() < end && !loaded();) {
+      const button = await this.findColour(green);
+      if (button) await this.tap(button);
+      await sleep(700);
+    }
+    return loaded();
   }
 
   // A new player is first asked to dress the hero: the tab the hand bounces on (the last one),

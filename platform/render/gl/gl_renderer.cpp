@@ -144,6 +144,8 @@ class GlRenderer : public Renderer {
     glClearColor(c.r, c.g, c.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!_ready) return;
+    // After the first frame, which is not held up by them.
+    if (++_framesDrawn == 2) _scene.StartEveryProgram();
     _scene.BeginFrame();
     _ui.BeginFrame();
     // Sprites point at the atlas before it has pixels; paint it here too, so an interface with
@@ -235,6 +237,7 @@ class GlRenderer : public Renderer {
   RenderStats _stats;
   gl::TextureCache _textures;
   gl::ScenePass _scene;
+  int _framesDrawn = 0;
   gl::UiPass _ui;
   UiDrawList _worldOverlays;
   UiDrawList _interface;

@@ -97,13 +97,28 @@ bool ScenePass::Init() {
   return UseProgram(shaders::kModeLitByVertex, false) != nullptr;
 }
 
+void ScenePass::StartVariant(int mode, bool textured) {
+  Variant& variant = _variants[static_cast<size_t>(mode * 2 + (textured ? 1 : 0))];
+  if (variant.started) return;
+  variant.started = true;
+  std::string name = "mesh mode " + std::to_string(mode) + (textured ? " textured" : "");
+  variant.program.Start(name.c_str(), shaders::MeshVertex(mode, textured).c_str(),
+                        shaders::MeshFragment(mode, textured).c_str());
+}
+
+void ScenePass::StartEveryProgram() {
+  for (int mode = 0; mode < shaders::kModeCount; ++mode) {
+    StartVariant(mode, false);
+    StartVariant(mode, true);
+  }
+}
+
 Program* ScenePass::UseProgram(int mode, bool textured) {
   Variant& variant = _variants[static_cast<size_t>(mode * 2 + (textured ? 1 : 0))];
-  if (!variant.tried) {
-    variant.tried = true;
-    std::string name = "mesh mode " + std::to_string(mode) + (textured ? " textured" : "");
-    if (variant.program.Build(name.c_str(), shaders::MeshVertex(mode, textured).c_str(),
-                              shaders::MeshFragment(mode, textured).c_str())) {
+  if (!variant.finished) {
+    StartVariant(mode, textured);
+    variant.finished = true;
+    if (variant.program.Finish()) {
       variant.program.Use();
       glUniform1i(variant.program.Uniform("uTexture"), 0);
     }

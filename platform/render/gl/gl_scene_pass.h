@@ -38,6 +38,9 @@ class ScenePass {
   ScenePass& operator=(const ScenePass&) = delete;
 
   bool Init();
+  // Hands every program to the driver, which may compile them while the first frames show, so
+  // that no material's first use waits for a compile.
+  void StartEveryProgram();
   // Called once per frame before the first Draw: stream buffers are reused from here on.
   void BeginFrame() { _nextStream = 0; }
   // Draws into the current viewport; depth must be cleared by the caller.
@@ -84,9 +87,11 @@ class ScenePass {
   };
   struct Variant {
     Program program;
-    bool tried = false;  // built (or failed to) on first use
-    int drawStamp = -1;  // the Draw whose view uniforms it holds
+    bool started = false;   // handed to the driver
+    bool finished = false;  // built (or failed to): at its first use
+    int drawStamp = -1;     // the Draw whose view uniforms it holds
   };
+  void StartVariant(int mode, bool textured);
   // The program of a mode, built on first use and made current with this Draw's view
   // uniforms; null if it does not compile.
   Program* UseProgram(int mode, bool textured);
