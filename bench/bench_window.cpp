@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -21,6 +22,9 @@
 #include <vector>
 
 #include "content/battle_set.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_batcher.h"
+#include "platform/render/render_registry.h"
 #include "content/game_content.h"
 #include "content/level_scene.h"
 #include "platform/scene.h"
@@ -75,6 +79,38 @@ void BattleFrameDrawn(benchmark::State& state) {
   state.counters["triangles"] = game.renderer->stats().triangles;
 }
 BENCHMARK(BattleFrameDrawn)->Arg(100)->Arg(50)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// Our own share of handing a Battle frame over: grouping the meshes and moving the batched
+// ones' vertices to world space, as the renderer does, without the driver's work on them.
+void BattleFrameBatched(benchmark::State& state) {
+  WindowedGame game;
+  if (!game.window) {
+    state.SkipWithError(game.error.c_str());
+    return;
+  }
+  for (int i = 0; i < 120; ++i) game.Frame();
+  platform::Camera* camera = platform::Camera::main();
+  if (!camera) {
+    state.SkipWithError("no camera");
+    return;
+  }
+  platform::CameraPose pose = camera->pose();
+  platform::ViewScale scale{pose.position,
+                            static_cast<float>(game.size.y) / (2.0f * std::tan(glm::radians(pose.fieldOfView) * 0.5f))};
+  const platform::RenderRegistry& registry = platform::RenderRegistry::Current();
+  std::vector<platform::BatchVertex> vertices;
+  std::vector<uint32_t> indices;
+  for (auto _ : state) {
+    vertices.clear();
+    indices.clear();
+    for (const platform::MeshBatch& batch : platform::MeshBatcher::Group(registry.meshes, camera->cullingMask, scale))
+      if (!batch.isStatic) platform::MeshBatcher::Fill(batch, vertices, indices);
+    benchmark::DoNotOptimize(vertices.data());
+  }
+  state.counters["vertices"] = static_cast<double>(vertices.size());
+  state.counters["triangles"] = static_cast<double>(indices.size() / 3);
+}
+BENCHMARK(BattleFrameBatched)->Unit(benchmark::kMicrosecond);
 
 // Resident memory at frames 100 and 400 of a windowed Battle: it must stay flat.
 void WindowMemory(benchmark::State& state) {
