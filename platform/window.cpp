@@ -99,19 +99,19 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string* er
 
   std::unique_ptr<Window> window(new Window());
   window->_offscreen = config.offscreen;
-  // On X11 the context comes through EGL, as it does offscreen and on Wayland: the window's
-  // first frame shows about 15 ms sooner than through GLX, which loads and asks more before
-  // the first context. Where EGL cannot make one, GLX still can; the player's own setting of
-  // the hint (SDL_VIDEO_X11_FORCE_EGL=0) wins.
-  bool triedEgl = !config.offscreen && SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-  std::string failure = window->CreateWithContext(config);
-  if (!failure.empty() && triedEgl && std::string(SDL_GetCurrentVideoDriver()) == "x11") {
-    Log::Warning("No OpenGL through EGL (" + failure + "); trying GLX");
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
-    failure = window->CreateWithContext(config);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  window->_window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     config.width, config.height, flags);
+  if (!window->_window) {
+    if (error) *error = std::string("SDL could not open a window: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    return nullptr;
   }
-  if (!failure.empty()) {
-    if (error) *error = failure;
+  window->_context = SDL_GL_CreateContext(window->_window);
+  if (!window->_context) {
+    if (error) *error = std::string("SDL could not create an OpenGL 3.3 context: ") + SDL_GetError();
+    SDL_DestroyWindow(window->_window);
+    window->_window = nullptr;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
@@ -122,19 +122,6 @@ std::unique_ptr<Window> Window::Open(const WindowConfig& config, std::string* er
             reinterpret_cast<const char*>(glGetString(GL_VERSION)));
   window->_lastCounter = SDL_GetPerformanceCounter();
   return window;
-}
-
-std::string Window::CreateWithContext(const WindowConfig& config) {
-  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  _window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, config.width,
-                             config.height, flags);
-  if (!_window) return std::string("SDL could not open a window: ") + SDL_GetError();
-  _context = SDL_GL_CreateContext(_window);
-  if (_context) return "";
-  std::string failure = std::string("SDL could not create an OpenGL 3.3 context: ") + SDL_GetError();
-  SDL_DestroyWindow(_window);
-  _window = nullptr;
-  return failure;
 }
 
 Window::~Window() {

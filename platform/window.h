@@ -51,8 +51,6 @@ class Window {
 
  private:
   Window() = default;
-  // The SDL window and its context; the reason when either fails (and then neither is kept).
-  std::string CreateWithContext(const WindowConfig& config);
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
   bool _offscreen = false;
