@@ -56,11 +56,16 @@ auto Text(std::string Options::*field) {
   };
 }
 
+// A window the interface can be laid out in: 200 to 8192 pixels a side, from 1:4 to 4:1.
 bool ParseSize(const std::string& text, int* width, int* height) {
   size_t x = text.find('x');
   if (x == std::string::npos) return false;
-  return ParseNumber(text.substr(0, x), width) && ParseNumber(text.substr(x + 1), height) && *width >= 64 &&
-         *height >= 64 && *width <= 8192 && *height <= 8192;
+  int w = 0, h = 0;
+  if (!ParseNumber(text.substr(0, x), &w) || !ParseNumber(text.substr(x + 1), &h)) return false;
+  if (w < 200 || h < 200 || w > 8192 || h > 8192 || w > 4 * h || h > 4 * w) return false;
+  *width = w;
+  *height = h;
+  return true;
 }
 
 bool ParseRates(const std::string& text, Options& options) {
@@ -139,7 +144,7 @@ std::vector<Option> OptionList(const HeroSetNames& sets) {
        "the bot plays N levels (tapping 4 times a second unless --autotap says otherwise), printing one line per "
        "level, then quits",
        "a number of levels of at least 1", [](auto& t, Options& o) { return InRange(t, 1, INT_MAX, &o.autoplay); }},
-      {"--size", "WxH", "window size (default 540x960, portrait)", "WIDTHxHEIGHT, each from 64 to 8192",
+      {"--size", "WxH", "window size (default 540x960, portrait)", "WIDTHxHEIGHT, each from 200 to 8192 and at most 4 times the other",
        [](auto& t, Options& o) { return ParseSize(t, &o.width, &o.height); }},
       {"--render-scale", "S",
        "draw the 3D scene at S (0.5 to 1) of the window's resolution, for slow devices; the interface stays sharp "

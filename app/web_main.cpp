@@ -40,6 +40,7 @@ struct Game {
   void Frame() {
     window->PumpEvents(engine, input);
     platform::Screen::SetSize(window->drawableSize());
+    platform::Screen::SetSafeInsets(window->safeInsets());
     engine.Step(window->TakeRealDelta());
     renderer->RenderFrame(engine, window->drawableSize());
     window->Present();
@@ -75,6 +76,7 @@ int Start() {
     return 1;
   }
   platform::Screen::SetSize(game->window->drawableSize());
+  platform::Screen::SetSafeInsets(game->window->safeInsets());
   game->renderer = platform::CreateGlRenderer();
   auto input = std::make_unique<platform::EventInput>();
   game->input = input.get();

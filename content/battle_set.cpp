@@ -27,6 +27,11 @@ using platform::SceneObject;
 constexpr float kStartGap = 2.2f;  // each fighter's distance from the middle at the start
 constexpr int kLobbyCameraPriority = 10;
 constexpr int kBattleCameraWaiting = 9;  // below the lobby's until the fight runs
+// The views of both fighters are framed for a 9:16 screen's width; taller ones see more above
+// and below, wider ones more at the sides, and the fight on a screen wider than 4:3 no more
+// across than there, so the fighters stand larger on a landscape screen.
+constexpr float kPortraitPhone = 9.0f / 16.0f;
+constexpr float kWidestFightView = 4.0f / 3.0f;
 
 SceneObject* Place(const char* name, const glm::vec3& position, SceneObject* parent = nullptr) {
   SceneObject* object = platform::CreateObject(name, parent);
@@ -123,6 +128,7 @@ void BuildCameras(BattleSet& set) {
   set.lobbyCamera->priority = kLobbyCameraPriority;
   set.lobbyCamera->lookAt.reset(lobbyAim);
   set.lobbyCamera->fieldOfView = 50;
+  set.lobbyCamera->keepWidthBelowAspect = kPortraitPhone;
 
   // The battle camera stands beside the fighters and looks between them, at chest height.
   auto* position = Place("CameraPositionPoint", {0, 0, 0})->Attach<Client::CameraFightingPositionPoint>();
@@ -142,6 +148,8 @@ void BuildCameras(BattleSet& set) {
   set.battleCamera->follow.reset(position->sceneObject());
   set.battleCamera->lookAt.reset(aim);
   set.battleCamera->fieldOfView = 50;
+  set.battleCamera->keepWidthBelowAspect = kPortraitPhone;
+  set.battleCamera->keepWidthAboveAspect = kWidestFightView;
 }
 
 }  // namespace

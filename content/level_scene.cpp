@@ -9,6 +9,7 @@
 #include "flow/win.h"
 #include "content/battle_set.h"
 #include "content/dressing/lobby_dressing.h"
+#include "content/dressing/lobby_layout.h"
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
 #include "content/sounds.h"
@@ -74,19 +75,31 @@ S* AddScreen(SceneObject* canvas, const char* name, bool shown = false) {
 }
 
 Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
+  namespace L = LobbyLayout;
+  using Client::Ui::PlaceInLandscape;
   auto* screen = AddScreen<Client::Ui::LobbyScreen>(canvas, "LobbyScreen", true);
   SceneObject* root = screen->sceneObject();
-  Client::Ui::BuildLevelLabel(root);
+  PlaceInLandscape(Client::Ui::BuildLevelLabel(root, RectPlacement::At({0.5f, 1}, {0, -L::kStatsTop}, L::kLevel))->sceneObject(),
+                   L::InHeroColumn({0.5f, 1}, {0, -L::kMargin}, L::kLevel));
   using Client::Players::CharacterParameter;
-  Client::Ui::BuildPlayerParameter(root, CharacterParameter::Health, RectPlacement::At({0, 1}, {40, -330}, {300, 100}));
-  Client::Ui::BuildPlayerParameter(root, CharacterParameter::Damage, RectPlacement::At({1, 1}, {-40, -330}, {300, 100}));
-  Button* fight = Client::Ui::AddButton(root, kFightButton, RectPlacement::At({0.5f, 0}, {0, 30}, {680, 210}), "FIGHT",
+  SceneObject* health =
+      Client::Ui::BuildPlayerParameter(root, CharacterParameter::Health, RectPlacement::At({0, 1}, {L::kMargin, -L::kStatsTop}, L::kStat))
+          ->sceneObject();
+  PlaceInLandscape(health, RectPlacement::At({0, 1}, {L::kMargin, -L::kWideStatsTop}, L::kStat));
+  SceneObject* damage =
+      Client::Ui::BuildPlayerParameter(root, CharacterParameter::Damage, RectPlacement::At({1, 1}, {-L::kMargin, -L::kStatsTop}, L::kStat))
+          ->sceneObject();
+  PlaceInLandscape(damage, RectPlacement::At({1, 1}, {-L::kPanelColumn, -L::kWideStatsTop}, L::kStat));
+  Button* fight = Client::Ui::AddButton(root, kFightButton, RectPlacement::At({0.5f, 0}, {0, L::kMargin}, L::kFight), "FIGHT",
                                         kGreen, 110);
+  PlaceInLandscape(fight->sceneObject(), L::InHeroColumn({0.5f, 0}, {0, L::kMargin}, L::kFight));
   Pulse(fight);
   screen->_startButton.reset(fight);
-  Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({0, 1}, {24, -24}, {230, 90}),
-                                        "SOUND ON", {0.3f, 0.35f, 0.5f, 1}, 36);
+  Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({0, 1}, {L::kMargin, -L::kMargin}, L::kTopButton),
+                                        "SOUND ON", {0.3f, 0.35f, 0.5f, 1}, 40);
   sound->optional = true;
+  PlaceInLandscape(sound->sceneObject(),
+                   RectPlacement::At({1, 1}, {-(L::kPanelColumn - L::kMargin - L::kTopButton.x), -L::kMargin}, L::kTopButton));
   sound->sceneObject()->Attach<MuteButton>()->caption.reset(sound->sceneObject()->FindComponentDownward<Text>());
   return screen;
 }
@@ -94,6 +107,7 @@ Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
 SceneObject* BuildWinLabel(SceneObject* canvas) {
   Text* label = AddTitle(canvas, kWinLabel, RectPlacement::At({0.5f, 0.5f}, {0, 420}, {1000, 220}), "VICTORY!", 170,
                          kGold);
+  Client::Ui::PlaceInLandscape(label->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {0, 330}, {1000, 220}));
   label->sceneObject()->SetOn(false);
   return label->sceneObject();
 }
@@ -125,12 +139,14 @@ Client::Ui::FailScreen* BuildFailScreen(SceneObject* canvas) {
   Client::Ui::AddImage(root, "Shade", RectPlacement::Fill(), "white", {0.05f, 0.02f, 0.04f, 0.55f})->hittable =
       false;
   // A banner, so the fight's floating labels behind do not run through the title.
-  SceneObject* banner = Client::Ui::AddImage(root, "Banner", RectPlacement::At({0.5f, 1}, {0, -230}, {1200, 280}), "white",
+  SceneObject* banner = Client::Ui::AddImage(root, "Banner", {{0, 1}, {1, 1}, {0.5f, 1}, {0, -230}, {0, 280}}, "white",
                                              {0.08f, 0.04f, 0.07f, 0.94f})
                             ->sceneObject();
   AddTitle(banner, "Title", RectPlacement::Fill(), "DEFEAT", 170, {0.95f, 0.3f, 0.25f, 1});
   Button* retry = Client::Ui::AddButton(root, kRetryButton, RectPlacement::At({0.5f, 0}, {0, 260}, {600, 200}), "RETRY",
                                         kOrange, 104);
+  // Under the fighters in landscape, where the screen is short.
+  Client::Ui::PlaceInLandscape(retry->sceneObject(), RectPlacement::At({0.5f, 0}, {0, 60}, {600, 200}));
   Pulse(retry);
   screen->_restartButton.reset(retry);
   return screen;
@@ -192,8 +208,12 @@ void BuildLevelScene(Scene& scene, int index) {
 
   Canvas* canvas = CreateCanvas(kCanvas);
   canvas->sceneObject()->Attach<SharedObject>();
-  // The wallet shows over every screen: the reward's coins fly into it.
-  Client::Ui::MoneyCounter counter = Client::Ui::BuildMoneyCounter(canvas->sceneObject());
+  // The wallet shows over every screen: the reward's coins fly into it. It stands in the top
+  // bar, over the dressing panel in landscape.
+  Client::Ui::MoneyCounter counter = Client::Ui::BuildMoneyCounter(
+      canvas->sceneObject(), RectPlacement::At({0.5f, 1}, {0, -30}, LobbyLayout::kWallet));
+  Client::Ui::PlaceInLandscape(counter.money->sceneObject(),
+                               {{1, 1}, {1, 1}, {0.5f, 1}, {LobbyLayout::kPanelColumnMiddle, -30}, LobbyLayout::kWallet});
   BuildStates(root, canvas->sceneObject(), set, *registrator);
   // Last, so the coins fly in front of every screen.
   registrator->_typeLinks.push_back(Client::Ui::BuildCoinLayer(canvas->sceneObject(), {counter.coinIcon}));

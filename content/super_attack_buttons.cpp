@@ -14,7 +14,8 @@ using namespace platform::ui;
 using Client::Ui::SuperAttackButtonView;
 
 constexpr float kButtonSize = 250.0f;
-const glm::vec2 kOffset{-170.0f, 170.0f};  // from the bottom right corner, clear of the fighters' feet
+// From the bottom right corner, clear of the fighters' feet, with room for the caption below.
+const glm::vec2 kOffset{-170.0f, 230.0f};
 constexpr int kCanvasOrder = 5;  // above the world's labels, below screens that cover the fight
 const glm::vec4 kGaugeColour{1.0f, 0.78f, 0.15f, 1.0f};
 
@@ -59,7 +60,10 @@ SuperAttackButtonView* BuildButton(SceneObject* parent, const char* name, const 
   }
   lines->SetOn(false);
 
-  auto* label = CreateRect("Caption", root, RectPlacement::At({0.5f, 0.0f}, {0, -34}, {360, 70}))->sceneObject()->Attach<Text>();
+  // Under the dial, clear of it.
+  auto* label = CreateRect("Caption", root, {{0.5f, 0.0f}, {0.5f, 0.0f}, {0.5f, 1.0f}, {0, -8}, {360, 60}})
+                    ->sceneObject()
+                    ->Attach<Text>();
   label->text = caption;
   label->fontSize = 44;
   label->shadow = true;

@@ -38,7 +38,7 @@ class TouchRings : public platform::Component {
     platform::ui::Canvas* canvas = _canvas.get();
     platform::ui::Image* ring = _rings[_next].get();
     if (!canvas || !ring) return;
-    ring->sceneObject()->Get<platform::ui::RectLayout>()->anchorOffset = canvas->InterfaceToCanvas(platform::ui::InterfacePointFromWindow(windowPixel));
+    ring->sceneObject()->Get<platform::ui::RectLayout>()->setPosition(platform::ui::InterfacePointFromWindow(windowPixel));
     ring->sceneObject()->SetOn(true);
     _ages[_next] = 0.0f;
     _next = (_next + 1) % kRings;

@@ -131,6 +131,8 @@ Window::~Window() {
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+ScreenInsets Window::safeInsets() const { return {}; }
+
 glm::ivec2 Window::drawableSize() const {
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(_window, &w, &h);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/input.h"
+#include "platform/render/screen.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -41,6 +42,9 @@ class Window {
   // Shows the frame drawn; returns once the frame before it is done, never queueing more.
   void Present();
   glm::ivec2 drawableSize() const;
+  // The screen's edges that notches and the home indicator cover, in drawable pixels; a
+  // desktop window has none.
+  ScreenInsets safeInsets() const;
   bool offscreen() const { return _offscreen; }
   SDL_Window* sdlWindow() const { return _window; }
   void* glContext() const { return _context; }

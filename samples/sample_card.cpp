@@ -24,7 +24,7 @@ void SampleCard::OnDragEnd(PointerEvent& eventData) {
   sceneObject()->Get<RectLayout>()->anchorOffset = _startPosition;
   if (!_screen) return;
   _screen->SetZoneLit(false);
-  if (OverZone(eventData)) _screen->CardDropped();
+  if (!eventData.cancelled && OverZone(eventData)) _screen->CardDropped();
 }
 
 bool SampleCard::OverZone(const PointerEvent& eventData) {

@@ -51,8 +51,9 @@ void GameDebugWindow::DrawMoneyRow() {
   static constexpr std::array<int, 4> kAmounts = {1, 10, 100, 1000};
   static constexpr std::array<const char*, 4> kAddLabels = {" 1", " 10", " 100", " 1000"};
   static constexpr std::array<const char*, 4> kTakeLabels = {"-1", "-10", "-100", "-1000"};
-  platform::ui::ImmediateGui::BeginHorizontal();
+  // The label over the buttons, so the row fits a narrow phone.
   _window.Label("Add Money");
+  platform::ui::ImmediateGui::BeginHorizontal();
   if (_window.Button(_moneyOperation ? "+" : "-")) _moneyOperation = !_moneyOperation;
   for (size_t i = 0; i < kAmounts.size(); ++i) {
     if (!_window.Button(_moneyOperation ? kAddLabels[i] : kTakeLabels[i]) || !_money) continue;

@@ -8,6 +8,7 @@
 
 #include "platform/number_text.h"
 #include "platform/ui/immediate_gui.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/ui_screen.h"
 
 namespace Client {
@@ -53,27 +54,30 @@ T NumberField(const SampleGuiWindow& window, std::string_view name, T value) {
 }  // namespace
 
 void SampleGuiWindow::DrawWindow(const std::function<void()>& drawCallback) {
-  // The panel's text size holds for one pass, so it is set for every pass.
+  // The panel's text and button sizes hold for one pass, so they are set for every pass.
   ImmediateGui::setFontSize(kFontSize);
+  ImmediateGui::setMinButtonSize(platform::ui::Canvas::kThumbSize * platform::ui::Canvas::ReferenceScale());
   _drawnButtons.clear();
   glm::vec2 screen = platform::ui::ScreenSize();
   // Twice, so the game behind is hidden rather than shown through one translucent box.
   ImmediateGui::Box({0, 0}, screen);
   ImmediateGui::Box({0, 0}, screen);
-  ImmediateGui::BeginArea({0, 0}, screen);
+  // The widgets keep clear of the notch and the home indicator.
+  platform::ui::Rect safe = platform::ui::SafeArea();
+  ImmediateGui::BeginArea({safe.min.x, screen.y - safe.max().y}, safe.size);
   if (drawCallback) drawCallback();
   ImmediateGui::EndArea();
 }
 
 bool SampleGuiWindow::Button(std::string_view name) {
   bool clicked = ImmediateGui::Button(name);
-  _drawnButtons.push_back({std::string(name), ImmediateGui::lastItemPosition() + ImmediateGui::lastItemSize() * 0.5f});
+  _drawnButtons.push_back({std::string(name), ImmediateGui::lastItemPosition(), ImmediateGui::lastItemSize()});
   return clicked;
 }
 
 std::optional<glm::vec2> SampleGuiWindow::ButtonCentre(std::string_view name) const {
   for (const DrawnButton& button : _drawnButtons)
-    if (button.name == name) return button.centre;
+    if (button.name == name) return button.topLeft + button.size * 0.5f;
   return std::nullopt;
 }
 

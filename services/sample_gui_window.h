@@ -1,6 +1,7 @@
 #pragma once
 // The small immediate-mode toolkit the debug panel draws with: a full-screen window, buttons,
-// labels, toggles and number fields, all at a phone-readable text size.
+// labels, toggles and number fields, all at a phone-readable text size, buttons a thumb's size,
+// inside the screen's safe area.
 #include <glm/vec2.hpp>
 
 #include <functional>
@@ -31,11 +32,15 @@ class SampleGuiWindow {
   // scripted pointer presses.
   std::optional<glm::vec2> ButtonCentre(std::string_view name) const;
 
- private:
   struct DrawnButton {
     std::string name;
-    glm::vec2 centre;
+    glm::vec2 topLeft;  // window pixels
+    glm::vec2 size;
   };
+  // The buttons of the last pass, in the order drawn.
+  const std::vector<DrawnButton>& drawnButtons() const { return _drawnButtons; }
+
+ private:
   std::vector<DrawnButton> _drawnButtons;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ui/landscape_placement.h"
 #include "platform/ui/rect_layout.h"
 
 namespace Client::Ui {
@@ -33,7 +34,20 @@ Image* AddImage(SceneObject* parent, const std::string& name, const RectPlacemen
 }
 
 SceneObject* AddBackdrop(SceneObject* parent, const std::string& name) {
-  return AddImage(parent, name, RectPlacement::Fill(), "white", {0.04f, 0.05f, 0.10f, 0.86f})->sceneObject();
+  SceneObject* screen = CreateRect(name, parent, RectPlacement::Fill())->sceneObject();
+  Image* shade = AddImage(screen, "Shade", RectPlacement::Fill(), "white", {0.04f, 0.05f, 0.10f, 0.86f});
+  shade->sceneObject()->Get<RectLayout>()->anchorsToScreen = true;
+  return screen;
+}
+
+void PlaceInLandscape(SceneObject* object, const RectPlacement& placement, float scale) {
+  auto* landscape = object->Attach<LandscapePlacement>();
+  landscape->landscape = placement;
+  landscape->landscapeScale = scale;
+}
+
+void AddTouchArea(SceneObject* control, glm::vec2 size) {
+  CreateRect("TouchArea", control, RectPlacement::At({0.5f, 0.5f}, {0, 0}, size))->sceneObject()->Attach<Graphic>();
 }
 
 Text* AddTitle(SceneObject* parent, const std::string& text, float y) {

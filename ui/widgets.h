@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/ui_factory.h"
@@ -14,6 +15,10 @@ namespace Client::Ui {
 
 // Text below this size cannot be read on a 540x960 phone screen.
 inline constexpr float kSmallestFontSize = 36.0f;
+// The least a thumb must hit, across its smaller side (44 CSS pixels on a small phone).
+inline constexpr float kMinTouchSize = platform::ui::Canvas::kThumbSize;
+// Between the safe area's edges and what stands along them.
+inline constexpr float kEdgeMargin = 24.0f;
 
 platform::ui::Text* AddLabel(platform::SceneObject* parent, const std::string& name,
                              const platform::ui::RectPlacement& placement, const std::string& text, float size,
@@ -24,8 +29,15 @@ platform::ui::Image* AddImage(platform::SceneObject* parent, const std::string& 
 // An image on an object whose rect is already placed.
 platform::ui::Image* AddImageOn(platform::SceneObject* object, const char* sprite, glm::vec4 color,
                                 platform::ui::ImageType type = platform::ui::ImageType::Sliced);
-// A dimmed full-screen panel that a screen stands on; the screen's object.
+// A screen over the safe area standing on a dimmed shade that covers the whole screen (its
+// first child, which also takes the touches meant for what lies behind); the screen's object.
 platform::SceneObject* AddBackdrop(platform::SceneObject* parent, const std::string& name);
+// Where `object` stands while the screen is wider than tall (its own placement is portrait's);
+// `scale` multiplies its size there.
+void PlaceInLandscape(platform::SceneObject* object, const platform::ui::RectPlacement& placement, float scale = 1.0f);
+// An invisible touch area round a control drawn smaller than a thumb needs, `size` across,
+// centred on it; touches on it go to the control.
+void AddTouchArea(platform::SceneObject* control, glm::vec2 size);
 // A big outlined title, centred `y` units above the middle.
 platform::ui::Text* AddTitle(platform::SceneObject* parent, const std::string& text, float y);
 // A tinted pill with a caption; the button is on the returned object.

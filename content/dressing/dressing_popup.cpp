@@ -3,6 +3,8 @@
 #include <string>
 
 #include "content/game_assets.h"
+#include "content/dressing/dressing_view.h"
+#include "content/dressing/lobby_layout.h"
 #include "content/hero_parts.h"
 #include "framework/shared_object.h"
 #include "platform/engine_calls.h"
@@ -26,14 +28,9 @@ using Client::Ui::AddImage;
 using Client::Ui::AddLabel;
 using Client::Ui::UiCharacterPartSlotView;
 
-// The popup fills the lower part of the lobby, between the fight button and the hero.
-constexpr glm::vec2 kCell{236.0f, 220.0f};
-constexpr float kCellGap = 12.0f;
-constexpr float kPanelBottom = 250.0f;
-constexpr float kTabButtonsHeight = 96.0f;
-constexpr float kTabHeight = 3 * kCell.y + 2 * kCellGap;  // three rows of four cards
-constexpr float kPanelHeight = 16 + kTabButtonsHeight + 12 + kTabHeight + 16;
-constexpr float kPanelTop = kPanelBottom + kPanelHeight;
+namespace L = LobbyLayout;
+constexpr glm::vec2 kCell = L::kCard;
+constexpr glm::vec2 kBadge{114.0f, 46.0f};
 constexpr glm::vec4 kCardColour{0.93f, 0.95f, 1.0f, 1.0f};
 constexpr glm::vec4 kInk{0.13f, 0.14f, 0.24f, 1.0f};
 
@@ -44,17 +41,17 @@ Text* AddInkLabel(SceneObject* parent, const char* name, const RectPlacement& pl
   return label;
 }
 
-// A badge: a pill with the number as its first child and the icon beside it. Hidden until
-// the slot view shows it.
+// A badge: a pill with the number as its first child and the icon beside it, clear of three
+// digits. Hidden until the slot view shows it.
 void AddBadge(SceneObject* badges, const char* name, glm::vec2 anchor, const char* icon, glm::vec4 colour) {
-  Image* pill = AddImage(badges, name, RectPlacement::At(anchor, {0, 0}, {108, 46}), "button-pill", colour,
+  Image* pill = AddImage(badges, name, RectPlacement::At(anchor, {0, 0}, kBadge), "button-pill", colour,
                          ImageType::Sliced);
   pill->hittable = false;
   SceneObject* badge = pill->sceneObject();
-  Text* value = AddLabel(badge, "Value", RectPlacement::At({1, 0.5f}, {-8, 0}, {66, 40}), "0", 30);
+  Text* value = AddLabel(badge, "Value", RectPlacement::At({1, 0.5f}, {-4, 0}, {72, 40}), "0", 36);
   value->alignment = Alignment::MiddleRight;
   value->shadow = true;
-  AddImage(badge, "Icon", RectPlacement::At({0, 0.5f}, {2, 0}, {44, 44}), icon, glm::vec4(1.0f))->hittable = false;
+  AddImage(badge, "Icon", RectPlacement::At({0, 0.5f}, {3, 0}, {34, 34}), icon, glm::vec4(1.0f))->hittable = false;
   badge->SetOn(false);
 }
 
@@ -67,7 +64,7 @@ void BuildCard(SceneObject& slot, UiCharacterPartSlotView& view) {
   SceneObject* model = CreateRect("Model", card, RectPlacement::At({0.5f, 1}, {0, -4}, {224, 126}))->sceneObject();
   model->Attach<ModelImage>()->view.yawDegrees = 25;
 
-  SceneObject* badges = CreateRect("Badges", card, RectPlacement::At({0.5f, 0}, {0, 40}, {224, 46}))->sceneObject();
+  SceneObject* badges = CreateRect("Badges", card, RectPlacement::At({0.5f, 0}, {0, 40}, {2 * kBadge.x + 4, kBadge.y}))->sceneObject();
   AddBadge(badges, "Health", {0, 0.5f}, "badge-health", {0.16f, 0.55f, 0.3f, 1});
   AddBadge(badges, "Damage", {1, 0.5f}, "badge-damage", {0.72f, 0.2f, 0.2f, 1});
 
@@ -89,8 +86,8 @@ void BuildMoneyLock(SceneObject& slot, UiCharacterPartSlotView& view) {
   SceneObject* panel =
       AddImage(&slot, "MoneyLock", RectPlacement::Fill(), "panel", {0.3f, 0.24f, 0.42f, 0.96f}, ImageType::Sliced)
           ->sceneObject();
-  AddLabel(panel, "Caption", RectPlacement::At({0.5f, 1}, {0, -30}, {220, 50}), "Open slot", 36);
-  Image* image = AddImage(panel, "PriceButton", RectPlacement::At({0.5f, 0}, {0, 30}, {200, 92}), "button-pill",
+  AddLabel(panel, "Caption", RectPlacement::At({0.5f, 1}, {0, -24}, {220, 50}), "Open slot", 36);
+  Image* image = AddImage(panel, "PriceButton", RectPlacement::At({0.5f, 0}, {0, 40}, {200, 92}), "button-pill",
                           {1.0f, 0.76f, 0.2f, 1}, ImageType::Sliced);
   SceneObject* buttonObject = image->sceneObject();
   auto* button = buttonObject->Attach<Button>();
@@ -99,6 +96,8 @@ void BuildMoneyLock(SceneObject& slot, UiCharacterPartSlotView& view) {
   price->alignment = Alignment::MiddleRight;
   AddImage(buttonObject, "Coin", RectPlacement::At({0, 0.5f}, {12, 0}, {58, 58}), "coin", glm::vec4(1.0f))
       ->hittable = false;
+  // The slot is the place to tap; the pill only shows the price.
+  Client::Ui::AddTouchArea(buttonObject, {kCell.x - 12, Client::Ui::kMinTouchSize});
   auto* interactable = buttonObject->Attach<Client::Ui::Controller::ButtonInteractableController>();
   interactable->_renderUpdater._image.reset(image);
   view._lockWithMoneySlot._panelObject.reset(panel);
@@ -119,78 +118,92 @@ const Template& SlotTemplate() {
   return Local<Holder>().slot;
 }
 
-// A camera in front of the hero that shows it whole above the popup.
-VirtualCamera* BuildCamera(SceneObject* heroRoot) {
-  glm::vec3 hero = heroRoot ? heroRoot->position() : glm::vec3(0.0f);
+// A camera in front of the hero, a little to its right and above it, that frames it in the
+// drop zone while the popup is shown.
+DressingView* BuildView(SceneObject* popup, const BattleSet& set) {
   SceneObject* aim = CreateObject("DressingAim");
-  aim->setLocalPosition(hero + glm::vec3(0.0f, -0.39f, 0.0f));
   SceneObject* stand = CreateObject("DressingCamera");
-  stand->setLocalPosition(hero + glm::vec3(-1.3f, 1.1f, 6.4f));
   auto* camera = stand->Attach<VirtualCamera>();
   camera->priority = 30;
   camera->lookAt.reset(aim);
   camera->fieldOfView = 50;
   camera->setEnabled(false);
-  return camera;
+  auto* view = popup->Attach<DressingView>();
+  view->_camera.reset(camera);
+  view->_aim.reset(aim);
+  view->_hero.reset(set.hero.root);
+  view->_enemy.reset(set.enemy.root);
+  view->_direction = {1.3f, -1.49f, -6.4f};
+  return view;
 }
 
 Client::Ui::UiTapButton* AddTabButton(SceneObject* row, int index, int count, const std::string& caption) {
-  float width = 250.0f, gap = 12.0f;
-  float x = (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * (width + gap);
-  Image* image = AddImage(row, "TabButton" + std::to_string(index), RectPlacement::At({0.5f, 0.5f}, {x, 0}, {width, 96}),
+  float x = (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * (L::kTabButton.x + L::kCardGap);
+  Image* image = AddImage(row, "TabButton" + std::to_string(index), RectPlacement::At({0.5f, 0.5f}, {x, 0}, L::kTabButton),
                           "button", {1.0f, 0.62f, 0.18f, 1}, ImageType::Sliced);
   auto* button = image->sceneObject()->Attach<Client::Ui::UiTapButton>();
   const ArtKit& art = ArtKit::Get();
   button->_activeSprite = &art.Get("button");
   button->_unactiveSprite = &art.Get("panel");
   button->_image.reset(image);
-  AddLabel(image->sceneObject(), "Label", RectPlacement::Fill(), caption, 42)->shadow = true;
+  AddLabel(image->sceneObject(), "Label", RectPlacement::Fill(), caption, 44)->shadow = true;
   return button;
 }
 
 }  // namespace
 
-DressingPopup BuildDressingPopup(SceneObject* parent, SceneObject* heroRoot,
-                                 Vantel::SceneLinkRegistrator& registrator) {
+DressingPopup BuildDressingPopup(SceneObject* parent, const BattleSet& set, Vantel::SceneLinkRegistrator& registrator) {
   DressingPopup popup;
   GameAssets& assets = Assets();
   popup.root = CreateRect("ChoosePartPopup", parent, RectPlacement::Fill())->sceneObject();
-  popup.camera = BuildCamera(heroRoot);
-  popup.root->Attach<CameraWhileShown>()->_camera.reset(popup.camera);
+  DressingView* view = BuildView(popup.root, set);
+  popup.camera = view->_camera.get();
 
   SceneObject* bar = CreateRect("Tabs", popup.root, RectPlacement::Fill())->sceneObject();
   // The controller first: it hides the other tabs before they fill themselves.
   popup.tabs = bar->Attach<Client::Ui::UiTapCnotroller>();
   registrator._namedLinks.push_back({kChoosePartPopupTabsLink, bar});
 
-  // Over the hero, between the top bar's labels and the cards.
-  Image* zone = AddImage(bar, kModelRectName, RectPlacement::At({0.5f, 1}, {0, -390}, {760, 1920 - 390 - kPanelTop - 10}),
+  // Over the hero: between the labels under the top bar and the cards, or in the column left
+  // of the panel.
+  Image* zone = AddImage(bar, kModelRectName,
+                         {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}, {0, (L::kHeroBottom - L::kHeroTop) * 0.5f},
+                          {760, -(L::kHeroBottom + L::kHeroTop)}},
                          "panel", {1.0f, 1.0f, 1.0f, 0.1f}, ImageType::Sliced);
+  Client::Ui::PlaceInLandscape(zone->sceneObject(), {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f},
+                                                     {L::kHeroColumnMiddle, (L::kWideHeroBottom - L::kWideHeroTop) * 0.5f},
+                                                     {760, -(L::kWideHeroBottom + L::kWideHeroTop)}});
   popup.modelRect = zone->sceneObject();
+  view->_zone.reset(zone->sceneObject()->Get<RectLayout>());
   AddLabel(popup.modelRect, "Hint", RectPlacement::At({0.5f, 0}, {0, 10}, {740, 50}), "Drop a card on your hero", 36)
       ->shadow = true;
 
   // Where the fight button stands, until the player has dressed the hero.
-  Text* craft = AddLabel(bar, kCraftYourHeroLabelName, RectPlacement::At({0.5f, 0}, {0, 60}, {1000, 150}),
-                         "Craft your hero!", 96);
+  Text* craft = AddLabel(bar, kCraftYourHeroLabelName, RectPlacement::At({0.5f, 0}, {0, 44}, {1000, 150}),
+                         "Craft your hero!", 84);
+  Client::Ui::PlaceInLandscape(craft->sceneObject(), L::InHeroColumn({0.5f, 0}, {0, 44}, {800, 150}));
   craft->color = {1.0f, 0.85f, 0.25f, 1.0f};
   craft->outlineWidth = 5;
   craft->outlineColor = {0.08f, 0.08f, 0.16f, 1.0f};
   popup.craftLabel = craft->sceneObject();
   popup.craftLabel->SetOn(false);
 
-  AddImage(bar, "Panel", {{0, 0}, {1, 0}, {0.5f, 0}, {0, kPanelBottom}, {-24, kPanelHeight}}, "panel",
-           {0.13f, 0.15f, 0.24f, 0.95f}, ImageType::Sliced);
-
-  SceneObject* buttons =
-      CreateRect("TabButtons", bar, RectPlacement::At({0.5f, 0}, {0, kPanelTop - 16 - kTabButtonsHeight}, {1060, kTabButtonsHeight}))
-          ->sceneObject();
+  // The panel and everything on it, in portrait over the fight button, in landscape at the
+  // bottom of its column.
+  auto onPanel = [](SceneObject* object, glm::vec2 offset, glm::vec2 size) {
+    object->Get<RectLayout>()->Place(L::OnPanel(offset, size));
+    Client::Ui::PlaceInLandscape(object, L::OnWidePanel(offset, size));
+    return object;
+  };
+  onPanel(AddImage(bar, "Panel", {}, "panel", {0.13f, 0.15f, 0.24f, 0.95f}, ImageType::Sliced)->sceneObject(), {0, 0},
+          {L::kPanelWidth, L::kPanelHeight});
+  SceneObject* buttons = onPanel(CreateRect("TabButtons", bar)->sceneObject(),
+                                 {0, L::kPanelHeight - L::kPadding - L::kTabButton.y}, {L::kGridWidth, L::kTabButton.y});
   int count = static_cast<int>(assets.tabModels.size());
   for (int i = 0; i < count; ++i) {
     popup.tabs->_tapButtons.emplace_back(AddTabButton(buttons, i, count, assets.tabModels[i]->name()));
     SceneObject* tabObject =
-        CreateRect("Tab" + std::to_string(i), bar, RectPlacement::At({0.5f, 0}, {0, kPanelBottom + 16}, {1040, kTabHeight}))
-            ->sceneObject();
+        onPanel(CreateRect("Tab" + std::to_string(i), bar)->sceneObject(), {0, L::kPadding}, {L::kGridWidth, L::kGridHeight});
     tabObject->Attach<SharedObject>();
     auto* tab = tabObject->Attach<Client::Controllers::UiCharacterPartsTab>();
     tab->_partTypes = assets.tabPartTypes[static_cast<size_t>(i)];
@@ -203,7 +216,7 @@ DressingPopup BuildDressingPopup(SceneObject* parent, SceneObject* heroRoot,
     SceneObject* content = CreateRect("Content", tabObject, RectPlacement::Fill())->sceneObject();
     auto* grid = content->Attach<Client::Ui::SlotGrid>();
     grid->cellSize = kCell;
-    grid->spacing = {kCellGap, kCellGap};
+    grid->spacing = {L::kCardGap, L::kCardGap};
     tab->_content.reset(content);
     popup.tabs->_tabs.emplace_back(tabObject);
     popup.partTabs.push_back(tab);

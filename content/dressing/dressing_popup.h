@@ -2,9 +2,10 @@
 // The dressing popup: the tab bar with its four buttons and tabs of part cards, the drop zone
 // over the hero ("ModelRect") and the tutorial's "CraftYourHeroLabel", both direct children
 // of the tab bar's object. While the popup is shown, a camera of its own frames the hero in
-// the part of the screen above the cards.
+// the drop zone.
 #include <vector>
 
+#include "content/battle_set.h"
 #include "framework/scene_link_registrator.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/scene_object.h"
@@ -26,23 +27,9 @@ struct DressingPopup {
   platform::VirtualCamera* camera = nullptr;
 };
 
-// Builds the popup under `parent` (an object below a canvas) and registers its tab bar.
-// `heroRoot` is the lobby hero, whom the popup's camera frames.
-DressingPopup BuildDressingPopup(platform::SceneObject* parent, platform::SceneObject* heroRoot,
+// Builds the popup under `parent` (an object below a canvas) and registers its tab bar. The
+// popup's camera frames the set's hero in the drop zone while the popup is shown.
+DressingPopup BuildDressingPopup(platform::SceneObject* parent, const BattleSet& set,
                                  Vantel::SceneLinkRegistrator& registrator);
-
-// Turns a virtual camera on while its object is shown.
-class CameraWhileShown : public platform::Component {
- public:
-  platform::Ref<platform::VirtualCamera> _camera;
-
- protected:
-  void OnTurnOn() override {
-    if (_camera) _camera->setEnabled(true);
-  }
-  void OnTurnOff() override {
-    if (_camera) _camera->setEnabled(false);
-  }
-};
 
 }  // namespace content

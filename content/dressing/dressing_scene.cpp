@@ -34,7 +34,7 @@ DressingPopup BuildScene(Scene& scene) {
   BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Button);
   set.enemy.root->SetOn(false);
   ui::Canvas* canvas = ui::CreateCanvas("LobbyCanvas");
-  DressingPopup popup = BuildDressingPopup(canvas->sceneObject(), set.hero.root, *registrator);
+  DressingPopup popup = BuildDressingPopup(canvas->sceneObject(), set, *registrator);
   return popup;
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "content/dressing/lobby_layout.h"
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
 #include "framework/guide_text_asset.h"
@@ -26,11 +27,13 @@ using Client::Characters::SuperAttackType;
 using Client::Ui::AddButton;
 using Client::Ui::AddImage;
 using Client::Ui::AddLabel;
+using Client::Ui::PlaceInLandscape;
 
 constexpr int kSetCount = Client::Characters::kSuperAttackTypeCount;
 constexpr glm::vec2 kPage{900.0f, 1080.0f};
 constexpr glm::vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr glm::vec4 kBlue{0.25f, 0.55f, 0.95f, 1.0f};
+constexpr float kLandscapePageScale = 0.8f;
 
 // The page texts: a line on each set's super attack.
 using GuideTexts = std::array<Vantel::GuideAsset::GuideTextAsset, kSetCount>;
@@ -80,6 +83,7 @@ void BuildPage(SceneObject* strip, int set, const Vantel::GuideAsset::GuideTextA
 // The dots: one authored dot; the indicator adds one per page.
 void BuildDots(SceneObject* popup, Vantel::UiElements::ScrollView2* view) {
   SceneObject* row = CreateRect(kGuideDotsName, popup, RectPlacement::At({0.5f, 0.5f}, {0, -580}, {640, 40}))->sceneObject();
+  PlaceInLandscape(row, RectPlacement::At({0.5f, 0.5f}, {0, -470}, {640, 40}));
   row->Attach<RowLayout>()->spacing = 24;
   struct Holder {
     Template dot{"Dot", [](SceneObject& root) {
@@ -101,22 +105,30 @@ void BuildDots(SceneObject* popup, Vantel::UiElements::ScrollView2* view) {
 }  // namespace
 
 HeroGuide BuildHeroGuide(SceneObject* lobbyScreen) {
+  namespace L = LobbyLayout;
   HeroGuide guide;
-  Button* open = AddButton(lobbyScreen, kGuideButtonName, RectPlacement::At({1, 1}, {-24, -24}, {230, 90}), "HEROES",
-                           kBlue, 40);
+  Button* open = AddButton(lobbyScreen, kGuideButtonName, RectPlacement::At({1, 1}, {-L::kMargin, -L::kMargin}, L::kTopButton),
+                           "HEROES", kBlue, 44);
   open->optional = true;
   guide.button = open->sceneObject();
 
   // Over everything in the lobby; the shade takes the touches meant for what lies behind.
-  SceneObject* popup = AddImage(lobbyScreen, kGuidePopupName, RectPlacement::Fill(), "white", {0.03f, 0.04f, 0.08f, 0.78f})
-                           ->sceneObject();
+  SceneObject* popup = CreateRect(kGuidePopupName, lobbyScreen, RectPlacement::Fill())->sceneObject();
+  Image* shade = AddImage(popup, "Shade", RectPlacement::Fill(), "white", {0.03f, 0.04f, 0.08f, 0.78f});
+  shade->sceneObject()->Get<RectLayout>()->anchorsToScreen = true;
   guide.popup = popup;
-  AddImage(popup, "Panel", RectPlacement::At({0.5f, 0.5f}, {0, 20}, {980, 1560}), "panel", {0.13f, 0.15f, 0.24f, 0.97f},
-           ImageType::Sliced);
-  AddLabel(popup, "Title", RectPlacement::At({0.5f, 0.5f}, {0, 700}, {900, 100}), "HERO SETS", 80)->shadow = true;
+  // In landscape the pages stand smaller in the middle, with the arrows beside them and the
+  // title and the close button above them at the sides.
+  Image* panel = AddImage(popup, "Panel", RectPlacement::At({0.5f, 0.5f}, {0, 20}, {980, 1560}), "panel",
+                          {0.13f, 0.15f, 0.24f, 0.97f}, ImageType::Sliced);
+  PlaceInLandscape(panel->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {0, 0}, {1560, 1032}));
+  Text* title = AddLabel(popup, "Title", RectPlacement::At({0.5f, 0.5f}, {0, 700}, {900, 100}), "HERO SETS", 80);
+  title->shadow = true;
+  PlaceInLandscape(title->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {-520, 420}, {480, 100}));
 
   Image* viewport = AddImage(popup, "Pages", RectPlacement::At({0.5f, 0.5f}, {0, 60}, kPage), "white", glm::vec4(0.0f));
   SceneObject* viewObject = viewport->sceneObject();
+  PlaceInLandscape(viewObject, RectPlacement::At({0.5f, 0.5f}, {0, 10}, kPage), kLandscapePageScale);
   viewObject->Attach<RectMask>();
   SceneObject* strip = CreateRect("Strip", viewObject,
                                   {{0, 1}, {0, 1}, {0, 1}, {0, 0}, {kPage.x * static_cast<float>(kSetCount), kPage.y}})
@@ -130,23 +142,27 @@ HeroGuide BuildHeroGuide(SceneObject* lobbyScreen) {
   BuildDots(popup, view);
 
   Ref<Vantel::UiElements::ScrollView2> pages(view);
-  Button* previous = AddButton(popup, kGuidePreviousName, RectPlacement::At({0.5f, 0.5f}, {-340, -680}, {200, 130}), "<",
-                               kBlue, 80);
+  constexpr glm::vec2 kArrow{200, Client::Ui::kMinTouchSize};
+  Button* previous = AddButton(popup, kGuidePreviousName, RectPlacement::At({0.5f, 0.5f}, {-340, -680}, kArrow), "<", kBlue, 80);
   previous->optional = true;
   previous->onClick.Subscribe([pages] {
     if (pages) pages->SwipeLeft();
   });
-  Button* next = AddButton(popup, kGuideNextName, RectPlacement::At({0.5f, 0.5f}, {340, -680}, {200, 130}), ">", kBlue, 80);
+  PlaceInLandscape(previous->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {-560, 0}, kArrow));
+  Button* next = AddButton(popup, kGuideNextName, RectPlacement::At({0.5f, 0.5f}, {340, -680}, kArrow), ">", kBlue, 80);
   next->optional = true;
   next->onClick.Subscribe([pages] {
     if (pages) pages->SwipeRight();
   });
+  PlaceInLandscape(next->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {560, 0}, kArrow));
   Ref<SceneObject> shown(popup);
-  AddButton(popup, kGuideCloseName, RectPlacement::At({0.5f, 0.5f}, {0, -680}, {360, 130}), "CLOSE",
-            {0.96f, 0.55f, 0.15f, 1.0f}, 60)
-      ->onClick.Subscribe([shown] {
-        if (shown) shown->SetOn(false);
-      });
+  constexpr glm::vec2 kClose{360, Client::Ui::kMinTouchSize};
+  Button* close = AddButton(popup, kGuideCloseName, RectPlacement::At({0.5f, 0.5f}, {0, -680}, kClose), "CLOSE",
+                            {0.96f, 0.55f, 0.15f, 1.0f}, 60);
+  close->onClick.Subscribe([shown] {
+    if (shown) shown->SetOn(false);
+  });
+  PlaceInLandscape(close->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {560, 420}, {300, Client::Ui::kMinTouchSize}));
   open->onClick.Subscribe([shown] {
     if (shown) shown->SetOn(true);
   });

@@ -39,7 +39,7 @@ Client::View::UiHelpPointer* BuildHelpPointer(SceneObject* canvas) {
 
 void AddLobbyDressing(SceneObject* root, SceneObject* canvas, SceneObject* lobbyScreen, const BattleSet& set,
                       Vantel::SceneLinkRegistrator& registrator) {
-  BuildDressingPopup(lobbyScreen, set.hero.root, registrator);
+  BuildDressingPopup(lobbyScreen, set, registrator);
   BuildHeroGuide(lobbyScreen);
 
   registrator._typeLinks.push_back(BuildHelpPointer(canvas));

@@ -20,9 +20,21 @@ class VirtualCamera : public Component {
   glm::vec3 followOffset{0.0f};
   // What to aim at; without it, this object's own rotation.
   Ref<SceneObject> lookAt;
-  float fieldOfView = 60.0f;
+  float fieldOfView = 60.0f;  // vertical, degrees
+  // On a screen narrower than this shape (width over height), the view widens to show as much
+  // across as at this shape: a tall phone sees what a 9:16 one sees, and more above and below.
+  // On one wider than `keepWidthAboveAspect`, it narrows to show no more across than there: a
+  // wide screen sees what matters closer, narrowing no further past 21:9 (a window stretched
+  // longer sees more at the sides). 0 keeps the vertical field of view.
+  float keepWidthBelowAspect = 0.0f;
+  float keepWidthAboveAspect = 0.0f;
+  static constexpr float kNarrowestAt = 21.0f / 9.0f;
 
-  // The placement this camera asks for now.
+  // The vertical field of view that shows as much across on a screen of `aspect` (width over
+  // height) as `fieldOfView` shows on one of `referenceAspect`.
+  static float FieldOfViewAcross(float fieldOfView, float aspect, float referenceAspect);
+
+  // The placement this camera asks for now, on the current screen.
   CameraPose pose() const;
 
   static VirtualCamera* Live();

@@ -1,12 +1,12 @@
 #include "platform/ui/canvas.h"
 
 #include <algorithm>
-#include <cmath>
 #include <typeinfo>
 
 #include "platform/ui/graphic.h"
 #include "platform/ui/row_layout.h"
 #include "platform/ui/input_group.h"
+#include "platform/ui/landscape_placement.h"
 #include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_layout.h"
 #include "platform/ui/ui_registry.h"
@@ -14,19 +14,45 @@
 
 namespace platform::ui {
 
-float Canvas::scaleFactor() const {
-  glm::vec2 screen = ScreenSize();
-  if (screen.x <= 0.0f || screen.y <= 0.0f || designSize.x <= 0.0f || designSize.y <= 0.0f)
-    return 1.0f;
-  float logWidth = std::log2(screen.x / designSize.x);
-  float logHeight = std::log2(screen.y / designSize.y);
-  float match = std::clamp(heightWeight, 0.0f, 1.0f);
-  return std::exp2(logWidth + (logHeight - logWidth) * match);
+namespace {
+
+// The safe area cut to the widest shape laid out, centred in it, in interface points.
+Rect LaidOutArea() {
+  Rect safe = SafeArea();
+  glm::vec2 size = safe.size;
+  float limit = std::min(size.x, size.y) * Canvas::kWidestShape;
+  if (size.x > limit) size.x = limit;
+  if (size.y > limit) size.y = limit;
+  return {safe.center() - size * 0.5f, size};
 }
 
+float ScaleFor(glm::vec2 design) {
+  glm::vec2 area = LaidOutArea().size;
+  if (design.x <= 0.0f || design.y <= 0.0f) return 1.0f;
+  if ((area.x > area.y) != (design.x > design.y)) design = {design.y, design.x};
+  return std::min(area.x / design.x, area.y / design.y);
+}
+
+}  // namespace
+
+float Canvas::scaleFactor() const { return ScaleFor(designSize); }
+
+float Canvas::ReferenceScale() { return ScaleFor({1080.0f, 1920.0f}); }
+
 Rect Canvas::rect() const {
+  float scale = scaleFactor();
+  Rect area = LaidOutArea();
+  return {(area.min - ScreenSize() * 0.5f) / scale, area.size / scale};
+}
+
+Rect Canvas::screenRect() const {
   glm::vec2 size = ScreenSize() / scaleFactor();
   return {-size * 0.5f, size};
+}
+
+bool Canvas::landscape() {
+  glm::vec2 area = LaidOutArea().size;
+  return area.x > area.y;
 }
 
 Frame Canvas::frame() const {
@@ -79,13 +105,17 @@ void Canvas::LayOutWithRoom() {
 }
 
 void Canvas::UpdateStaleLayouts() {
+  Rect area = LaidOutArea();
   glm::vec2 screen = ScreenSize();
   for (const Ref<Canvas>& c : Registry().canvases)
-    if (c && c->isRunning() && c->_laidOutFor != screen) c->UpdateLayout();
+    if (c && c->isRunning() && (c->_laidOutFor != screen || c->_laidOutArea.min != area.min || c->_laidOutArea.size != area.size))
+      c->UpdateLayout();
 }
 
 void Canvas::UpdateLayout() {
   _laidOutFor = ScreenSize();
+  _laidOutArea = LaidOutArea();
+  _landscape = landscape();
   if (_providing && _providedOrder != drawOrder) {
     UiOverlays::Add(this, drawOrder);
     _providedOrder = drawOrder;
@@ -126,6 +156,7 @@ void Canvas::Visit(SceneObject& object, const RowLayout* row, const Frame& frame
     // type, and comparing records by their names costs a string comparison per miss.
     RectLayout* rt = nullptr;
     const RowLayout* childRow = nullptr;
+    LandscapePlacement* shaped = nullptr;
     bool masks = false;
     Scope own = scope;
     size_t firstGraphic = _scratch.size();
@@ -139,6 +170,8 @@ void Canvas::Visit(SceneObject& object, const RowLayout* row, const Frame& frame
         own.groupNode = static_cast<int>(_groups.size()) - 1;
       } else if (type == &typeid(RectMask)) {
         masks = c->enabled();
+      } else if (type == &typeid(LandscapePlacement)) {
+        shaped = static_cast<LandscapePlacement*>(c);
       } else if (type == &typeid(RowLayout)) {
         if (!childRow) childRow = static_cast<const RowLayout*>(c);
       } else if (auto* graphic = FastCast<Graphic>(c)) {
@@ -146,6 +179,7 @@ void Canvas::Visit(SceneObject& object, const RowLayout* row, const Frame& frame
       }
     }
 
+    if (shaped && rt) shaped->Apply(*rt, _landscape);
     ChildPlacement placed;
     if (nextSlot < slotCount && _rowSlots[rowList][nextSlot].child == child) {
       // Read by index: a row further down may grow the kept lists.
@@ -153,7 +187,7 @@ void Canvas::Visit(SceneObject& object, const RowLayout* row, const Frame& frame
       placed = {slot.rect, slot.localPosition};
       ++nextSlot;
     } else if (rt) {
-      RectLayout::Placement p = rt->PlaceIn(frame.rect);
+      RectLayout::Placement p = rt->PlaceIn(AnchorArea(frame, *rt));
       placed = {p.rect, p.localPosition};
     } else {
       // As PlaceChild places a child with no rectangle of its own.
@@ -225,6 +259,18 @@ std::vector<Graphic*> Canvas::graphics() const {
   for (const Entry& entry : _entries) {
     Graphic* graphic = entry.graphic.get();
     if (graphic && graphic->isRunning()) result.push_back(graphic);
+  }
+  return result;
+}
+
+std::vector<Canvas::Drawn> Canvas::drawn() const {
+  std::vector<Drawn> result;
+  for (const Entry& entry : _entries) {
+    Graphic* graphic = entry.graphic.get();
+    if (!graphic || !graphic->isRunning()) continue;
+    std::optional<UiRect> clip;
+    if (entry.clip >= 0) clip = _clips[entry.clip];
+    result.push_back({graphic, clip, Touchable(entry.groupNode)});
   }
   return result;
 }

@@ -1,9 +1,13 @@
 #pragma once
 // The root of an interface: a rectangle of canvas units scaled onto the screen.
 //
-// The canvas keeps the reference resolution's proportions in canvas units by scaling with
-// `heightWeight`: 0 keeps the reference width across the screen, 1 keeps the height,
-// values between mix the two logarithmically. Its scene object is placed so that its
+// The canvas lays its children out in the screen's safe area (clear of notches and the home
+// indicator), cut to at most kWidestShape long side to short side, centred. One scale turns
+// canvas units into pixels, the largest at which the reference shape (`designSize`, portrait;
+// turned for a landscape screen) fits that area: the reference's short side spans the screen's
+// short side on phones up to 9:16, and squarer screens keep the reference's long side. So a
+// layout made for 1080x1920 (or 1920x1080) always fits, and the extra room of a taller or wider
+// screen goes to whatever anchors to its edges. Its scene object is placed so that its
 // children's world positions are interface points (bottom-left origin, y up).
 //
 // UpdateLayout places every active object below it and lists its graphics in drawing order:
@@ -13,6 +17,7 @@
 // hit-test a touch leave the layout as it was, but for new or resized canvases.
 #include <glm/vec2.hpp>
 
+#include <optional>
 #include <vector>
 
 #include "platform/component.h"
@@ -29,14 +34,27 @@ class InputGroup;
 
 class Canvas : public Component, public UiOverlayProvider {
  public:
+  // Longest shape laid out (21:9 either way); a window stretched further keeps bands at its ends.
+  static constexpr float kWidestShape = 21.0f / 9.0f;
+  // The least a thumb must hit across its smaller side, in units of the 1080x1920 reference:
+  // 44 CSS pixels (7 mm) on a phone 360 pixels wide, whose width spans the reference's 1080.
+  static constexpr float kThumbSize = 132.0f;
+  // Screen pixels per unit of the 1080x1920 reference on the screen now, as a canvas made for
+  // it lays out (for what draws without one, such as the debug panel).
+  static float ReferenceScale();
+
   glm::vec2 designSize{1080.0f, 1920.0f};
-  float heightWeight = 0.5f;
   int drawOrder = 0;  // higher draws in front of lower
 
   // Screen pixels per canvas unit.
   float scaleFactor() const;
-  // The canvas rectangle in canvas units, centred on the canvas origin.
+  // The rectangle children are laid out in (the safe area), in canvas units; the canvas origin
+  // is the screen's centre.
   Rect rect() const;
+  // The whole screen in canvas units, for what covers the notch too.
+  Rect screenRect() const;
+  // Whether canvases lay out a landscape screen now (their area wider than tall).
+  static bool landscape();
   Frame frame() const;
   glm::vec2 InterfaceToCanvas(glm::vec2 point) const;
   glm::vec2 CanvasToInterface(glm::vec2 canvasPoint) const;
@@ -44,6 +62,13 @@ class Canvas : public Component, public UiOverlayProvider {
   void UpdateLayout();
   // The graphics of the last layout that are still active, back to front.
   std::vector<Graphic*> graphics() const;
+  struct Drawn {
+    Graphic* graphic;
+    std::optional<UiRect> clip;  // window pixels the graphic is cut to by masks above it
+    bool touchable;              // its input groups let touches through
+  };
+  // The same with how they are drawn (what a bot or a test sees on the screen).
+  std::vector<Drawn> drawn() const;
   // Appends the graphics under `point` that take touches, front to back.
   void HitTest(glm::vec2 point, std::vector<PointerHit>& results);
 
@@ -53,7 +78,7 @@ class Canvas : public Component, public UiOverlayProvider {
   // As UpdateAllLayouts, as a fight starts: each canvas then keeps room for as many graphics
   // again and a few (touch rings on an empty one), so those lighting up later take no heap.
   static void LayOutWithRoom();
-  // Lays out the canvases never laid out, or not since the screen changed size.
+  // Lays out the canvases never laid out, or not since the screen or its safe area changed.
   static void UpdateStaleLayouts();
 
   void BuildUi(UiDrawList& list, glm::vec2 screenSize) override;
@@ -94,9 +119,11 @@ class Canvas : public Component, public UiOverlayProvider {
   // The arranged slots of the rows being visited, one kept list per depth of rows in rows.
   std::vector<std::vector<RowLayout::Slot>> _rowSlots;
   size_t _rowDepth = 0;
+  bool _landscape = false;  // the shape of the layout being made
   bool _providing = false;
   int _providedOrder = 0;
   glm::vec2 _laidOutFor{0.0f};  // the screen size of the last layout
+  Rect _laidOutArea;            // and the area it was laid out in
 };
 
 }  // namespace platform::ui

@@ -121,6 +121,7 @@ void ImmediateGui::Step(FramePhase phase) {
 
 void ImmediateGui::RunPass(Pass& pass) {
   _nextId = 0;
+  _minButtonSize = 0.0f;
   setFontSize(kDefaultFontSize);
   size_t depth = _containers.size();
   GuardedCall([&] { return ShortTypeName(typeid(*pass.owner.get())) + ".OnGui failed"; }, [&] { pass.draw(); });
@@ -208,7 +209,11 @@ bool ImmediateGui::Button(std::string_view text) {
   ImGui::PushID(++gui->_nextId);
   // "###" keeps the text whole as the label; the id comes from the pushed number.
   std::string label = std::string(text) + "###b";
-  bool clicked = ImGui::Button(label.c_str());
+  ImVec2 fits = ImGui::CalcTextSize(text.data(), text.data() + text.size());
+  ImVec2 padding = ImGui::GetStyle().FramePadding;
+  float least = gui->_minButtonSize;
+  ImVec2 size(std::max(fits.x + padding.x * 2.0f, least), std::max(fits.y + padding.y * 2.0f, least));
+  bool clicked = ImGui::Button(label.c_str(), size);
   ImGui::PopID();
   return clicked;
 }
@@ -232,6 +237,10 @@ void ImmediateGui::setFontSize(float pixels) {
   ImGuiWindow* window = ImGui::GetCurrentWindow();
   float inherited = window->ParentWindow ? window->ParentWindow->FontWindowScale : 1.0f;
   ImGui::SetWindowFontScale(pixels / kBaseFontSize / inherited);
+}
+
+void ImmediateGui::setMinButtonSize(float pixels) {
+  if (ImmediateGui* gui = Active()) gui->_minButtonSize = std::max(pixels, 0.0f);
 }
 
 float ImmediateGui::fontSize() {

@@ -56,6 +56,8 @@ class ImmediateGui : public FrameSystem, public DebugGuiLayer {
   // Text size in pixels for the widgets that follow in this pass.
   static void setFontSize(float pixels);
   static float fontSize();
+  // The least width and height of the buttons that follow in this pass, in pixels.
+  static void setMinButtonSize(float pixels);
   // The last widget's rectangle (top-left, size), for placing things next to it.
   static glm::vec2 lastItemPosition();
   static glm::vec2 lastItemSize();
@@ -86,6 +88,7 @@ class ImmediateGui : public FrameSystem, public DebugGuiLayer {
   bool _hasDrawData = false;
   bool _backendReady = false;
   float _fontSize = kBaseFontSize;
+  float _minButtonSize = 0.0f;
   std::vector<Container> _containers;
   std::vector<bool> _rowStarted;  // per open row: whether it has a widget yet
   int _nextId = 0;

@@ -28,6 +28,14 @@ Frame ChildFrame(const Frame& parent, const SceneObject& child, const Rect& chil
   return {childRect, parent.toInterface * local};
 }
 
+Rect AnchorArea(const Frame& parent, const RectLayout& rect) {
+  if (!rect.anchorsToScreen) return parent.rect;
+  Affine2 fromInterface = parent.toInterface.Inverse();
+  glm::vec2 a = fromInterface.Apply(glm::vec2(0.0f)), b = fromInterface.Apply(ScreenSize());
+  glm::vec2 low = glm::min(a, b);
+  return {low, glm::max(a, b) - low};
+}
+
 ChildPlacement PlaceChild(const Frame& parent, const SceneObject& child) {
   const auto* rt = child.Get<RectLayout>();
   if (!rt) {
@@ -42,7 +50,7 @@ ChildPlacement PlaceChild(const Frame& parent, const SceneObject& child) {
     for (const auto& slot : slots)
       if (slot.child == &child) return {slot.rect, slot.localPosition};
   }
-  RectLayout::Placement placed = rt->PlaceIn(parent.rect);
+  RectLayout::Placement placed = rt->PlaceIn(AnchorArea(parent, *rt));
   return {placed.rect, placed.localPosition};
 }
 

@@ -21,6 +21,12 @@ Frame ChildFrame(const Frame& parent, const SceneObject& child, const Rect& chil
 // The local rotation and scale of an object as a 2D placement (its x and y axes projected).
 Affine2 LocalLinear(const SceneObject& object);
 
+class RectLayout;
+
+// The rectangle, in the parent's space, that `rect`'s anchors measure: the parent's, or the
+// whole screen's for a rect anchored to the screen.
+Rect AnchorArea(const Frame& parent, const RectLayout& rect);
+
 struct ChildPlacement {
   Rect rect;
   glm::vec2 localPosition;

@@ -31,6 +31,7 @@ struct PointerEvent {
   SceneObject* draggedObject = nullptr;   // takes the drag, chosen at the press
   bool dragging = false;
   bool stillATap = false;        // still a click: no drag has begun
+  bool cancelled = false;        // the press ended without a release (the screen changed size)
   PointerRouter* router = nullptr;
 };
 

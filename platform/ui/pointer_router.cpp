@@ -41,6 +41,7 @@ void PointerRouter::Update() {
   const PointerState& pointer = Input::Pointer();
   // Hit tests want this frame's layout. A frame without touches lays out only canvases new
   // or resized since their last layout (drawing lays its canvases out itself).
+  if (_tracking && ScreenSize() != _pressScreen) Cancel();
   if (!pointer.pressed && !_tracking) {
     Canvas::UpdateStaleLayouts();
     return;
@@ -72,6 +73,7 @@ void PointerRouter::Press(glm::vec2 position) {
   if (_tracking) Release(position);
   _tracking = true;
   _lastPosition = position;
+  _pressScreen = ScreenSize();
   _data = PointerEvent{};
   _data.position = position;
   _data.pressPoint = position;
@@ -121,6 +123,15 @@ void PointerRouter::Release(glm::vec2 position) {
     events::ExecuteHierarchy<DropListener>(hit, _data, &DropListener::OnDropHere, "OnDropHere");
     if (_drag) events::Execute<DragEndListener>(_drag.get(), _data, &DragEndListener::OnDragEnd, "OnDragEnd");
   }
+  Forget();
+}
+
+void PointerRouter::Cancel() {
+  _data.cancelled = true;
+  _data.stillATap = false;
+  Refresh();
+  if (_press) events::Execute<ReleaseListener>(_press.get(), _data, &ReleaseListener::OnRelease, "OnRelease");
+  if (_data.dragging && _drag) events::Execute<DragEndListener>(_drag.get(), _data, &DragEndListener::OnDragEnd, "OnDragEnd");
   Forget();
 }
 

@@ -13,6 +13,9 @@
 //   release: PointerUp to the press object; PointerClick when it is also the nearest click
 //            handler above the front-most hit and no drag began; while dragging, Drop to the
 //            nearest drop handler above the hit, then EndDrag to the drag object.
+//   resize:  the screen changing size (a turn, a resized window) while the pointer is held ends
+//            the press and the drag where they stand: PointerUp and EndDrag, marked cancelled,
+//            with no click and no drop. The finger must lift and touch again.
 #include <vector>
 
 #include "platform/component.h"
@@ -46,6 +49,7 @@ class PointerRouter : public Component {
   void Press(glm::vec2 position);
   void Move(glm::vec2 position);
   void Release(glm::vec2 position);
+  void Cancel();
   void Forget();
   void Refresh();
   PointerHit FrontHit(glm::vec2 position);
@@ -55,6 +59,7 @@ class PointerRouter : public Component {
   Ref<SceneObject> _drag;
   bool _tracking = false;
   glm::vec2 _lastPosition{0.0f};
+  glm::vec2 _pressScreen{0.0f};  // the screen's size at the press
   std::vector<PointerHit> _hits;
   mutable std::vector<Canvas*> _canvases;  // kept buffer of HitTestAll
 };

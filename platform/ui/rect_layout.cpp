@@ -19,10 +19,22 @@ void RectLayout::AnchorAt(glm::vec2 point, glm::vec2 offset, glm::vec2 boxSize) 
   size = boxSize;
 }
 
-RectLayout::Placement RectLayout::PlaceIn(const Rect& parentRect) const {
-  glm::vec2 low = parentRect.min + anchorBottomLeft * parentRect.size;
-  glm::vec2 high = parentRect.min + anchorTopRight * parentRect.size;
+void RectLayout::Place(const RectPlacement& placement) {
+  anchorBottomLeft = placement.anchorBottomLeft;
+  anchorTopRight = placement.anchorTopRight;
+  pivot = placement.pivot;
+  anchorOffset = placement.anchorOffset;
+  size = placement.size;
+}
+
+RectPlacement RectLayout::placement() const { return {anchorBottomLeft, anchorTopRight, pivot, anchorOffset, size}; }
+
+RectLayout::Placement RectLayout::PlaceIn(const Rect& anchorArea) const {
+  glm::vec2 low = anchorArea.min + anchorBottomLeft * anchorArea.size;
+  glm::vec2 high = anchorArea.min + anchorTopRight * anchorArea.size;
   glm::vec2 whole = high - low + size;
+  if (maxSize.x > 0.0f && whole.x > maxSize.x) whole.x = maxSize.x;
+  if (maxSize.y > 0.0f && whole.y > maxSize.y) whole.y = maxSize.y;
   glm::vec2 reference = low + (high - low) * pivot;
   return {Rect{-pivot * whole, whole}, reference + anchorOffset};
 }
@@ -37,7 +49,7 @@ void RectLayout::setPosition(glm::vec2 point) {
   const SceneObject* owner = sceneObject();
   Frame parent = owner->parent() ? SolveFrame(*owner->parent()) : ScreenFrame();
   glm::vec2 wanted = parent.toInterface.Inverse().Apply(point);
-  glm::vec2 current = PlaceIn(parent.rect).localPosition;
+  glm::vec2 current = PlaceIn(AnchorArea(parent, *this)).localPosition;
   anchorOffset += wanted - current;
 }
 

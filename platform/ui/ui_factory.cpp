@@ -13,11 +13,7 @@ PointerRouter* CreatePointerRouter(const std::string& name) { return CreateObjec
 
 RectLayout* CreateRect(const std::string& name, SceneObject* parent, const RectPlacement& placement) {
   auto* rt = CreateObject(name, parent)->Attach<RectLayout>();
-  rt->anchorBottomLeft = placement.anchorBottomLeft;
-  rt->anchorTopRight = placement.anchorTopRight;
-  rt->pivot = placement.pivot;
-  rt->anchorOffset = placement.anchorOffset;
-  rt->size = placement.size;
+  rt->Place(placement);
   return rt;
 }
 

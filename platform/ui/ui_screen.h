@@ -8,9 +8,14 @@
 
 #include <array>
 
+#include "platform/ui/geometry.h"
+
 namespace platform::ui {
 
 glm::vec2 ScreenSize();
+// The part of the screen clear of notches, rounded corners and the home indicator, in
+// interface points; at least one pixel each way, whatever the insets claim.
+Rect SafeArea();
 glm::vec2 InterfacePointFromWindow(glm::vec2 windowPixel);
 glm::vec2 WindowPointFromInterface(glm::vec2 point);
 // Interface-point corners in PlacedCorners order (bottom-left, top-left, top-right, bottom-right)

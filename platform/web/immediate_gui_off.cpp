@@ -28,6 +28,7 @@ void ImmediateGui::Space(float) {}
 void ImmediateGui::Label(std::string_view) {}
 bool ImmediateGui::Button(std::string_view) { return false; }
 bool ImmediateGui::TextField(std::string&, float) { return false; }
+void ImmediateGui::setMinButtonSize(float) {}
 void ImmediateGui::setFontSize(float) {}
 float ImmediateGui::fontSize() { return kBaseFontSize; }
 glm::vec2 ImmediateGui::lastItemPosition() { return glm::vec2(0.0f); }

@@ -251,6 +251,15 @@ Window::~Window() {
   if (context > 0) emscripten_webgl_destroy_context(context);
 }
 
+// The page's safe area insets (left, top, right, bottom) in CSS pixels, in canvas pixels.
+ScreenInsets Window::safeInsets() const {
+  float css[4] = {0, 0, 0, 0};
+  for (int side = 0; side < 4; ++side)
+    css[side] = static_cast<float>(EM_ASM_DOUBLE({ return Module.safeAreaInset ? Module.safeAreaInset($0) : 0; }, side));
+  auto ratio = static_cast<float>(emscripten_get_device_pixel_ratio());
+  return {css[0] * ratio, css[1] * ratio, css[2] * ratio, css[3] * ratio};
+}
+
 glm::ivec2 Window::drawableSize() const {
   int size[2] = {0, 0};
   emscripten_get_canvas_element_size(kCanvas, &size[0], &size[1]);

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/ui/landscape_placement.h"
 #include "platform/ui/row_layout.h"
 #include "platform/ui/graphic.h"
 #include "ui_test_scene.h"
@@ -104,23 +106,89 @@ TEST(UiLayout, ResizeMovesEverythingToTheNewWindow) {
   }
 }
 
-TEST(UiLayout, CanvasScaleMatchesWidthHeightOrBoth) {
+TEST(UiLayout, CanvasFitsTheReferenceShapeInTheSafeAreaAndGivesTheRestToTheLongSide) {
   struct Case {
     glm::vec2 screen;
-    float match;
+    ScreenInsets insets;
     float scale;
+    Box units;  // the laid-out rectangle in canvas units around the screen's centre
+    bool landscape;
   };
   const Case cases[] = {
-      {{540, 960}, 0.0f, 0.5f},   {{540, 960}, 1.0f, 0.5f},   {{1280, 720}, 0.0f, 1280.0f / 1080.0f},
-      {{1280, 720}, 1.0f, 0.375f}, {{1280, 720}, 0.5f, 2.0f / 3.0f}, {{1080, 1080}, 0.5f, 0.75f},
+      {{540, 960}, {}, 0.5f, {{-540, -960}, {540, 960}}, false},
+      // A tall phone: the width of the reference, more height.
+      {{412, 915}, {}, 412.0f / 1080, {{-540, -1199.27f}, {540, 1199.27f}}, false},
+      // A tablet: the height of the reference, more width.
+      {{768, 1024}, {}, 0.5333f, {{-720, -960}, {720, 960}}, false},
+      {{1280, 720}, {}, 2.0f / 3.0f, {{-960, -540}, {960, 540}}, true},
+      {{2400, 1080}, {}, 1.0f, {{-1200, -540}, {1200, 540}}, true},
+      // Wider than 21:9: laid out 21:9 in the middle.
+      {{3000, 1000}, {}, 1000.0f / 1080, {{-1260, -540}, {1260, 540}}, true},
+      // A notch at the top and the home indicator at the bottom.
+      {{375, 812}, {0, 44, 0, 34}, 375.0f / 1080, {{-540, -1071.36f}, {540, 1042.56f}}, false},
+      {{812, 375}, {44, 0, 44, 21}, 354.0f / 1080, {{-1104.41f, -507.97f}, {1104.41f, 572.03f}}, true},
   };
   for (const Case& c : cases) {
     test::UiTestScene scene(c.screen);
-    scene.canvas->heightWeight = c.match;
-    EXPECT_NEAR(scene.canvas->scaleFactor(), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
-    glm::vec2 units = scene.canvas->rect().size;
-    EXPECT_NEAR(units.x * c.scale, c.screen.x, 0.01f);
-    EXPECT_NEAR(units.y * c.scale, c.screen.y, 0.01f);
+    Screen::SetSafeInsets(c.insets);
+    std::string what = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));
+    EXPECT_NEAR(scene.canvas->scaleFactor(), c.scale, 1e-3f) << what;
+    Rect units = scene.canvas->rect();
+    ExpectNear(units.min, c.units.min, what + " min");
+    ExpectNear(units.max(), c.units.max, what + " max");
+    EXPECT_EQ(scene.canvas->landscape(), c.landscape) << what;
+    ExpectNear(scene.canvas->screenRect().size * scene.canvas->scaleFactor(), c.screen, what + " whole screen");
+  }
+}
+
+TEST(UiLayout, TinyScreensAndInsetsLargerThanTheScreenStillLayOut) {
+  for (glm::vec2 screen : {glm::vec2(1, 1), glm::vec2(1, 5000), glm::vec2(100, 100)}) {
+    test::UiTestScene scene(screen);
+    Screen::SetSafeInsets({500, 500, 500, 500});
+    SceneObject* panel = scene.AddRect("Panel", nullptr, RectPlacement::Fill(20));
+    scene.canvas->UpdateLayout();
+    float scale = scene.canvas->scaleFactor();
+    EXPECT_TRUE(std::isfinite(scale) && scale > 0.0f) << screen.x << "x" << screen.y;
+    for (glm::vec2 corner : panel->Get<RectLayout>()->GetInterfaceCorners())
+      EXPECT_TRUE(std::isfinite(corner.x) && std::isfinite(corner.y)) << screen.x << "x" << screen.y;
+  }
+}
+
+TEST(UiLayout, ObjectsTakeTheirLandscapePlacementWhileTheScreenIsWide) {
+  test::UiTestScene scene({540, 960});
+  SceneObject* panel = scene.AddRect("Panel", nullptr, RectPlacement::At({0.5f, 0}, {0, 100}, {800, 400}));
+  auto* wide = panel->Attach<LandscapePlacement>();
+  wide->landscape = RectPlacement::At({1, 0.5f}, {-50, 0}, {800, 900});
+  wide->landscapeScale = 0.5f;
+  // Fills the safe area's width, up to 1000 units.
+  SceneObject* strip = scene.AddRect("Strip", nullptr, {{0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 100}});
+  strip->Get<RectLayout>()->maxSize = {1000, 0};
+  // Covers the whole screen, notch included, whatever its parent.
+  SceneObject* shade = scene.AddRect("Shade", panel, RectPlacement::Fill());
+  shade->Get<RectLayout>()->anchorsToScreen = true;
+
+  struct Case {
+    glm::vec2 screen;
+    Box panel, strip;
+  };
+  const Case cases[] = {
+      {{540, 960}, {{70, 50}, {470, 250}}, {{20, 910}, {520, 960}}},
+      {{1280, 720}, {{980, 210}, {1246.667f, 510}}, {{306.667f, 653.333f}, {973.333f, 720}}},
+      {{540, 960}, {{70, 50}, {470, 250}}, {{20, 910}, {520, 960}}},
+  };
+  for (const Case& c : cases) {
+    Screen::SetSize(glm::ivec2(c.screen));
+    scene.canvas->UpdateLayout();
+    std::string what = std::to_string(int(c.screen.x)) + "x" + std::to_string(int(c.screen.y));
+    Box box = ScreenBox(panel);
+    ExpectNear(box.min, c.panel.min, what + " panel min");
+    ExpectNear(box.max, c.panel.max, what + " panel max");
+    box = ScreenBox(strip);
+    ExpectNear(box.min, c.strip.min, what + " strip min");
+    ExpectNear(box.max, c.strip.max, what + " strip max");
+    box = ScreenBox(shade);
+    ExpectNear(box.min, {0, 0}, what + " shade min");
+    ExpectNear(box.max, c.screen, what + " shade max");
   }
 }
 

@@ -1,4 +1,5 @@
-// The first level's lobby drawn offscreen by the real game binary at the phone's size.
+// The first level's lobby drawn offscreen by the real game binary on a phone, a tall phone and
+// a landscape screen.
 #include <gtest/gtest.h>
 
 #include "golden_image.h"
@@ -6,15 +7,19 @@
 
 namespace {
 
-TEST(LobbyImage, MatchesTheGoldenImage) {
-  test::TempDir dir;
-  std::filesystem::path shot = dir.path() / "lobby.png";
-  std::string output;
-  ASSERT_EQ(test::RunGame("--size 540x960 --frames 90 --seed 1 --data-dir " + dir.str() + " --screenshot " + shot.string(),
-                          &output),
-            0)
-      << output;
-  test::ExpectMatchesGolden(shot, "lobby_540x960.png");
+TEST(LobbyImage, MatchesTheGoldenImageAtEveryShape) {
+  for (const char* size : {"540x960", "412x915", "1280x720"}) {
+    test::TempDir dir;
+    std::filesystem::path shot = dir.path() / "lobby.png";
+    std::string output;
+    ASSERT_EQ(test::RunGame(std::string("--size ") + size + " --frames 90 --seed 1 --data-dir " + dir.str() +
+                                " --screenshot " + shot.string(),
+                            &output),
+              0)
+        << output;
+    SCOPED_TRACE(size);
+    test::ExpectMatchesGolden(shot, std::string("lobby_") + size + ".png");
+  }
 }
 
 }  // namespace

@@ -66,6 +66,8 @@ TEST(StartupScenario, UnwritableDataDirectoryKeepsTheGameRunning) {
 TEST(CommandLine, BadOptionsAndValuesExitWithCodeTwo) {
   for (const char* args : {"--bogus", "--frames", "--frames 0", "--frames ten", "--seed -1", "--fixed-dt 0",
                            "--fixed-dt abc", "--autotap -2", "--size 10x10", "--headless --scene Nowhere",
+                           // Too small, too large, or longer than four times the short side.
+                           "--size 199x400", "--size 800x8193", "--size 300x1201", "--size 1201x300", "--size 540x",
                            "--super-attack Robin", "--super-attack", "--screenshot-at 2", "--screenshot-at -1",
                            "--fps 0", "--fps many", "--render-scale 0.4", "--render-scale 1.5", "--render-scale nan",
                            // A step this small would take hours of frames for a second of play.
@@ -75,6 +77,15 @@ TEST(CommandLine, BadOptionsAndValuesExitWithCodeTwo) {
     std::string output;
     EXPECT_EQ(test::RunGame(args, &output), 2) << args << "\n" << output;
     EXPECT_NE(output.find("kitbash:"), std::string::npos) << args;
+  }
+}
+
+TEST(CommandLine, TheSmallestAndLongestWindowsAreAccepted) {
+  for (const char* size : {"200x800", "800x200", "8192x2048"}) {
+    test::TempDir dir;
+    std::string output;
+    EXPECT_EQ(test::RunGame(std::string("--headless --frames 2 --size ") + size + " --data-dir " + dir.str(), &output), 0)
+        << size << "\n" << output;
   }
 }
 

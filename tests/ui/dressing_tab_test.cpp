@@ -202,6 +202,23 @@ TEST_F(DressingDragTest, DropsOfCardsThatStandForNothingWearableChangeNothing) {
   }
 }
 
+TEST_F(DressingDragTest, TurningTheScreenMidDragPutsTheCardBackAndWearsNothing) {
+  auto* visual = game.dragger(kHeadsTab, 1)->_cardVisual.get();
+  glm::vec2 home = visual->anchorOffset;
+  game.DragTo(SlotPoint(1), ZonePoint());
+  ASSERT_TRUE(game.Outlined(PartType::Head));
+  platform::Screen::SetSize({1920, 1080});
+  game.engine.RunFrames(2);
+  EXPECT_FALSE(game.Outlined(PartType::Head));
+  EXPECT_EQ(visual->anchorOffset, home);
+  // The finger lifting where the hero now stands drops nothing: that drag is over.
+  game.Release();
+  EXPECT_EQ(wornHead(), worn);
+  // The next drag in the new shape works.
+  game.DragCardToHero(kHeadsTab, 1);
+  EXPECT_NE(wornHead(), worn);
+}
+
 class LockedSlotDragTest : public DressingDragTest {
  protected:
   LockedSlotDragTest() : DressingDragTest({}) {}

@@ -3,11 +3,12 @@
 // icons, service worker); the player dresses the hero, taps through a fight (hiding the page
 // for a moment pauses it and its sound), goes on to the next level, reloads and expects that
 // level back, then starts it again with the network off and fights. A browser without WebGL 2
-// shows a plain message. Prints "N passed, N failed".
+// shows a plain message. A tall phone with a notch and a phone on its side each play the lesson
+// and a fight. Prints "N passed, N failed".
 //   node tests/web/browser_test.mjs BUILD_DIR OUT_DIR
 import fs from 'node:fs';
 import path from 'node:path';
-import {Player, green, serve, sleep} from './player.mjs';
+import {Player, green, phones, serve, sleep} from './player.mjs';
 
 const [buildDir = 'build-web', outDir = 'build-web/test'] = process.argv.slice(2);
 const chromium = process.env.CHROMIUM || '/usr/bin/chromium';
@@ -197,6 +198,45 @@ await page.send('Network.emulateNetworkConditions', noThrottling);
 for (const entry of log) if (/Frame cost|error|Error|warning/.test(entry.text)) console.log(`  page: ${entry.text}`);
 check(!log.some((entry) => entry.text.startsWith('page error')), 'the page raised no script error');
 await player.close();
+
+// The other shapes of phone, each a new player's first level: the lesson and a fight, played
+// by what the screen shows; a notch the interface keeps clear of.
+for (const shape of phones.slice(1)) {
+  const other = await Player.open(chromium, [], shape);
+  const named = (name) => shot(`${shape.width}x${shape.height}_${name}`);
+  console.log(`${shape.name}, ${shape.width}x${shape.height}:`);
+  await other.goto(server.url);
+  check((await other.waitForLog(/Scene "Level1" loaded/, 0, 30)) !== null, 'the first level scene loads');
+  const canvas = await other.page.evaluate(() => [document.getElementById('canvas').width, document.getElementById('canvas').height]);
+  check(canvas[0] === shape.width * 2 && canvas[1] === shape.height * 2,
+        `the canvas fills the screen at its pixel ratio (${canvas[0]}x${canvas[1]})`);
+  await sleep(800);
+  await other.page.screenshot(named('level.png'));
+  if (other.safeArea) {
+    // White text stands in the top bar right under the notch, and none under the notch itself.
+    const white = 'r > 240 && g > 240 && b > 240';
+    const notch = other.safeArea.top;
+    const under = await other.findBand(white, 0.01, {left: 0, right: shape.width, top: 0, bottom: notch});
+    const below = await other.findBand(white, 0.01, {left: 0, right: shape.width, top: notch, bottom: notch + 80});
+    check(under === null && below !== null, `the interface keeps clear of a ${notch} px notch`);
+  }
+  const fightHere = await other.dressIfAsked(named('dressed.png'));
+  if (check(fightHere !== null, 'the lesson is played and the green FIGHT button shows')) {
+    let looked = false;
+    const fought = await other.fight(fightHere, 180, async (elapsed) => {
+      if (looked || elapsed < 4000) return;
+      looked = true;
+      await other.page.screenshot(named('fight.png'));
+      const fight = await looksLikeAFight(other);
+      check(fight.ok, `the fight looks like one (${fight.text})`);
+    });
+    check(fought !== null, 'tapping through the fight reaches a result screen');
+    if (fought) console.log(`  fight to result: ${(fought.ms / 1000).toFixed(1)} s, ${fought.taps.all} taps (${fought.taps.super} on gold)`);
+    await other.page.screenshot(named('result.png'));
+  }
+  check(!other.log.some((entry) => entry.text.startsWith('page error')), 'the page raised no script error');
+  await other.close();
+}
 
 // A browser that cannot draw the game says so.
 const plain = await Player.open(chromium, ['--disable-webgl2']);

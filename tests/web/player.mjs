@@ -5,34 +5,49 @@ import {launch} from './devtools.mjs';
 
 export {serve};
 
-export const phone = {width: 405, height: 720, deviceScaleFactor: 2};
+// The screens played on: a 9:16 phone, a tall one with a notch and a home indicator (their
+// insets in CSS pixels), and a phone turned on its side.
+export const phones = [
+  {name: 'phone', width: 405, height: 720, deviceScaleFactor: 2},
+  {name: 'tall phone', width: 412, height: 915, deviceScaleFactor: 2, safeArea: {top: 40, bottom: 30}},
+  {name: 'phone on its side', width: 915, height: 412, deviceScaleFactor: 2},
+];
+export const phone = phones[0];
 export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 // Colours a player tells the screens by.
 export const green = 'r < 100 && g > 160 && b < 120';  // the buttons that go on
 export const gold = 'r > 220 && g > 170 && b < 90';    // a chosen card, the super attack ready
+export const orange = 'r > 200 && g > 120 && g < 180 && b < 80';  // the dressing tabs
+export const card = 'b > 240 && r > 215 && r < 245 && g > 225 && g < 250';  // an open part card
 
 export class Player {
   // Chromium with one tab emulating the phone; throws when Chromium cannot start.
-  static async open(chromium, flags = []) {
+  static async open(chromium, flags = [], shape = phone) {
     const browser = await launch(chromium, flags);
     const page = await browser.newPage();
-    const player = new Player(browser, page);
+    const player = new Player(browser, page, shape);
     await page.send('Runtime.enable');
     await page.send('Page.enable');
     page.on('Runtime.consoleAPICalled', ({args, timestamp}) => player.log.push(
       {at: Date.now(), stamp: timestamp, text: args.map((a) => a.value ?? a.description ?? '').join(' ')}));
     page.on('Runtime.exceptionThrown', ({exceptionDetails}) => player.log.push({at: Date.now(),
       text: `page error: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`}));
-    await page.send('Emulation.setDeviceMetricsOverride', {...phone, mobile: true,
-      screenOrientation: {type: 'portraitPrimary', angle: 0}});
+    const {name, safeArea, ...metrics} = shape;
+    const upright = shape.height >= shape.width;
+    await page.send('Emulation.setDeviceMetricsOverride', {...metrics, mobile: true,
+      screenOrientation: upright ? {type: 'portraitPrimary', angle: 0} : {type: 'landscapePrimary', angle: 90}});
     await page.send('Emulation.setTouchEmulationEnabled', {enabled: true, maxTouchPoints: 1});
+    // A Chromium without the override plays the phone without its notch.
+    if (safeArea) player.safeArea = await page.send('Emulation.setSafeAreaInsetsOverride', {insets: safeArea}).then(() => safeArea, () => null);
     return player;
   }
 
-  constructor(browser, page) {
+  constructor(browser, page, shape) {
     this.browser = browser;
     this.page = page;
+    this.phone = shape;
+    this.safeArea = null;  // the insets the page was given
     this.log = [];  // console lines and script errors, with their arrival time (and the page's, `stamp`)
   }
 
@@ -104,6 +119,55 @@ export class Player {
     }, test, share, top);
   }
 
+  // The box round a band of one colour that runs across at least `rowShare` of the canvas's
+  // width, small gaps and all (the row of tabs, not a coin or the hero's headband beside it), in
+  // page pixels; else null. `within` (page pixels) limits the search.
+  findBand(test, rowShare = 0.25, within = null) {
+    return this.page.evaluate(async (source, least, area) => {
+      await new Promise((resolve) => requestAnimationFrame(resolve));  // as findColour
+      const start = performance.now();
+      const canvas = document.getElementById('canvas');
+      const probe = document.createElement('canvas');
+      probe.width = canvas.width >> 2;
+      probe.height = canvas.height >> 2;
+      const context = probe.getContext('2d', {willReadFrequently: true});
+      context.drawImage(canvas, 0, 0, canvas.width, canvas.height, 0, 0, probe.width, probe.height);
+      const pixels = context.getImageData(0, 0, probe.width, probe.height).data;
+      const match = new Function('r', 'g', 'b', `return ${source};`);
+      const rect = canvas.getBoundingClientRect();
+      const sx = rect.width / probe.width, sy = rect.height / probe.height;
+      const from = {x: 0, y: 0}, to = {x: probe.width, y: probe.height};
+      if (area) {
+        from.x = Math.max(0, Math.floor((area.left - rect.left) / sx));
+        from.y = Math.max(0, Math.floor((area.top - rect.top) / sy));
+        to.x = Math.min(probe.width, Math.ceil((area.right - rect.left) / sx));
+        to.y = Math.min(probe.height, Math.ceil((area.bottom - rect.top) / sy));
+      }
+      let left = probe.width, top = probe.height, right = 0, bottom = 0;
+      const gap = Math.max(2, Math.round(probe.width * 0.02));
+      for (let y = from.y; y < to.y; y++) {
+        // The longest run of the colour in this row, across gaps of a few pixels.
+        let first = -1, last = -1, runFirst = -1, runLast = -1;
+        for (let x = from.x; x < to.x; x++) {
+          const i = (y * probe.width + x) * 4;
+          if (!match(pixels[i], pixels[i + 1], pixels[i + 2])) continue;
+          if (runFirst < 0 || x - runLast > gap) runFirst = x;
+          runLast = x;
+          if (runLast - runFirst > last - first) [first, last] = [runFirst, runLast];
+        }
+        if (first < 0 || last - first + 1 < probe.width * least) continue;
+        left = Math.min(left, first);
+        right = Math.max(right, last + 1);
+        top = Math.min(top, y);
+        bottom = Math.max(bottom, y + 1);
+      }
+      window.kitbashProbes?.push([start, performance.now()]);
+      if (right <= left) return null;
+      return {left: rect.left + left * sx, right: rect.left + right * sx, top: rect.top + top * sy,
+              bottom: rect.top + bottom * sy};
+    }, test, rowShare, within);
+  }
+
   // A point at a share of the canvas's width and height, in page pixels.
   async onCanvas(u, v) {
     const rect = await this.page.evaluate(() => {
@@ -145,13 +209,24 @@ export class Player {
     return loaded();
   }
 
-  // A new player is first asked to dress the hero: the tab the hand bounces on (the last one),
-  // then the first card of that tab dragged onto the hero. Returns the green FIGHT button.
+  // A new player is first asked to dress the hero: the tab the hand bounces on (the last of
+  // the orange tabs), then the first card of that tab dragged onto the hero, who stands over the
+  // tabs on an upright screen and beside them on one turned on its side. Returns the green FIGHT
+  // button.
   async dressIfAsked(screenshotFile) {
     if (!(await this.findColour(green))) {
-      await this.tap(await this.onCanvas(0.86, 0.474));
+      const tabs = await this.findBand(orange);
+      if (!tabs) return null;
+      const middle = {x: (tabs.left + tabs.right) / 2, y: (tabs.top + tabs.bottom) / 2};
+      await this.tap({x: tabs.right - (tabs.right - tabs.left) / 8, y: middle.y});
       await sleep(800);
-      await this.drag(await this.onCanvas(0.154, 0.56), await this.onCanvas(0.5, 0.3));
+      // The first card is the leftmost of the light ones under the tabs, as wide as a tab.
+      const cards = await this.findBand(card, 0.04, {...tabs, top: tabs.bottom, bottom: this.phone.height});
+      if (!cards) return null;
+      const first = {x: cards.left + (tabs.right - tabs.left) / 8, y: (cards.top + cards.bottom) / 2};
+      const beside = tabs.left > this.phone.width * 0.35;
+      const hero = beside ? {x: tabs.left / 2, y: this.phone.height / 2} : {x: middle.x, y: tabs.top / 2};
+      await this.drag(first, hero);
       await sleep(1500);
       if (screenshotFile) await this.page.screenshot(screenshotFile);
     }
@@ -169,15 +244,15 @@ export class Player {
     const taps = {all: 0, super: 0};
     while (Date.now() - start < seconds * 1000) {
       // The super button, bottom right, turns a full gold ring when it is ready.
-      const card = await this.findColour(gold, 0.018, 0.6);
-      if (card) {
-        await this.tap(card);
+      const ready = await this.findColour(gold, 0.012, 0.6);
+      if (ready) {
+        await this.tap(ready);
         taps.all++;
         taps.super++;
       } else {
         // A few quick taps between looks: reading the canvas back is slow on a software GPU.
         for (let i = 0; i < 3; i++) {
-          await this.tap({x: phone.width / 2, y: phone.height / 2});
+          await this.tap({x: this.phone.width / 2, y: this.phone.height / 2});
           taps.all++;
         }
         await whileFighting(Date.now() - start);

@@ -55,7 +55,8 @@ void UiModelDragger::OnDragEnd(PointerEvent& eventData) {
     _containsModelRect = false;
     if (handler) handler->OnModelRectExit(this);
   }
-  if (ContainsModelRect(eventData) && handler) handler->OnDrop(this);
+  // A drag cut short by a turn of the screen only puts the card back.
+  if (!eventData.cancelled && ContainsModelRect(eventData) && handler) handler->OnDrop(this);
 }
 
 bool UiModelDragger::ContainsModelRect(const PointerEvent& eventData) const {

@@ -18,7 +18,7 @@ class SwipePager : public platform::Component, public platform::ui::DragMoveList
   void OnDragMove(platform::ui::PointerEvent&) override {}
   void OnDragEnd(platform::ui::PointerEvent& eventData) override {
     glm::vec2 moved = eventData.position - eventData.pressPoint;
-    if (!_scrollView || std::abs(moved.x) < kMinSwipe || std::abs(moved.x) < std::abs(moved.y)) return;
+    if (!_scrollView || eventData.cancelled || std::abs(moved.x) < kMinSwipe || std::abs(moved.x) < std::abs(moved.y)) return;
     if (moved.x < 0.0f)
       _scrollView->SwipeRight();
     else

@@ -45,13 +45,15 @@ Rating* BuildRatingScreen(platform::SceneObject* parent) {
   platform::SceneObject* root = AddBackdrop(parent, "RatingScreen");
   auto* rating = root->Attach<Rating>();
 
-  AddTitle(root, "LEADERBOARD", 520);
+  // In landscape the column stands left of the middle, under the title, and the button beside it.
+  PlaceInLandscape(AddTitle(root, "LEADERBOARD", 520)->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {-240, 430}, {1000, 140}));
 
   // The column clips the row sliding out at the bottom and the recycled row coming in on top.
   float columnHeight = 8 * Rating::kRowStep + Rating::kRowStep;
   platform::SceneObject* column =
       CreateRect("Rows", root, RectPlacement::At({0.5f, 0.5f}, {0, 40}, {kRowWidth + 40, columnHeight}))->sceneObject();
   column->Attach<RectMask>();
+  PlaceInLandscape(column, RectPlacement::At({0.5f, 0.5f}, {-240, -40}, {kRowWidth + 40, columnHeight}));
   // Rows 0-3 below the player's row, 4-7 above it.
   for (int i = 0; i < 8; ++i) {
     float y = (i < 4 ? static_cast<float>(i - 4) : static_cast<float>(i - 3)) * Rating::kRowStep;
@@ -71,6 +73,7 @@ Rating* BuildRatingScreen(platform::SceneObject* parent) {
 
   platform::ui::Button* next = AddButton(root, "ContinueButton", RectPlacement::At({0.5f, 0.5f}, {0, -520}, {560, 170}),
                                          "CONTINUE", {0.25f, 0.75f, 0.3f, 1});
+  PlaceInLandscape(next->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {620, -40}, {480, 170}));
   next->onClick.Subscribe(rating, &Rating::RatingFinished);
   next->sceneObject()->SetOn(false);
   rating->button.reset(next->sceneObject());

@@ -65,11 +65,14 @@ Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
   platform::BuildScope build;  // the labels and images are set before the screen's creation step
   platform::SceneObject* root = AddBackdrop(parent, "ItemScreen");
   auto* screen = root->Attach<Controllers::UiItemScreen>();
+  // In landscape the card stands left of the middle and the bar beside it.
   screen->_itemNameLabel.reset(AddTitle(root, "", 560));
+  PlaceInLandscape(screen->_itemNameLabel->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {-320, 430}, {1000, 140}));
 
   Image* card = AddImage(root, "Card", RectPlacement::At({0.5f, 0.5f}, {0, 60}, {560, 640}), "panel", kCard,
                          ImageType::Sliced);
   card->hittable = false;
+  PlaceInLandscape(card->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {-320, -30}, {560, 640}));
   platform::SceneObject* model =
       CreateRect("Model", card->sceneObject(), RectPlacement::Fill(30))->sceneObject();
   model->Attach<ModelImage>()->view.yawDegrees = 25.0f;
@@ -78,6 +81,7 @@ Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
   Image* bar = AddImage(root, "Bar", RectPlacement::At({0.5f, 0.5f}, {0, -380}, {760, 70}), "bar", kBarBack,
                         ImageType::Sliced);
   bar->hittable = false;
+  PlaceInLandscape(bar->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {400, 20}, {700, 70}));
   // Plain, since a fill cuts the sprite: a rounded one would be squeezed at the fill's end.
   Image* fill = AddImage(bar->sceneObject(), "Fill", RectPlacement::Fill(10), "white", kBarFill, ImageType::Filled);
   fill->hittable = false;
@@ -85,6 +89,7 @@ Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
   screen->_progressImages.emplace_back(fill);
   Text* percent = AddLabel(root, "Percent", RectPlacement::At({0.5f, 0.5f}, {0, -480}, {500, 100}), "0 %", 72);
   percent->shadow = true;
+  PlaceInLandscape(percent->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {400, -90}, {500, 100}));
   screen->_progressLabel.reset(percent);
 
   root->SetOn(false);

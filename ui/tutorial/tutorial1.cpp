@@ -8,6 +8,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/input_group.h"
 #include "platform/ui/rect_layout.h"
+#include "platform/ui/ui_screen.h"
 #include "services/level_loop_system.h"
 #include "ui/dressing/ui_character_parts_tab.h"
 #include "ui/flow/flow_screens.h"
@@ -87,6 +88,23 @@ void Tutorial1::RemoveGroup(SceneObject* object) {
   if (auto* group = object->Get<platform::ui::InputGroup>()) platform::Destroy(group);
 }
 
+void Tutorial1::PointAt(SceneObject* at, SceneObject* to) {
+  _pointedAt.reset(at);
+  _pointedTo.reset(to);
+  _pointedFor = platform::ui::ScreenSize();
+  if (to)
+    _uiHelpPointer->SetTweenPointsOfWorld({CanvasPointOf(at), CanvasPointOf(to)}, false);
+  else
+    _uiHelpPointer->SetPositionOfCanvas(CanvasPointOf(at));
+}
+
+void Tutorial1::KeepPointing() {
+  if (!_pointedAt || platform::ui::ScreenSize() == _pointedFor) return;
+  // The objects take their places for the new shape when their canvas lays out again.
+  platform::ui::Canvas::UpdateStaleLayouts();
+  PointAt(_pointedAt.get(), _pointedTo.get());
+}
+
 platform::Routine Tutorial1::Run() {
   if (!_gameLevel || _gameLevel->currentNumber() != 1 || isComplete()) co_return;
   // A lobby without the pieces the lesson points at is played without it.
@@ -116,9 +134,12 @@ platform::Routine Tutorial1::Run() {
   SceneObject* pointer = _uiHelpPointer->sceneObject();
   pointer->SetOn(true);
   _uiHelpPointer->SetState(View::UiHelpPointer::State::Bounce);
-  _uiHelpPointer->SetPositionOfCanvas(CanvasPointOf(buttonObject));
+  PointAt(buttonObject);
 
-  while (!tabClick->isClicked()) co_await platform::Wait::NextFrame();
+  while (!tabClick->isClicked()) {
+    KeepPointing();
+    co_await platform::Wait::NextFrame();
+  }
   RemoveGroup(buttonObject);
   co_await platform::Wait::NextFrame();
 
@@ -126,11 +147,14 @@ platform::Routine Tutorial1::Run() {
   SceneObject* slot = partsTab ? partsTab->GetSlot(0) : nullptr;
   AddGroup(slot, true, true);
   AddGroup(modelRect, true, true);
-  _uiHelpPointer->SetTweenPointsOfWorld({CanvasPointOf(slot), CanvasPointOf(modelRect)}, false);
+  PointAt(slot, modelRect);
   _uiHelpPointer->SetState(View::UiHelpPointer::State::Tween);
   _playerSetPart = false;
 
-  while (!_playerSetPart) co_await platform::Wait::NextFrame();
+  while (!_playerSetPart) {
+    KeepPointing();
+    co_await platform::Wait::NextFrame();
+  }
 
   RemoveGroup(slot);
   RemoveGroup(canvas);
@@ -138,10 +162,13 @@ platform::Routine Tutorial1::Run() {
   SetOn(fightButton, true);
   SetOn(label, false);
   _uiHelpPointer->SetState(View::UiHelpPointer::State::Bounce);
-  _uiHelpPointer->SetPositionOfCanvas(CanvasPointOf(fightButton));
+  PointAt(fightButton);
   TutorialClickHandler* fightClick = AttachClickHandler(fightButton);
 
-  while (!fightClick->isClicked()) co_await platform::Wait::NextFrame();
+  while (!fightClick->isClicked()) {
+    KeepPointing();
+    co_await platform::Wait::NextFrame();
+  }
   pointer->SetOn(false);
   setIsComplete(true);
   _running = false;

@@ -2,6 +2,8 @@
 // The first level's lobby teaches one thing: open the legs tab, drag a card onto the hero,
 // then fight. Everything else is blocked meanwhile, and a floating hand shows where to touch.
 // Done once per installation ("tutorial1.is-complete").
+#include <glm/vec2.hpp>
+
 #include "platform/component.h"
 #include "platform/routine.h"
 
@@ -60,6 +62,10 @@ class Tutorial1 : public platform::Component {
   void OnPlayerSetPart() { _playerSetPart = true; }
   static platform::ui::InputGroup* AddGroup(platform::SceneObject* object, bool blocksTouches, bool ignoreOuterGroups);
   static void RemoveGroup(platform::SceneObject* object);
+  // The hand bounces on `at`, or walks from `at` to `to`; where they stand is looked up again
+  // whenever the screen turns or changes size, so the hand keeps pointing at them.
+  void PointAt(platform::SceneObject* at, platform::SceneObject* to = nullptr);
+  void KeepPointing();
 
   Services::IGameLevel* _gameLevel = nullptr;
   Players::PlayerModel* _playerModel = nullptr;
@@ -71,6 +77,9 @@ class Tutorial1 : public platform::Component {
   Ui::LobbyScreen* _lobbyScreen = nullptr;
   bool _playerSetPart = false;
   bool _running = false;
+  platform::Ref<platform::SceneObject> _pointedAt;
+  platform::Ref<platform::SceneObject> _pointedTo;
+  glm::vec2 _pointedFor{0.0f};  // the screen size the hand was placed for
 };
 
 }  // namespace Client::Tutorials

@@ -184,4 +184,33 @@ TEST_F(CameraRigTest, EqualPrioritiesGoToTheOneEnabledLastAndFollowTracksItsPoin
   EXPECT_NEAR(glm::distance(cameraPosition(), glm::vec3(-4, 2, 0)), 0.0f, 1e-5f);
 }
 
+TEST_F(CameraRigTest, AViewThatKeepsItsWidthShowsAsMuchAcrossOnATallScreen) {
+  VirtualCamera* view = AddVirtual("View", {0, 1, 0}, 10);
+  view->fieldOfView = 50;
+  view->keepWidthBelowAspect = 9.0f / 16.0f;
+  brain->defaultBlend = 0.0f;
+  // The point at the right edge of a 9:16 screen stays at the right edge of a taller one.
+  glm::vec3 edge(0.0f);
+  for (glm::ivec2 screen : {glm::ivec2(540, 960), glm::ivec2(412, 915), glm::ivec2(360, 1200)}) {
+    Screen::SetSize(screen);
+    engine.Step();
+    if (screen.x == 540) edge = camera->UnprojectFromScreen({540.0f, 480.0f, 10.0f});
+    glm::vec3 seen = camera->ProjectToScreen(edge);
+    EXPECT_NEAR(seen.x, static_cast<float>(screen.x), 0.05f) << screen.x << "x" << screen.y;
+  }
+  // Wider screens keep the vertical field of view, up to the widest shape kept.
+  Screen::SetSize({1000, 1000});
+  engine.Step();
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 50.0f);
+  view->keepWidthAboveAspect = 1.0f;
+  engine.Step();
+  EXPECT_FLOAT_EQ(camera->fieldOfView, 50.0f);
+  edge = camera->UnprojectFromScreen({1000.0f, 500.0f, 10.0f});
+  Screen::SetSize({2100, 900});
+  engine.Step();
+  EXPECT_NEAR(camera->ProjectToScreen(edge).x, 2100.0f, 0.05f) << "a wide screen shows as much across as a square one";
+  EXPECT_FLOAT_EQ(VirtualCamera::FieldOfViewAcross(50.0f, 0.0f, 0.5625f), 50.0f);
+  EXPECT_LE(VirtualCamera::FieldOfViewAcross(50.0f, 0.01f, 0.5625f), 120.0f);
+}
+
 }  // namespace

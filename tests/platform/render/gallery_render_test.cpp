@@ -83,14 +83,14 @@ TEST_F(GameRun, AScreenshotNeedsDrawingAndWithoutAFrameCountIsOfTheFirstFrame) {
   EXPECT_EQ(test::RunGame("--headless --screenshot x.png --data-dir " + dir.str(), &output), 2);
   EXPECT_NE(output.find("--headless"), std::string::npos) << output;
   std::string shot = (dir.path() / "first.png").string();
-  ASSERT_EQ(test::RunGame("--scene Gallery --size 96x96 --screenshot " + shot + " --data-dir " + dir.str(), &output), 0)
+  ASSERT_EQ(test::RunGame("--scene Gallery --size 200x200 --screenshot " + shot + " --data-dir " + dir.str(), &output), 0)
       << output;
   Image image;
   std::string error;
   EXPECT_TRUE(ReadPng(shot, &image, &error)) << error;
-  EXPECT_EQ(image.width, 96);
+  EXPECT_EQ(image.width, 200);
   // A path that cannot be written is a failed run, not a silent success.
-  EXPECT_EQ(test::RunGame("--scene Gallery --size 96x96 --screenshot /no/such/dir/x.png --data-dir " + dir.str(), &output), 1);
+  EXPECT_EQ(test::RunGame("--scene Gallery --size 200x200 --screenshot /no/such/dir/x.png --data-dir " + dir.str(), &output), 1);
   EXPECT_NE(output.find("/no/such/dir/x.png"), std::string::npos) << output;
 }
 
