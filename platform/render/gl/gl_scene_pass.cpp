@@ -151,40 +151,43 @@ void ScenePass::AddStreamItem(Stage stage, const Material* material, BlendMode b
   if (count > 0) _items.push_back({stage, material, blend, _stream, static_cast<int>(firstIndex), count});
 }
 
+namespace {
+// Nearer to the eye's plane than this (in clip space), a point can land anywhere on screen.
+constexpr float kNearestShown = 1e-3f;
+}  // namespace
+
+void ScenePass::CoverClipPoint(const glm::vec4& clip) {
+  glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  _coveredMin = glm::clamp(glm::min(_coveredMin, ndc), -1.0f, 1.0f);
+  _coveredMax = glm::clamp(glm::max(_coveredMax, ndc), -1.0f, 1.0f);
+}
+
 void ScenePass::Cover(std::span<const glm::vec3> points) {
   for (const glm::vec3& point : points) {
     glm::vec4 clip = _viewUniforms.viewProj * glm::vec4(point, 1.0f);
-    // A point behind the eye or on its plane can land anywhere once clipped.
-    if (clip.w <= 1e-5f) {
+    if (clip.w < kNearestShown) {
       _coveredMin = glm::vec2(-1.0f);
       _coveredMax = glm::vec2(1.0f);
       return;
     }
-    glm::vec2 ndc = glm::vec2(clip) / clip.w;
-    _coveredMin = glm::clamp(glm::min(_coveredMin, ndc), -1.0f, 1.0f);
-    _coveredMax = glm::clamp(glm::max(_coveredMax, ndc), -1.0f, 1.0f);
+    CoverClipPoint(clip);
   }
 }
 
 void ScenePass::CoverBox(glm::vec3 lo, glm::vec3 hi) {
   // Only the part of the box in front of the eye shows: where an edge passes behind it, the
   // point where it does stands in for the corner behind.
-  constexpr float kNearest = 1e-3f;
   glm::vec4 clip[8];
   for (int i = 0; i < 8; ++i)
     clip[i] = _viewUniforms.viewProj * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
-  auto add = [this](const glm::vec4& c) {
-    glm::vec2 ndc = glm::vec2(c) / c.w;
-    _coveredMin = glm::clamp(glm::min(_coveredMin, ndc), -1.0f, 1.0f);
-    _coveredMax = glm::clamp(glm::max(_coveredMax, ndc), -1.0f, 1.0f);
-  };
   for (int i = 0; i < 8; ++i) {
-    if (clip[i].w >= kNearest) add(clip[i]);
+    bool shown = clip[i].w >= kNearestShown;
+    if (shown) CoverClipPoint(clip[i]);
     for (int axis = 1; axis < 8; axis <<= 1) {
       int j = i | axis;
-      if (j == i || (clip[i].w >= kNearest) == (clip[j].w >= kNearest)) continue;
-      float t = (kNearest - clip[i].w) / (clip[j].w - clip[i].w);
-      add(clip[i] + (clip[j] - clip[i]) * t);
+      if (j == i || shown == (clip[j].w >= kNearestShown)) continue;
+      float t = (kNearestShown - clip[i].w) / (clip[j].w - clip[i].w);
+      CoverClipPoint(clip[i] + (clip[j] - clip[i]) * t);
     }
   }
 }

@@ -79,6 +79,7 @@ class ScenePass {
   // Widens the covered part of the viewport by where these world points land on it.
   void Cover(std::span<const glm::vec3> points);
   void CoverBox(glm::vec3 lo, glm::vec3 hi);
+  void CoverClipPoint(const glm::vec4& clip);
   // The uniforms every program of a Draw shares.
   struct ViewUniforms {
     glm::mat4 viewProj{1.0f};
