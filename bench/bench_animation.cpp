@@ -15,7 +15,7 @@
 #include "content/hero_rig.h"
 #include "platform/animation/animator.h"
 #include "platform/animation/character_mover.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "allocation_counter.h"
 
 namespace {
@@ -62,7 +62,7 @@ Animator* Fighter(float x, float attackSpeed) {
 }
 
 void TwoFightersAnimationStep(benchmark::State& state) {
-  platform::Engine engine(Headless());
+  tools::EngineHost engine(Headless());
   Animator* hero = Fighter(-0.8f, 2.5f);
   Animator* enemy = Fighter(0.8f, 1.0f);
   engine.RunFrames(120);

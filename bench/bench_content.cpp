@@ -8,7 +8,7 @@
 
 #include "content/hero_parts.h"
 #include "content/hero_rig.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/render/mesh_batcher.h"
 #include "platform/render/mesh_view.h"
@@ -55,7 +55,7 @@ int CountObjects(const SceneObject& o) {
 
 void BuildFighterModel(benchmark::State& state) {
   Log::SetPrintLevel(LogLevel::Warning);
-  Engine engine(Headless());
+  tools::EngineHost engine(Headless());
   Destroy(BuildFighter());  // the part meshes are built once per engine
   engine.Step();
   int objects = 0;
@@ -74,7 +74,7 @@ BENCHMARK(BuildFighterModel)->Unit(benchmark::kMillisecond);
 void BuildFighterModelInFreshEngine(benchmark::State& state) {
   Log::SetPrintLevel(LogLevel::Warning);
   for (auto _ : state) {
-    Engine engine(Headless());
+    tools::EngineHost engine(Headless());
     benchmark::DoNotOptimize(BuildFighter());
   }
 }
@@ -83,7 +83,7 @@ BENCHMARK(BuildFighterModelInFreshEngine)->Unit(benchmark::kMillisecond);
 // Two fighters in their attack chain and idle; Arg(1) dresses both with six parts each.
 void TwoFightersFrame(benchmark::State& state) {
   Log::SetPrintLevel(LogLevel::Warning);
-  Engine engine(Headless());
+  tools::EngineHost engine(Headless());
   SceneObject* hero = BuildFighter();
   SceneObject* enemy = BuildFighter(kEnemySet);
   enemy->setLocalPosition({0, 0, 1.4f});
@@ -108,7 +108,7 @@ BENCHMARK(TwoFightersFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 // material and moving the vertices to world space.
 void TwoFightersBatched(benchmark::State& state) {
   Log::SetPrintLevel(LogLevel::Warning);
-  Engine engine(Headless());
+  tools::EngineHost engine(Headless());
   SceneObject* hero = BuildFighter();
   SceneObject* enemy = BuildFighter();
   enemy->setLocalPosition({0, 0, 1.4f});

@@ -7,7 +7,7 @@
 #include "content/dressing/dressing_scene.h"
 #include "content/game_content.h"
 #include "framework/scene_link_registrator.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/render/screen.h"
 #include "platform/settings.h"
 #include "platform/ui/canvas.h"
@@ -49,7 +49,7 @@ struct Popup {
     return ui::WindowPointFromInterface(object->Get<ui::RectLayout>()->position());
   }
 
-  Engine engine;
+  tools::EngineHost engine;
   Client::Ui::UiTapCnotroller* tabs = nullptr;
   SceneObject* zone = nullptr;
 };

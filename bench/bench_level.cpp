@@ -1,6 +1,7 @@
 // A whole level of the game: played headless by the bot from the start-up scene to the next
 // level (game seconds per wall second); heap allocations per frame on the level's lobby,
-// leaderboard and reward screens once each has been up for a second; and the lobby's frame
+// leaderboard and reward screens once each has been up for a second, and in the fight after
+// the frame that starts it; and the lobby's frame
 // drawn at 540 x 960 on the GL renderer (the leaderboard's is in bench_screens).
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,8 @@
 #include <string>
 
 #include "allocation_counter.h"
+#include "battle/fighters/player_character.h"
+#include "framework/scene_link_registrator.h"
 #include "tools/autoplay.h"
 #include "content/level_scene.h"
 #include "windowed_game.h"
@@ -22,7 +25,7 @@ namespace {
 void WholeLevelHeadless(benchmark::State& state) {
   double gameSeconds = 0, wallSeconds = 0;
   for (auto _ : state) {
-    platform::Engine engine(bench::WindowedGame::Config());
+    tools::EngineHost engine(bench::WindowedGame::Config());
     platform::Log::SetPrintLevel(platform::LogLevel::Warning);
     platform::Screen::SetSize({540, 960});
     content::RegisterScenes(engine);
@@ -39,7 +42,8 @@ void WholeLevelHeadless(benchmark::State& state) {
 BENCHMARK(WholeLevelHeadless)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The same level, each frame counted under the screen on show (the last of the list shown
-// wins); the first second of every screen is left out, as its creation steps run then.
+// wins) or under "Fight" while the hero fights; the first second of every screen is left
+// out, as its creation steps run then, and the fight's first frame, which warms the fight.
 void LevelScreenAllocations(benchmark::State& state) {
   const char* screens[] = {"LobbyScreen", "RatingScreen", content::LevelNames::kWinScreen};
   struct Tally {
@@ -47,7 +51,7 @@ void LevelScreenAllocations(benchmark::State& state) {
   };
   std::map<std::string, Tally> tallies;
   for (auto _ : state) {
-    platform::Engine engine(bench::WindowedGame::Config());
+    tools::EngineHost engine(bench::WindowedGame::Config());
     platform::Log::SetPrintLevel(platform::LogLevel::Warning);
     platform::Screen::SetSize({540, 960});
     content::RegisterScenes(engine);
@@ -66,11 +70,16 @@ void LevelScreenAllocations(benchmark::State& state) {
       std::string now;
       for (const char* name : screens)
         if (canvas && tools::FindShown(canvas, name)) now = name;
+      using Hero = Client::Characters::PlayerCharacter;
+      auto* hero = Vantel::SceneLinkRegistrator::GetLink<Hero>();
+      bool fighting = hero && (hero->state() == Hero::State::Battle || hero->state() == Hero::State::SuperAttack);
+      if (fighting) now = "Fight";
       if (now != shown) {
         shown = now;
         shownSince = platform::GameTime::now();
+        if (fighting) continue;
       }
-      if (shown.empty() || platform::GameTime::now() - shownSince < 1.0) continue;
+      if (shown.empty() || (!fighting && platform::GameTime::now() - shownSince < 1.0)) continue;
       Tally& tally = tallies[shown];
       tally.allocations += made;
       tally.worst = std::max(tally.worst, made);

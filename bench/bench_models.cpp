@@ -3,7 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "content/game_assets.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
@@ -26,7 +26,7 @@ void StoreProgress(Client::Players::PlayerModel& model) {
 }
 
 void DressedPartsSums(benchmark::State& state) {
-  platform::Engine engine(Headless());
+  tools::EngineHost engine(Headless());
   auto& model = content::Assets().playerModel;
   model.Load();
   const auto& worn = model.dressedParts();
@@ -39,7 +39,7 @@ BENCHMARK(DressedPartsSums)->Unit(benchmark::kNanosecond);
 
 void PlayerModelLoad(benchmark::State& state) {
   platform::Log::SetPrintLevel(platform::LogLevel::Warning);
-  platform::Engine engine(Headless());
+  tools::EngineHost engine(Headless());
   auto& model = content::Assets().playerModel;
   StoreProgress(model);
   for (auto _ : state) {

@@ -10,7 +10,7 @@
 #include "content/game_content.h"
 #include "samples/gallery_scene.h"
 #include "samples/samples.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/render/screen.h"
 #include "platform/renderer.h"
@@ -45,7 +45,7 @@ void GalleryFrameOffscreen(benchmark::State& state) {
     return;
   }
   auto renderer = platform::CreateGlRenderer();
-  platform::Engine engine(Config());
+  tools::EngineHost engine(Config());
   content::RegisterScenes(engine);
   samples::RegisterScenes(engine);
   engine.OpenSceneNow(samples::kGalleryScene);
@@ -75,7 +75,7 @@ BENCHMARK(GalleryFrameOffscreen)->Unit(benchmark::kMillisecond)->Iterations(300)
 
 void GalleryStepHeadless(benchmark::State& state) {
   platform::Log::SetPrintLevel(platform::LogLevel::Warning);
-  platform::Engine engine(Config());
+  tools::EngineHost engine(Config());
   content::RegisterScenes(engine);
   samples::RegisterScenes(engine);
   engine.OpenSceneNow(samples::kGalleryScene);

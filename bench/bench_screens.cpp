@@ -26,7 +26,7 @@ void ScreenAllocationsPerFrame(benchmark::State& state) {
     platform::EngineConfig config;
     config.persistSettings = false;
     config.seed = 1;
-    platform::Engine engine(config);
+    tools::EngineHost engine(config);
     platform::Log::SetPrintLevel(platform::LogLevel::Warning);
     platform::Screen::SetSize({540, 960});
     content::RegisterScenes(engine);

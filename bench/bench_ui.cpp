@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "samples/sample_screen.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/render/ui_overlay.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
@@ -47,7 +47,7 @@ struct HitTestScreen {
     }
     canvas->UpdateLayout();
   }
-  Engine engine;
+  tools::EngineHost engine;
   Canvas* canvas;
   PointerRouter* events;
 };
@@ -68,7 +68,7 @@ void HitTestAlongPointerPath(benchmark::State& state) {
 BENCHMARK(HitTestAlongPointerPath)->Unit(benchmark::kMicrosecond);
 
 void HitTestAllUnderPointer(benchmark::State& state) {
-  Engine engine(Headless());
+  tools::EngineHost engine(Headless());
   Screen::SetSize({1080, 1920});
   SceneObject* canvasObject = CreateObject("Canvas");
   auto* canvas = canvasObject->Attach<Canvas>();
@@ -92,7 +92,7 @@ BENCHMARK(LayoutOf300Objects)->Unit(benchmark::kMicrosecond);
 
 // The gallery's sample screen: about thirty objects, rows, fills, labels and a model card.
 void LayoutOfSampleScreen(benchmark::State& state) {
-  Engine engine(Headless());
+  tools::EngineHost engine(Headless());
   Screen::SetSize({1080, 1920});
   Canvas* canvas = samples::SampleScreen::Build()->sceneObject()->Get<Canvas>();
   canvas->UpdateLayout();
@@ -103,7 +103,7 @@ BENCHMARK(LayoutOfSampleScreen)->Unit(benchmark::kMicrosecond);
 
 // Layout and the draw list the renderer gets, text and fills included.
 void DrawListOfSampleScreen(benchmark::State& state) {
-  Engine engine(Headless());
+  tools::EngineHost engine(Headless());
   Screen::SetSize({1080, 1920});
   samples::SampleScreen::Build();
   UiDrawList list;

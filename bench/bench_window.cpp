@@ -161,10 +161,10 @@ std::string FreshDataDir() {
   return dir;
 }
 
-// Whether an object of that name is shown in any loaded scene.
-bool Shown(platform::Engine& engine, std::string_view name) {
-  for (platform::Scene* scene : engine.loadedScenes())
-    for (int i = 0; i < scene->rootCount(); ++i)
+// Whether an object of that name is shown in the level's scene or the lasting one.
+bool Shown(tools::EngineHost& engine, std::string_view name) {
+  for (platform::Scene* scene : {engine.activeScene(), &engine.persistentScene()})
+    for (int i = 0; scene && i < scene->rootCount(); ++i)
       if (tools::FindShown(scene->root(i), name)) return true;
   return false;
 }

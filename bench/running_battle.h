@@ -11,7 +11,7 @@
 #include "content/game_content.h"
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 
 namespace bench {
 
@@ -31,7 +31,7 @@ struct RunningBattle {
     engine.scriptedInput()->SetAutoTap(4, {270, 480});
     hero = Vantel::SceneLinkRegistrator::GetLink<PlayerCharacter>();
     enemy = Vantel::SceneLinkRegistrator::GetLink<EnemyCharacter>();
-    // Counted from before the fight starts, as its warm-up leaves room for one more listener.
+    // Counted from before the fight starts.
     for (platform::Component* fighter : {static_cast<platform::Component*>(hero), static_cast<platform::Component*>(enemy)}) {
       auto* model = fighter->sceneObject()->FindChild("Model");
       model->Get<AnimEventRouter>()->onAnimAttack.Add([this] { ++strikes; });
@@ -51,7 +51,7 @@ struct RunningBattle {
     return config;
   }
 
-  platform::Engine engine;
+  tools::EngineHost engine;
   PlayerCharacter* hero = nullptr;
   EnemyCharacter* enemy = nullptr;
   long long strikes = 0;

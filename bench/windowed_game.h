@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "content/game_content.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/screen.h"
@@ -107,7 +107,7 @@ struct WindowedGame {
     state.counters["draw_calls"] = renderer->stats().drawCalls;
   }
 
-  platform::Engine engine;
+  tools::EngineHost engine;
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<platform::Renderer> renderer;
   glm::ivec2 size{0};

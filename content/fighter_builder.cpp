@@ -152,6 +152,13 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   auto superAttacks = std::make_shared<SuperAttacks::SuperAttackList>();
   superAttacks->_list = SuperAttackAssets();
   injector->AddValue("", superAttacks);
+  // Once the level is built, whichever super attack the lobby picks finds what its first run
+  // uses made ahead.
+  platform::AfterBuild([superAttacks, own = platform::Ref<SharedObject>(injector)] {
+    if (SharedObject* built = own.get())
+      for (const auto& asset : superAttacks->_list)
+        if (asset) asset->Warm(*built);
+  });
 
   auto* mover = hero.root->Attach<platform::CharacterMover>();
   hero.view = BuildModel(*hero.root);

@@ -17,14 +17,11 @@ void Fail::OnTurnOn() {
   Ui::FailScreen* screen = _failScreen.get();
   if (!screen) return;
   screen->Show();
-  if (auto* button = screen->restartButton()) button->onClick.Subscribe(this, &Fail::OnClick);
+  if (auto* button = screen->restartButton()) WhileOn(button->onClick.Listen(this, &Fail::OnClick));
 }
 
 void Fail::OnTurnOff() {
-  Ui::FailScreen* screen = _failScreen.get();
-  if (!screen) return;
-  screen->Hide();
-  if (auto* button = screen->restartButton()) button->onClick.Unsubscribe(this, &Fail::OnClick);
+  if (Ui::FailScreen* screen = _failScreen.get()) screen->Hide();
 }
 
 void Fail::OnClick() {

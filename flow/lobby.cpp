@@ -22,12 +22,7 @@ void Lobby::OnTurnOn() {
   Ui::LobbyScreen* screen = _lobbyScreen.get();
   if (!screen) return;
   screen->Show();
-  if (auto* button = screen->startButton()) button->onClick.Subscribe(this, &Lobby::OnClick);
-}
-
-void Lobby::OnTurnOff() {
-  if (auto* screen = _lobbyScreen.get())
-    if (auto* button = screen->startButton()) button->onClick.Unsubscribe(this, &Lobby::OnClick);
+  if (auto* button = screen->startButton()) WhileOn(button->onClick.Listen(this, &Lobby::OnClick));
 }
 
 void Lobby::OnClick() {

@@ -36,7 +36,6 @@ class Lobby : public platform::Component {
  protected:
   void OnCreate() override;
   void OnTurnOn() override;
-  void OnTurnOff() override;
 
  private:
   void CollectSuperAttacks();

@@ -1,6 +1,7 @@
 #pragma once
 // A plain multicast event. Handlers are an object with a member function (removed again by
-// the same pair) or any callable (removed by the id that Add returned).
+// the same pair) or any callable (removed by the id that Add returned); Listen adds either
+// for as long as the subscription it returns is kept.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "framework/handler_identity.h"
 #include "platform/block_pool.h"
+#include "platform/subscription.h"
 
 namespace Vantel {
 
@@ -20,6 +22,7 @@ class Event {
 
   template <class C>
   void Add(C* object, void (C::*method)(Args...)) {
+    KeepRoom();
     _handlers.push_back({HandlerIdentity::Of(object, typeid(C), method),
                          MakeCall([object, method](Args... args) { (object->*method)(args...); })});
   }
@@ -30,9 +33,24 @@ class Event {
 
   HandlerId Add(std::function<void(Args...)> callable) {
     HandlerIdentity id = HandlerIdentity::Fresh();
+    KeepRoom();
     _handlers.push_back({id, MakeCall(std::move(callable))});
     return id;
   }
+  // Handled until the subscription goes or is cancelled.
+  template <class C>
+  platform::Subscription Listen(C* object, void (C::*method)(Args...)) {
+    return Listen([object, method](Args... args) { (object->*method)(args...); });
+  }
+  platform::Subscription Listen(std::function<void(Args...)> callable) {
+    uint64_t serial = HandlerIdentity::NextSerial();
+    KeepRoom();
+    _handlers.push_back({HandlerIdentity::Serial(serial), MakeCall(std::move(callable))});
+    return {_slot, this, serial, [](void* event, uint64_t token) {
+              static_cast<Event*>(event)->Remove(HandlerIdentity::Serial(token));
+            }};
+  }
+
   // Removes the first handler with this identity; no effect when there is none. A handler
   // removed while raising is not called by that raising either: its owner may be gone.
   void Remove(const HandlerId& id) {
@@ -69,6 +87,11 @@ class Event {
 
  private:
   using Call = std::function<void(Args...)>;
+  // Handlers come and go in play (strike waiters): a list that grows keeps room for a few
+  // more than it holds, so one come and gone leaves room for the next two.
+  void KeepRoom() {
+    if (_handlers.size() == _handlers.capacity()) _handlers.reserve(_handlers.size() * 2 + 2);
+  }
   // Handlers come and go during a fight (strike waiters): kept blocks, not the heap.
   template <class F>
   static std::shared_ptr<const Call> MakeCall(F&& f) {
@@ -94,6 +117,7 @@ class Event {
   mutable std::vector<Handler> _handlers;
   mutable int _raising = 0;
   mutable bool _hasRemoved = false;
+  platform::HandleSlot _slot;  // what its subscriptions read to know it is still there
 };
 
 }  // namespace Vantel

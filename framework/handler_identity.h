@@ -31,9 +31,12 @@ struct HandlerIdentity {
     return identity;
   }
 
-  static HandlerIdentity Fresh() {
+  static HandlerIdentity Fresh() { return Serial(NextSerial()); }
+  // The identity of a callable handler by its serial number, one of NextSerial's.
+  static HandlerIdentity Serial(uint64_t serial) { return Of(nullptr, typeid(HandlerIdentity), serial); }
+  static uint64_t NextSerial() {
     static uint64_t serial = 0;
-    return Of(nullptr, typeid(HandlerIdentity), ++serial);
+    return ++serial;
   }
 };
 

@@ -3,6 +3,17 @@
 #include <array>
 #include <new>
 
+// Under AddressSanitizer a kept block is poisoned while free: a use after its release is
+// still caught, as it would be on the heap.
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#define KITBASH_POISON(block, size) ASAN_POISON_MEMORY_REGION(block, size)
+#define KITBASH_UNPOISON(block, size) ASAN_UNPOISON_MEMORY_REGION(block, size)
+#else
+#define KITBASH_POISON(block, size) ((void)(block), (void)(size))
+#define KITBASH_UNPOISON(block, size) ((void)(block), (void)(size))
+#endif
+
 namespace platform::BlockPool {
 
 namespace {
@@ -32,6 +43,7 @@ class Blocks {
   ~Blocks() {
     for (int c = 0; c < kSizes; ++c)
       while (Free* block = _free[c]) {
+        KITBASH_UNPOISON(block, BlockSize(c));
         _free[c] = block->next;
         ::operator delete(block);
       }
@@ -43,6 +55,7 @@ class Blocks {
   void* Pop(int sizeClass) {
     Free* block = _free[sizeClass];
     if (!block) return ::operator new(BlockSize(sizeClass));
+    KITBASH_UNPOISON(block, BlockSize(sizeClass));
     _free[sizeClass] = block->next;
     --_freeCount[sizeClass];
     return block;
@@ -50,10 +63,12 @@ class Blocks {
   void Push(int sizeClass, void* block) {
     _free[sizeClass] = new (block) Free{_free[sizeClass]};
     ++_freeCount[sizeClass];
+    KITBASH_POISON(block, BlockSize(sizeClass));
   }
-  void KeepSpare(int count) {
+  void KeepSpare(int fewest, int count) {
     for (int c = 0; c < kSizes; ++c)
-      while (_freeCount[c] < count) Push(c, ::operator new(BlockSize(c)));
+      if (_freeCount[c] < fewest)
+        while (_freeCount[c] < count) Push(c, ::operator new(BlockSize(c)));
   }
 
  private:
@@ -71,8 +86,10 @@ Blocks& ThreadBlocks() {
 
 }  // namespace
 
-void KeepSpare(int count) {
-  if (!t_blocksGone) ThreadBlocks().KeepSpare(count);
+void KeepSpare(int count) { TopUp(count, count); }
+
+void TopUp(int fewest, int count) {
+  if (!t_blocksGone) ThreadBlocks().KeepSpare(fewest, count);
 }
 
 void* Take(std::size_t size) {

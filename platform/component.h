@@ -8,10 +8,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/object.h"
 #include "platform/routine.h"
 #include "platform/scene_object.h"
+#include "platform/subscription.h"
 
 namespace platform {
 
@@ -62,6 +64,11 @@ class Component : public Object {
   // A message delivered by name (SceneObject::Notify). Return true when handled.
   virtual bool OnMessage(std::string_view /*message*/) { return false; }
 
+  // Keeps `subscription` until this component next turns off (or goes): what it listens to
+  // from OnTurnOn needs no unsubscribing in OnTurnOff. They end after OnTurnOff, which still
+  // hears what it raises.
+  void WhileOn(Subscription subscription) { _whileOn.push_back(std::move(subscription)); }
+
  private:
   friend class Engine;
   friend class Scheduler;
@@ -72,6 +79,7 @@ class Component : public Object {
   bool _created = false;
   bool _started = false;
   bool _callbacksOn = false;  // OnTurnOn ran and OnTurnOff has not yet
+  bool _startQueued = false;  // in the engine's start queue, once at most
   bool _destroyPending = false;
   bool _failed = false;  // its creation step threw: no further moments but OnTeardown
   uint64_t _attachOrder = 0;  // the frame walks visit running components in attach order
@@ -80,6 +88,7 @@ class Component : public Object {
   static constexpr uint8_t kEmptyAfterUpdate = 2;
   uint8_t _emptyMoments = 0;
   bool _restingUpdate = false;
+  std::vector<Subscription> _whileOn;
 };
 
 // A component that closes what it shows on the back key (a popup, a panel). Of several, the

@@ -4,8 +4,11 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/animation/character_mover.h"
+#include "platform/block_pool.h"
 #include "platform/guarded_call.h"
 #include "platform/log.h"
+#include "platform/render/render_registry.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -13,6 +16,10 @@ namespace platform {
 namespace {
 Engine* g_current = nullptr;
 constexpr double kTimeEpsilon = 1e-6;
+// Free blocks of every size kept once a level is built, and again after a frame that left
+// fewer than half: more than a super attack, the strikes and their effects hold at once.
+constexpr int kSpareBlocks = 32;
+constexpr int kFewestSpareBlocks = kSpareBlocks / 2;
 
 std::string ResolveDataDir(const EngineConfig& config) {
   if (!config.persistSettings) return "";
@@ -103,8 +110,22 @@ void KeepAcrossScenes(SceneObject* object) { Engine::Current().KeepAcrossScenes(
 void OpenScene(const std::string& name) { Engine::Current().OpenScene(name); }
 const std::string& DataDir() { return Engine::Current().dataDir(); }
 bool FramesDrawn() { return Engine::Current().config().framesDrawn; }
+bool HasEngine() { return Engine::HasCurrent(); }
+Clock& EngineClock() { return Engine::Current().clock(); }
+RandomSource& EngineRandom() { return Engine::Current().random(); }
+InputSource& EngineInput() { return Engine::Current().input(); }
+ScriptedInput* EngineScriptedInput() { return Engine::Current().scriptedInput(); }
+Scene* ActiveScene() { return Engine::Current().activeScene(); }
+std::vector<Scene*> LoadedScenes() { return Engine::Current().loadedScenes(); }
+Engine& AddSystem(FramePhase phase, FrameSystem* system) {
+  Engine& engine = Engine::Current();
+  engine.AddSystem(phase, system);
+  return engine;
+}
+void RemoveSystem(Engine& engine, FrameSystem* system) { engine.RemoveSystem(system); }
 SettingsStore& Settings::Store() { return Engine::Current().settings(); }
 
+void AfterBuild(std::function<void()> call) { Engine::Current().AfterBuild(std::move(call)); }
 BuildScope::BuildScope() { Engine::Current().BeginBuild(); }
 BuildScope::~BuildScope() { Engine::Current().EndBuild(); }
 
@@ -162,6 +183,7 @@ void Engine::Step(float realDeltaTime) {
   size_t startCount = _startQueue.size();
   for (size_t i = 0; i < startCount; ++i) {
     Component* c = _startQueue[i].get();
+    if (c) c->_startQueued = false;
     if (!c || !c->_callbacksOn || c->_started) continue;
     c->_started = true;
     StartRunning(c);
@@ -184,6 +206,8 @@ void Engine::Step(float realDeltaTime) {
 
   for (size_t i = 0; i < _systems.size(); ++i)
     if (_systems[i].first == FramePhase::Render) _systems[i].second->Step(FramePhase::Render);
+  // Once what went has given its blocks back.
+  BlockPool::TopUp(kFewestSpareBlocks, kSpareBlocks);
 }
 
 void Engine::RunFrames(int count) {
@@ -251,6 +275,12 @@ void Engine::ReplaceScene(const std::string& name) {
   BeginBuild();
   GuardedCall([&] { return "Scene \"" + name + "\" failed to build"; }, [&] { _sceneBuilders[name](*_activeScene); });
   EndBuild();
+  // The lists of what is drawn and moved keep room for all the level holds, and, once its
+  // objects have taken theirs, every block size has spares: what play switches on, makes and
+  // drops (super attack copies, routines) then takes no heap.
+  RenderRegistry::Current().KeepRoom(_components);
+  CharacterMover::KeepRoom(_components);
+  BlockPool::KeepSpare(kSpareBlocks);
 }
 
 std::vector<Scene*> Engine::loadedScenes() const { return {_activeScene.get(), _persistentScene.get()}; }
@@ -405,6 +435,13 @@ void Engine::OnComponentAttached(Component* component) {
   component->_attachOrder = _attachCount++;
   component->_slot = _components.size();
   _components.push_back(component);
+  // Any attached component may come to start and run, a parked one woken mid-fight too: the
+  // lists that hold them keep room for all, so switching objects on never allocates.
+  if (_startQueue.capacity() < _components.capacity()) {
+    for (auto* list : {&_startQueue, &_creationRefs}) list->reserve(_components.capacity());
+    for (auto* list : {&_updating.items, &_afterUpdating.items, &_activationComponents})
+      list->reserve(_components.capacity());
+  }
   if (_buildDepth > 0) {
     _pendingCreation.emplace_back(component);
     return;
@@ -420,6 +457,18 @@ void Engine::EndBuild() {
   for (auto& ref : std::exchange(_pendingCreation, {}))
     if (Component* c = ref.get()) pending.push_back(c);
   RunCreationSteps(pending);
+  if (_afterBuild.empty()) return;
+  // A call may open builds of its own: what they queue runs as they close.
+  for (auto& call : std::exchange(_afterBuild, {}))
+    GuardedCall([] { return std::string("A call after a build failed"); }, call);
+}
+
+void Engine::AfterBuild(std::function<void()> call) {
+  if (_buildDepth == 0) {
+    call();
+    return;
+  }
+  _afterBuild.push_back(std::move(call));
 }
 
 void Engine::RunCreationSteps(std::span<Component*> components) {
@@ -479,14 +528,17 @@ void Engine::EnableComponent(Component* c) {
   // An enable step that fails leaves the component off until it is enabled again.
   if (!GuardedMoment(*c, "OnTurnOn", [&] { c->OnTurnOn(); })) {
     c->_callbacksOn = false;
+    c->_whileOn.clear();
     return;
   }
   // OnTurnOn may have switched it off again.
   if (!c->_callbacksOn) return;
-  if (c->_started)
+  if (c->_started) {
     StartRunning(c);
-  else
+  } else if (!c->_startQueued) {
+    c->_startQueued = true;
     _startQueue.emplace_back(c);
+  }
 }
 
 void Engine::DisableComponent(Component* c) {
@@ -496,6 +548,7 @@ void Engine::DisableComponent(Component* c) {
   _scheduler.StopRoutinesOf(c);
   _scheduler.CancelCallsOf(c);
   GuardedMoment(*c, "OnTurnOff", [&] { c->OnTurnOff(); });
+  c->_whileOn.clear();
 }
 
 void Engine::StartRunning(Component* c) {

@@ -28,6 +28,7 @@
 
 #include "platform/component.h"
 #include "platform/engine_calls.h"
+#include "platform/engine_config.h"
 #include "platform/frame_system.h"
 #include "platform/input.h"
 #include "platform/random.h"
@@ -38,20 +39,6 @@
 #include "platform/time.h"
 
 namespace platform {
-
-struct EngineConfig {
-  // The game's maker and name: they name the per-user data directory.
-  std::string organisation;
-  std::string application;
-  std::string dataDir;        // "" uses the per-user data directory; created when missing
-  bool persistSettings = true;  // false keeps stored settings in memory (unit tests)
-  uint64_t seed = 0;
-  bool fixedStep = true;      // advance time by fixedDeltaTime each frame
-  float fixedDeltaTime = 1.0f / 60.0f;
-  // False when no frame is ever drawn (headless runs): work that only shapes the picture
-  // may be left out, never anything the game's logic reads.
-  bool framesDrawn = true;
-};
 
 class Engine {
  public:
@@ -116,6 +103,8 @@ class Engine {
   // creation priority when the outermost scope closes.
   void BeginBuild() { ++_buildDepth; }
   void EndBuild();
+  // See platform::AfterBuild.
+  void AfterBuild(std::function<void()> call);
 
   // Back-end systems (animation, rendering) stepped in their frame phase.
   void AddSystem(FramePhase phase, FrameSystem* system);
@@ -179,6 +168,7 @@ class Engine {
 
   int _buildDepth = 0;
   std::vector<Ref<Component>> _pendingCreation;
+  std::vector<std::function<void()>> _afterBuild;
   std::vector<Component*> _components;  // every attached component, in attach order; null: gone
   size_t _forgottenComponents = 0;      // the nulls in it
   uint64_t _attachCount = 0;

@@ -6,13 +6,20 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace platform {
 
+struct Clock;
 class Component;
+class InputSource;
+class RandomSource;
+class Scene;
 class SceneObject;
+class ScriptedInput;
 class Template;
 
 SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr);
@@ -34,6 +41,20 @@ void Quit();
 const std::string& DataDir();
 // False in headless runs, where no frame is drawn: see EngineConfig::framesDrawn.
 bool FramesDrawn();
+
+// Whether an engine is running; the current one's clock, randomness, input and scenes, for
+// what needs one of them rather than the Engine.
+bool HasEngine();
+Clock& EngineClock();
+RandomSource& EngineRandom();
+InputSource& EngineInput();
+ScriptedInput* EngineScriptedInput();
+Scene* ActiveScene();
+std::vector<Scene*> LoadedScenes();
+
+// Runs `call` once the open build (a scene's, a template's) has closed and its creation steps
+// have run; at once when no build is open. What a level readies for play goes here.
+void AfterBuild(std::function<void()> call);
 
 // RAII build scope: components added inside get their creation steps when it closes.
 class BuildScope {

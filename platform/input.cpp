@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace platform {
 
@@ -95,8 +95,8 @@ void ScriptedInput::BeginFrame(int64_t frame, double time) {
 }
 
 namespace Input {
-InputSource& Source() { return Engine::Current().input(); }
-ScriptedInput* Scripted() { return Engine::Current().scriptedInput(); }
+InputSource& Source() { return EngineInput(); }
+ScriptedInput* Scripted() { return EngineScriptedInput(); }
 }  // namespace Input
 
 }  // namespace platform

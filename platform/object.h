@@ -2,7 +2,8 @@
 // Base of everything that can be named, registered and looked up, and the weak
 // handle that reads as null once its object is gone.
 #include <array>
-#include <memory>
+#include <cstddef>
+#include <cstdint>
 #include <type_traits>
 #include <typeinfo>
 #include <vector>
@@ -12,6 +13,41 @@
 #include "platform/shared_text.h"
 
 namespace platform {
+
+// Every object holds a slot of one process-wide table; the slot's generation rises when its
+// object goes, so a handle keeps the slot and the generation it saw, and reads as null once
+// they differ. No heap block per object and no count per copy: a handle is three plain words.
+// Objects are made and dropped, and handles read, on one thread at a time (the engine's).
+namespace handle_slots {
+// Slot 0 is never given out and its generation stays 0: the slot of every null handle.
+inline constinit uint32_t g_unused[1] = {};
+inline constinit uint32_t* g_generations = g_unused;
+// A free slot for a new object, and the slot back when it goes (its generation risen).
+uint32_t Take();
+void Give(uint32_t slot) noexcept;
+}  // namespace handle_slots
+
+// A slot of the table held for the life of its holder: an Object's, or an event's that its
+// subscriptions read to know it is still there. A copy is another holder with a slot of its own.
+class HandleSlot {
+ public:
+  // Where the holder is now; `Holds` tells later whether it still exists.
+  struct Seen {
+    uint32_t slot = 0;
+    uint32_t generation = 0;
+    bool Holds() const { return handle_slots::g_generations[slot] == generation; }
+  };
+
+  HandleSlot() : _slot(handle_slots::Take()) {}
+  HandleSlot(const HandleSlot&) : HandleSlot() {}
+  HandleSlot& operator=(const HandleSlot&) { return *this; }
+  ~HandleSlot() { handle_slots::Give(_slot); }
+
+  Seen seen() const { return {_slot, handle_slots::g_generations[_slot]}; }
+
+ private:
+  uint32_t _slot;
+};
 
 class Object {
  public:
@@ -25,13 +61,17 @@ class Object {
   void setName(std::string name) { _name = std::move(name); }
   int instanceId() const { return _instanceId; }
 
+  // Objects made with new take kept blocks: one made and dropped in play (a super attack's
+  // copy for every run) costs no heap once the blocks exist.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* object, std::size_t size) noexcept;
+
  private:
   template <class T> friend class Ref;
-  struct Lifeline { bool alive = true; };
 
   SharedText _name;  // copies share it: a long name costs no heap per copy
   int _instanceId;
-  std::shared_ptr<Lifeline> _life;
+  HandleSlot _handle;
 };
 
 // A weak reference to an Object: get() returns nullptr after the object was destroyed.
@@ -44,9 +84,9 @@ class Ref {
 
   void reset(T* object = nullptr) {
     _ptr = object;
-    _life = object ? static_cast<const Object*>(object)->_life : nullptr;
+    _seen = object ? static_cast<const Object*>(object)->_handle.seen() : HandleSlot::Seen{};
   }
-  T* get() const { return _life && _life->alive ? _ptr : nullptr; }
+  T* get() const { return _seen.Holds() ? _ptr : nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }
   explicit operator bool() const { return get() != nullptr; }
@@ -55,7 +95,7 @@ class Ref {
 
  private:
   T* _ptr = nullptr;
-  std::shared_ptr<Object::Lifeline> _life;
+  HandleSlot::Seen _seen;
 };
 
 // dynamic_cast<T*>, answered from memory after the first time per pair of types: type checks

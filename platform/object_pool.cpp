@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
+#include "platform/time.h"
 
 namespace platform {
 
@@ -30,13 +31,13 @@ SceneObject* ObjectPool::TakeFor(float lifetime, const glm::vec3& position, cons
   SceneObject* object = Take(position, rotation);
   auto* timer = object->Get<ParkLater>();
   if (!timer) timer = object->Attach<ParkLater>();
-  timer->Set(this, Engine::Current().clock().time + lifetime);
+  timer->Set(this, GameTime::now() + lifetime);
   return object;
 }
 
 void ParkLater::AfterUpdate() {
   constexpr double kTimeEpsilon = 1e-6;
-  if (!_pool || Engine::Current().clock().time < _dueTime - kTimeEpsilon) return;
+  if (!_pool || GameTime::now() < _dueTime - kTimeEpsilon) return;
   // A later plain Take of the object keeps it until it is parked by hand.
   std::exchange(_pool, nullptr)->Park(sceneObject());
 }
@@ -54,16 +55,13 @@ void ObjectPool::Park(SceneObject* object) {
 }
 
 void ObjectPool::Warm(int count) {
-  auto live = [](const Ref<SceneObject>& parked) { return parked.get() != nullptr; };
-  int parked = static_cast<int>(std::count_if(_parked.begin(), _parked.end(), live));
-  for (; parked < count; ++parked) Park(Make(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)));
-}
-
-void ObjectPools::Rehearse() {
-  for (bool on : {true, false})
-    for (auto& [source, pool] : _pools)
-      for (const Ref<SceneObject>& parked : pool._parked)
-        if (SceneObject* object = parked.get()) object->SetOn(on);
+  AfterBuild([this, count] {
+    auto live = [](const Ref<SceneObject>& parked) { return parked.get() != nullptr; };
+    int parked = static_cast<int>(std::count_if(_parked.begin(), _parked.end(), live));
+    std::vector<SceneObject*> made;
+    for (; parked < count; ++parked) made.push_back(Make(glm::vec3(0.0f), glm::quat(1.0f, 0.0f, 0.0f, 0.0f)));
+    for (SceneObject* object : made) Park(object);
+  });
 }
 
 }  // namespace platform

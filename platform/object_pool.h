@@ -25,13 +25,15 @@ class ObjectPool {
   SceneObject* TakeFor(float lifetime, const glm::vec3& position, const glm::quat& rotation);
   // Switches the object off and keeps it for a later Take.
   void Park(SceneObject* object);
-  // Makes parked objects now (at a load) until `count` are parked, so the first Takes build nothing.
+  // Makes parked objects until `count` are parked, so the first Takes build nothing. Inside a
+  // build (a level's) they are made once it closes: their creation steps have run when they
+  // are parked, and all of them were on at once, so the lists of what runs and what is drawn
+  // have room for them.
   void Warm(int count);
   // Slots held for parked objects, those of scenes that are gone included.
   size_t slotCount() const { return _parked.size(); }
 
  private:
-  friend class ObjectPools;
   SceneObject* Make(const glm::vec3& position, const glm::quat& rotation);
 
   const Template* _source;
@@ -42,10 +44,6 @@ class ObjectPool {
 class ObjectPools {
  public:
   ObjectPool& For(const Template& source) { return _pools.try_emplace(&source, source).first->second; }
-  // Switches every parked object on at once and off again (outside a build, as a fight starts):
-  // their creation steps run now, and the engine's lists of what runs and what is drawn make
-  // room for all of them together, so their first use in the fight makes nothing.
-  void Rehearse();
 
  private:
   std::map<const Template*, ObjectPool> _pools;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace platform {
 
@@ -50,7 +50,7 @@ glm::vec2 RandomSource::InsideUnitCircle() {
 }
 
 namespace Random {
-RandomSource& Source() { return Engine::Current().random(); }
+RandomSource& Source() { return EngineRandom(); }
 float Value() { return Source().Value(); }
 int Range(int low, int high) { return Source().Range(low, high); }
 float Range(float low, float high) { return Source().Range(low, high); }

@@ -3,7 +3,8 @@
 #include <cmath>
 
 #include "platform/block_pool.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
+#include "platform/time.h"
 
 namespace platform {
 
@@ -15,7 +16,7 @@ void Routine::promise_type::operator delete(void* frame, std::size_t size) noexc
 namespace platform::Wait {
 
 void Seconds::await_suspend(Routine::Handle caller) const noexcept {
-  const Clock& clock = Engine::Current().clock();
+  const Clock& clock = EngineClock();
   auto& promise = caller.promise();
   promise.wait = Routine::WaitKind::Seconds;
   // Not a number would never be reached: it waits as 0 does, one frame.
@@ -26,7 +27,7 @@ void Seconds::await_suspend(Routine::Handle caller) const noexcept {
 void NextFrame::await_suspend(Routine::Handle caller) const noexcept {
   auto& promise = caller.promise();
   promise.wait = Routine::WaitKind::Frame;
-  promise.resumeFrame = Engine::Current().clock().frameCount + 1;
+  promise.resumeFrame = EngineClock().frameCount + 1;
 }
 
 }  // namespace platform::Wait

@@ -1,9 +1,9 @@
 #include "platform/time.h"
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace platform::GameTime {
-float delta() { return Engine::Current().clock().deltaTime; }
-double now() { return Engine::Current().clock().time; }
-int64_t frame() { return Engine::Current().clock().frameCount; }
+float delta() { return EngineClock().deltaTime; }
+double now() { return EngineClock().time; }
+int64_t frame() { return EngineClock().frameCount; }
 }  // namespace platform::GameTime

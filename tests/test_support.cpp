@@ -12,7 +12,7 @@
 #include <sstream>
 
 #include "content/game_sprites.h"
-#include "platform/engine.h"
+#include "platform/engine_config.h"
 
 namespace {
 

@@ -16,7 +16,8 @@
 #include "model/enemy_model.h"
 #include "model/player_model.h"
 #include "model/stored_keys.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
+#include "platform/scene.h"
 #include "platform/input.h"
 #include "platform/render/screen.h"
 #include "platform/settings.h"
@@ -112,7 +113,7 @@ struct AutoplayBot::OnScreen {
 AutoplayBot::OnScreen AutoplayBot::LookAtScreen() {
   OnScreen screen{.buttons = _buttons};
   screen.buttons.clear();
-  screen.canvas = platform::Engine::Current().activeScene()->Find(LevelNames::kCanvas);
+  screen.canvas = platform::ActiveScene()->Find(LevelNames::kCanvas);
   if (screen.canvas) LookOver(screen.canvas, screen.found, screen.buttons);
   return screen;
 }
@@ -155,7 +156,7 @@ void AutoplayBot::Update() {
 }
 
 void AutoplayBot::WatchNewLevel() {
-  platform::Scene* scene = platform::Engine::Current().activeScene();
+  platform::Scene* scene = platform::ActiveScene();
   SceneObject* level = scene ? scene->Find(LevelNames::kRoot) : nullptr;
   if (!level) return;
   _level.reset(level);
@@ -170,7 +171,7 @@ void AutoplayBot::WatchNewLevel() {
 
 void AutoplayBot::WatchLobby() {
   if (_dressed || _releasePending) return;
-  SceneObject* canvas = platform::Engine::Current().activeScene()->Find(LevelNames::kCanvas);
+  SceneObject* canvas = platform::ActiveScene()->Find(LevelNames::kCanvas);
   SceneObject* bar = canvas ? FindShown(canvas, "Tabs") : nullptr;
   if (!bar) return;
   _dressed = true;
@@ -388,7 +389,7 @@ void AutoplayBot::Report() {
   std::fflush(stdout);
   _outcome = Outcome::None;
   ++_played;
-  if (_levels > 0 && _played >= _levels) platform::Engine::Current().Quit();
+  if (_levels > 0 && _played >= _levels) platform::Quit();
 }
 
 }  // namespace tools

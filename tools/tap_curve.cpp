@@ -18,7 +18,7 @@
 #include "content/game_assets.h"
 #include "content/game_content.h"
 #include "framework/scene_link_registrator.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
@@ -41,7 +41,7 @@ Fight Play(int level, float tapsPerSecond, std::optional<float> enemySpeed) {
   platform::EngineConfig config;
   config.persistSettings = false;
   config.seed = static_cast<uint64_t>(level);
-  platform::Engine engine(config);
+  tools::EngineHost engine(config);
   platform::Settings::WriteInt("level", level - 1);
   if (enemySpeed)
     platform::Settings::WriteString(EnemyModel::kSaveKey, "{\"attackSpeed\":" + std::to_string(*enemySpeed) + "}");

@@ -6,22 +6,16 @@
 #include "model/haptic_pulses.h"
 #include "model/player_model.h"
 #include "platform/audio/audio.h"
-#include "platform/block_pool.h"
 #include "platform/engine_calls.h"
 #include "platform/haptics.h"
 #include "platform/input.h"
 #include "platform/log.h"
-#include "platform/object_pool.h"
-#include "platform/ui/canvas.h"
 #include "platform/time.h"
 
 namespace Client::Characters {
 
 namespace {
 constexpr float kTapPermission = 1.0f;  // seconds of attacking that one tap buys
-// Free blocks of every size kept as a fight starts: more than a super attack, the strikes and
-// their effects hold at once.
-constexpr int kSpareBlocks = 16;
 }  // namespace
 
 using SharedObjectNs::BaseVariables::BoolVariable;
@@ -86,17 +80,7 @@ void PlayerCharacter::BeginFightingIdle() {
 void PlayerCharacter::BeginBattle() {
   if (_state != State::Idle) return;
   if (_model) _body.RefillHealth(_model->dressedParts().GetHealthAmount());
-  WarmFight();
   SetState(State::Battle);
-}
-
-void PlayerCharacter::WarmFight() {
-  if (const SuperAttacks::SuperAttack* asset = _superAttackList->Find(_superAttackType))
-    asset->Warm(SharedObject::Own(*this));
-  platform::Local<platform::ObjectPools>().Rehearse();
-  platform::ui::Canvas::LayOutWithRoom();
-  // Last, once the rest has taken its blocks: a run's copy, routines and waiters find theirs.
-  platform::BlockPool::KeepSpare(kSpareBlocks);
 }
 
 void PlayerCharacter::BeginSuperAttack() {

@@ -85,8 +85,6 @@ class PlayerCharacter : public Fighter, public IRoutineInvoker, public ITargetPr
   void BattleStep();
   void SuperAttackStep();
   void SuperAttackEntry();
-  // What the fight's first strikes and super attack would otherwise make, made now.
-  void WarmFight();
 
   SuperAttackType _superAttackType{};  // the first set
   std::unique_ptr<SuperAttacks::SuperAttack> _superAttack;

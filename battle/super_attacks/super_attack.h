@@ -1,12 +1,10 @@
 #pragma once
 // The base of the heroes' super attacks: a configuration asset of which the hero makes a
 // fresh copy for every run, wires it with its own injector and starts it.
-#include <cstddef>
 #include <memory>
 #include <string>
 
 #include "model/super_attack_type.h"
-#include "platform/block_pool.h"
 #include "platform/object.h"
 #include "platform/shared_text.h"
 
@@ -18,17 +16,13 @@ class SuperAttack : public platform::Object {
  public:
   platform::SharedText sound;  // played as the super attack starts; shared by the copies
 
-  // A copy is made for every run: kept blocks, not the heap.
-  static void* operator new(std::size_t size) { return platform::BlockPool::Take(size); }
-  static void operator delete(void* copy, std::size_t size) noexcept { platform::BlockPool::Give(copy, size); }
-
   // The fresh copy a run works on; every hero's asset copies itself as its own class.
   virtual std::unique_ptr<SuperAttack> Clone() const { return std::make_unique<SuperAttack>(*this); }
 
   // Fetches its links from the hero's injector.
   virtual void Awake2(IInjector& /*injector*/) {}
-  // On the asset as the fight starts: makes ahead what the runs use (pooled copies, first
-  // showings of the hero's objects), so the first run allocates nothing either.
+  // On the asset once the hero's level is built: makes ahead what the runs use (pooled
+  // copies, first showings of the hero's objects), so the first run allocates nothing either.
   virtual void Warm(IInjector& /*injector*/) const {}
   // Starts the choreography.
   virtual void Enter() {}

@@ -4,17 +4,17 @@
 #include <exception>
 
 #include "platform/animation/animator.h"
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
+#include "platform/time.h"
 #include "platform/guarded_call.h"
 #include "platform/log.h"
 
 namespace platform {
 
-AnimationSystem::AnimationSystem() : _engine(&Engine::Current()) {
-  _engine->AddSystem(FramePhase::Animation, this);
+AnimationSystem::AnimationSystem() : _engine(&AddSystem(FramePhase::Animation, this)) {
 }
 
-AnimationSystem::~AnimationSystem() { _engine->RemoveSystem(this); }
+AnimationSystem::~AnimationSystem() { RemoveSystem(*_engine, this); }
 
 AnimationSystem& AnimationSystem::Current() { return Local<AnimationSystem>(); }
 
@@ -35,7 +35,7 @@ void AnimationSystem::Remove(Animator* animator) {
 
 void AnimationSystem::Step(FramePhase phase) {
   if (phase != FramePhase::Animation) return;
-  float deltaTime = _engine->clock().deltaTime;
+  float deltaTime = EngineClock().deltaTime;
   _stepping = true;
   // Animators enabled by an event handler join in this frame; the size is read each round.
   for (size_t i = 0; i < _animators.size(); ++i) {

@@ -29,6 +29,12 @@ void CharacterMover::OnTurnOn() {
 
 void CharacterMover::OnTurnOff() { std::erase(Movers().movers, this); }
 
+void CharacterMover::KeepRoom(std::span<Component* const> components) {
+  size_t count = 0;
+  for (Component* c : components) count += FastCast<CharacterMover>(c) != nullptr;
+  Movers().movers.reserve(count);
+}
+
 bool CharacterMover::OverlapsVertically(const CharacterMover& other, float bottom) const {
   float otherBottom = other.sceneObject()->position().y;
   return bottom < otherBottom + other.height && otherBottom < bottom + height;

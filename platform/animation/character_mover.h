@@ -3,6 +3,8 @@
 // below the floor and never passes through another enabled mover; against one it slides.
 #include <glm/glm.hpp>
 
+#include <span>
+
 #include "platform/component.h"
 
 namespace platform {
@@ -18,6 +20,10 @@ class CharacterMover : public Component {
   // Moves the object by `delta` (world space); returns what it touched (CollisionFlags bits).
   int Move(const glm::vec3& delta);
   bool isGrounded() const { return _grounded; }
+
+  // The list of enabled movers keeps room for every mover among `components`, shown or not:
+  // one switched on in play then takes no heap.
+  static void KeepRoom(std::span<Component* const> components);
 
  protected:
   void OnTurnOn() override;

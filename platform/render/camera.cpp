@@ -4,7 +4,8 @@
 
 #include <cmath>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
+#include "platform/scene.h"
 #include "platform/render/render_registry.h"
 #include "platform/render/screen.h"
 
@@ -54,7 +55,7 @@ Camera* Camera::main() {
     if (camera->isMain) return camera;
   // While a scene is being built, components that take the main camera at creation may run
   // before the camera's own enable step: look for it in the scenes.
-  for (Scene* scene : Engine::Current().loadedScenes()) {
+  for (Scene* scene : LoadedScenes()) {
     for (int i = 0; i < scene->rootCount(); ++i) {
       std::vector<Camera*> found;
       scene->root(i)->FindComponentsDownward<Camera>(found);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/render/virtual_camera.h"
 #include "platform/time.h"
 
@@ -31,12 +31,11 @@ CameraPose Blend(const CameraPose& a, const CameraPose& b, float t, const std::o
 }  // namespace
 
 void CameraDirector::OnTurnOn() {
-  _engine = &Engine::Current();
-  _engine->AddSystem(FramePhase::Render, this);
+  _engine = &AddSystem(FramePhase::Render, this);
 }
 
 void CameraDirector::OnTurnOff() {
-  if (_engine) _engine->RemoveSystem(this);
+  if (_engine) RemoveSystem(*_engine, this);
   _engine = nullptr;
 }
 

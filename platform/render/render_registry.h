@@ -3,12 +3,14 @@
 // itself when enabled and leaves when disabled, so back ends never walk the scene tree. Lists
 // are in enable order, which keeps drawing deterministic.
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace platform {
 
 class BlobShadow;
 class Camera;
+class Component;
 class DirectionalLight;
 class MeshView;
 class ParticleSystem;
@@ -28,6 +30,10 @@ struct RenderRegistry {
 
   // The registry of the current engine.
   static RenderRegistry& Current();
+
+  // Each list keeps room for every drawable of its kind among `components`, shown or not:
+  // switching one on in play then takes no heap.
+  void KeepRoom(std::span<Component* const> components);
 
   template <class T>
   static void Add(std::vector<T*>& list, T* item) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace platform {
 
@@ -14,7 +14,7 @@ struct ScreenState {
 };
 constexpr glm::ivec2 kFallbackSize{540, 960};
 
-glm::ivec2 Current() { return Engine::HasCurrent() ? Local<ScreenState>().size : kFallbackSize; }
+glm::ivec2 Current() { return HasEngine() ? Local<ScreenState>().size : kFallbackSize; }
 
 float Inset(float value) { return std::isfinite(value) ? std::max(value, 0.0f) : 0.0f; }
 }  // namespace
@@ -24,12 +24,12 @@ int width() { return Current().x; }
 int height() { return Current().y; }
 glm::vec2 size() { return glm::vec2(Current()); }
 void SetSize(glm::ivec2 size) {
-  if (!Engine::HasCurrent()) return;
+  if (!HasEngine()) return;
   Local<ScreenState>().size = glm::max(size, glm::ivec2(1));
 }
-ScreenInsets safeInsets() { return Engine::HasCurrent() ? Local<ScreenState>().insets : ScreenInsets{}; }
+ScreenInsets safeInsets() { return HasEngine() ? Local<ScreenState>().insets : ScreenInsets{}; }
 void SetSafeInsets(ScreenInsets insets) {
-  if (!Engine::HasCurrent()) return;
+  if (!HasEngine()) return;
   Local<ScreenState>().insets = {Inset(insets.left), Inset(insets.top), Inset(insets.right), Inset(insets.bottom)};
 }
 }  // namespace Screen

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 
 namespace platform {
 
@@ -31,7 +31,7 @@ void Add(UiOverlayProvider* provider, int order) {
 }
 
 void Remove(UiOverlayProvider* provider) {
-  if (!Engine::HasCurrent()) return;
+  if (!HasEngine()) return;
   std::erase_if(Registry().providers, [provider](const OverlayRegistry::Entry& e) { return e.provider == provider; });
 }
 

@@ -96,14 +96,6 @@ void Canvas::UpdateAllLayouts() {
     if (c && c->isRunning()) c->UpdateLayout();
 }
 
-void Canvas::LayOutWithRoom() {
-  for (const Ref<Canvas>& c : Registry().canvases) {
-    if (!c || !c->isRunning()) continue;
-    c->UpdateLayout();
-    c->_entries.reserve(c->_entries.size() * 2 + 8);
-  }
-}
-
 void Canvas::UpdateStaleLayouts() {
   Rect area = LaidOutArea();
   glm::vec2 screen = ScreenSize();
@@ -123,6 +115,7 @@ void Canvas::UpdateLayout() {
   _entries.clear();
   _groups.clear();
   _clips.clear();
+  size_t room = _entries.capacity();
   SceneObject* owner = sceneObject();
   Frame root = frame();
   float scale = scaleFactor();
@@ -134,6 +127,10 @@ void Canvas::UpdateLayout() {
   AddGraphics(*owner, root, scope);
   if (const RectMask* mask = owner->Get<RectMask>(); mask && mask->enabled()) scope.clip = PushClip(root, -1);
   Visit(*owner, owner->Get<RowLayout>(), root, scope);
+  // From the first layout on, and whenever the list had to grow, it keeps room for as many
+  // graphics again and a few: those lighting up later in play (touch rings on an empty canvas,
+  // a button coming ready) then take no heap.
+  if (room == 0 || _entries.capacity() != room) _entries.reserve(_entries.size() * 2 + 8);
 }
 
 void Canvas::Visit(SceneObject& object, const RowLayout* row, const Frame& frame, Scope scope) {

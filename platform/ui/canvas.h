@@ -75,9 +75,6 @@ class Canvas : public Component, public UiOverlayProvider {
   // Fills `out` with the active canvases of the current engine, back to front.
   static void All(std::vector<Canvas*>& out);
   static void UpdateAllLayouts();
-  // As UpdateAllLayouts, as a fight starts: each canvas then keeps room for as many graphics
-  // again and a few (touch rings on an empty one), so those lighting up later take no heap.
-  static void LayOutWithRoom();
   // Lays out the canvases never laid out, or not since the screen or its safe area changed.
   static void UpdateStaleLayouts();
 

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "platform/engine.h"
+#include "platform/engine_calls.h"
 #include "platform/input.h"
 #include "platform/guarded_call.h"
 #include "platform/log.h"
@@ -25,7 +25,7 @@ namespace {
 constexpr float kDefaultFontSize = 24.0f;
 }  // namespace
 
-ImmediateGui::ImmediateGui() : _engine(&Engine::Current()) {
+ImmediateGui::ImmediateGui() {
   ImGuiContext* previous = ImGui::GetCurrentContext();
   _context = ImGui::CreateContext();
   ImGui::SetCurrentContext(_context);
@@ -42,13 +42,13 @@ ImmediateGui::ImmediateGui() : _engine(&Engine::Current()) {
   ImGui::StyleColorsDark();
   ImGui::GetStyle().FrameRounding = 6.0f;
   ImGui::SetCurrentContext(previous);
-  _engine->AddSystem(FramePhase::Render, this);
+  _engine = &AddSystem(FramePhase::Render, this);
   DebugGui::SetLayer(this);
   SetWindowEventHook([this](const SDL_Event& event) { ProcessWindowEvent(&event); });
 }
 
 ImmediateGui::~ImmediateGui() {
-  _engine->RemoveSystem(this);
+  RemoveSystem(*_engine, this);
   SetWindowEventHook({});
   if (DebugGui::Layer() == this) DebugGui::SetLayer(nullptr);
   ImGui::SetCurrentContext(_context);
@@ -77,7 +77,7 @@ void ImmediateGui::RemovePass(Component* owner) {
 }
 
 ImmediateGui* ImmediateGui::Active() {
-  if (!Engine::HasCurrent()) return nullptr;
+  if (!HasEngine()) return nullptr;
   ImmediateGui& gui = Get();
   return gui._inFrame ? &gui : nullptr;
 }

@@ -81,7 +81,7 @@ class ImmediateGui : public FrameSystem, public DebugGuiLayer {
   void RunPass(Pass& pass);
   void CloseContainers(size_t depth);
 
-  Engine* _engine;
+  Engine* _engine = nullptr;
   ImGuiContext* _context = nullptr;
   std::vector<Pass> _passes;
   bool _inFrame = false;

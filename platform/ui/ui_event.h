@@ -3,6 +3,7 @@
 // removed by naming that same pair; a listener that is a plain callable is removed by the
 // token Subscribe returned. Listeners bound to an engine Object that has been destroyed are
 // skipped. Listeners added or removed while the event runs take effect from the next Invoke.
+// Listen subscribes either kind for as long as the subscription it returns is kept.
 #include <array>
 #include <cstring>
 #include <functional>
@@ -12,6 +13,7 @@
 
 #include "platform/object.h"
 #include "platform/scratch_array.h"
+#include "platform/subscription.h"
 
 namespace platform::ui {
 
@@ -58,6 +60,13 @@ class UiEvent {
     std::erase_if(_listeners, [token](const Listener& l) { return l.token == token; });
   }
 
+  template <class T>
+  Subscription Listen(T* target, void (T::*method)(Args...)) {
+    Subscribe(target, method);
+    return Scoped(_nextToken);
+  }
+  Subscription Listen(std::function<void(Args...)> call) { return Scoped(Subscribe(std::move(call))); }
+
   void UnsubscribeAll() { _listeners.clear(); }
   int listenerCount() const { return static_cast<int>(_listeners.size()); }
 
@@ -81,6 +90,11 @@ class UiEvent {
     return key;
   }
 
+  Subscription Scoped(int token) {
+    return {_slot, this, static_cast<uint64_t>(token),
+            [](void* event, uint64_t t) { static_cast<UiEvent*>(event)->Unsubscribe(static_cast<int>(t)); }};
+  }
+
   struct Listener {
     const void* target = nullptr;
     Key method{};
@@ -90,6 +104,7 @@ class UiEvent {
 
   std::vector<Listener> _listeners;
   int _nextToken = 0;
+  HandleSlot _slot;  // what its subscriptions read to know it is still there
 };
 
 }  // namespace platform::ui

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "battle/fighters/anim_event_router.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "test_support.h"
 
@@ -45,7 +45,7 @@ class AnimEventRouterTest : public ::testing::Test {
   }
   ~AnimEventRouterTest() override { g_trace = nullptr; }
 
-  Engine engine;
+  tools::EngineHost engine;
   std::vector<std::string> trace;
   SceneObject* root;
   SceneObject* model;

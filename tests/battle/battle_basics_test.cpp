@@ -2,7 +2,7 @@
 
 #include "battle/overlays/camera_fighting_points.h"
 #include "battle/fighters/health.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -26,7 +26,7 @@ TEST(HealthTest, TakeAndHealStayWithinZeroAndMax) {
 }
 
 TEST(CameraPointsTest, FollowTheFighters) {
-  Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   SceneObject* a = CreateObject("hero");
   SceneObject* b = CreateObject("enemy");
   a->setPosition({0, 0, 0});

@@ -9,7 +9,7 @@
 #include "battle/overlays/world_tween_label.h"
 #include "content/battle_referee.h"
 #include "model/player_model.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "test_support.h"
 
 namespace test {
@@ -35,7 +35,7 @@ class BattleFixture {
   // The next frame's number, for scripted input.
   int64_t nextFrame() { return engine.clock().frameCount + 1; }
 
-  platform::Engine engine;
+  tools::EngineHost engine;
   Client::Characters::PlayerCharacter* hero = nullptr;
   Client::Characters::EnemyCharacter* enemy = nullptr;
   content::BattleReferee* referee = nullptr;

@@ -5,7 +5,7 @@
 
 #include "battle/fighters/character_view.h"
 #include "battle/fighters/fx_service.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_view.h"
@@ -59,7 +59,7 @@ class CharacterViewTest : public ::testing::Test {
     return !renderers.empty();
   }
 
-  Engine engine;
+  tools::EngineHost engine;
   CharacterView* view = nullptr;
 };
 
@@ -113,7 +113,7 @@ TEST_F(CharacterViewTest, OptionalObjectsByExactNameFirstOneWins) {
 }
 
 TEST(FxServiceTest, PlaysByNameAtThePointAndWarnsAboutUnknownNames) {
-  Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   SceneObject* root = CreateObject("Effects");
   auto* fx = root->Attach<Client::FxService>();
   SceneObject* hit = CreateObject("Hit3DBlue", root);

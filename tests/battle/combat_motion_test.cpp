@@ -10,7 +10,7 @@
 #include "battle/fighters/attack_animation_next.h"
 #include "battle/fighters/attack_speed_float.h"
 #include "framework/shared_object.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -77,7 +77,7 @@ class CombatMotionTest : public ::testing::Test {
     return std::string(next.name.empty() ? animator->CurrentState(0).name : next.name);
   }
 
-  Engine engine;
+  tools::EngineHost engine;
   std::shared_ptr<AnimationController> controller;
   SceneObject* enemy;
   SceneObject* fighter = nullptr;

@@ -314,7 +314,7 @@ TEST(EnemyCharacterTest, CaptureAndRelease) {
 }
 
 TEST(FighterWiringTest, AFighterOnABareInjectorReportsTheMissingLinkAndTheGameGoesOn) {
-  Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   LogCapture log;
   {
     BuildScope build;

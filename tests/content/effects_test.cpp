@@ -7,7 +7,7 @@
 #include "battle/fighters/fx_names.h"
 #include "content/effects.h"
 #include "content/fx_burst.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/render/particle_system.h"
 #include "test_support.h"
 
@@ -42,7 +42,7 @@ class EffectsTest : public ::testing::Test {
     return burst->word && burst->word->enabled();
   }
 
-  Engine engine;
+  tools::EngineHost engine;
   SceneObject* root;
 };
 

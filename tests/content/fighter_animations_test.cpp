@@ -7,7 +7,7 @@
 #include "battle/fighters/attack_animation_next.h"
 #include "content/fighter_animations.h"
 #include "content/hero_rig.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -44,7 +44,7 @@ class FighterAnimationsTest : public ::testing::Test {
     return std::min(At(state, time, HumanBone::LeftFoot).y, At(state, time, HumanBone::RightFoot).y);
   }
 
-  Engine engine;
+  tools::EngineHost engine;
   SceneObject* model;
   Animator* animator;
 };

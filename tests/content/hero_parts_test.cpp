@@ -16,7 +16,7 @@
 #include "battle/fighters/character_view.h"
 #include "battle/fighters/fx_names.h"
 #include "platform/animation/bone_follower.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/render/mesh_view.h"
 #include "platform/render/particle_system.h"
@@ -74,7 +74,7 @@ class HeroPartsTest : public ::testing::Test {
     return false;
   }
 
-  Engine engine;
+  tools::EngineHost engine;
   SceneObject* model;
   Animator* animator;
   std::vector<SceneObject*> extras;
@@ -229,7 +229,7 @@ TEST_F(HeroPartsTest, TheThrownShieldAndTheRocksAreTemplates) {
 }
 
 TEST(HeroesScene, ShowsEveryWholeSetAndFiresEveryEffectHeadless) {
-  Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   content::RegisterScenes(engine);
   LogCapture log;
   engine.OpenSceneNow(content::kHeroesScene);

@@ -3,7 +3,7 @@
 
 #include "content/game_content.h"
 #include "content/screens/screens_scenes.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/render/screen.h"
 #include "services/init_service.h"
@@ -18,7 +18,7 @@ TEST(ScreensScenesTest, EachScreenPlaysOnItsOwnWithoutComplaint) {
   for (const char* name : {content::kScreensCoinsScene, content::kScreensRatingScene, content::kScreensRevealScene,
                            content::kScreensItemScene}) {
     SCOPED_TRACE(name);
-    Engine engine(test::MemoryEngine());
+    tools::EngineHost engine(test::MemoryEngine());
     Screen::SetSize({540, 960});
     content::RegisterScenes(engine);
     LogCapture log;

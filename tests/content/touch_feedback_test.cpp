@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/image.h"
@@ -15,7 +15,7 @@ namespace {
 // A tap shows one ring centred where the finger touched, which widens, fades and is gone a
 // quarter of a second later; it never takes the touch from what lies under it.
 TEST(TouchFeedback, ATapShowsAFadingRingAtTheTapPoint) {
-  platform::Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   platform::Screen::SetSize({540, 960});
   platform::SceneObject* root = content::AddTouchFeedback();
   EXPECT_EQ(content::AddTouchFeedback(), root) << "one per process";

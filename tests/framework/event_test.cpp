@@ -91,3 +91,39 @@ TEST(EventTest, CallableHandlersAreRemovedByTheirId) {
 }
 
 }  // namespace
+
+namespace {
+
+// A subscription keeps its handler for as long as it is kept: it ends when it goes, when it is
+// given another or cancelled, and an event gone first leaves it nothing to do.
+TEST(EventTest, ASubscriptionListensWhileItIsKept) {
+  std::vector<std::string> log;
+  Listener a("A", &log), b("B", &log);
+  auto event = std::make_unique<Event<int>>();
+  platform::Subscription first = event->Listen(&a, &Listener::OnRaised);
+  {
+    platform::Subscription second = event->Listen(&b, &Listener::OnRaised);
+    event->Invoke(1);
+  }
+  event->Invoke(2);
+  EXPECT_EQ(log, (std::vector<std::string>{"A", "B", "A"}));
+
+  first = event->Listen([&log](int) { log.push_back("lambda"); });
+  EXPECT_EQ(event->count(), 1) << "the handler it held before is gone";
+  platform::Subscription moved = std::move(first);
+  EXPECT_TRUE(moved);
+  EXPECT_FALSE(first);
+  event->Invoke(3);
+  EXPECT_EQ(log.back(), "lambda");
+  moved.Cancel();
+  EXPECT_TRUE(event->empty());
+
+  // Handlers added and removed by hand stay as they were beside subscriptions.
+  event->Add(&a, &Listener::OnRaised);
+  moved = event->Listen(&b, &Listener::OnRaised);
+  event.reset();
+  EXPECT_FALSE(moved);
+  moved.Cancel();  // the event went first: nothing to remove, and nothing read that is gone
+}
+
+}  // namespace

@@ -4,7 +4,7 @@
 
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "test_support.h"
 
@@ -36,7 +36,7 @@ class PlainOther : public Object, public IOther {};
 class InjectorTest : public ::testing::Test {
  protected:
   InjectorTest() : engine(test::MemoryEngine()) { injector = CreateObject("hero")->Attach<SharedObject>(); }
-  Engine engine;
+  tools::EngineHost engine;
   SharedObject* injector;
 };
 

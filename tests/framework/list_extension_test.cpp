@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/list_extension.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "test_support.h"
 
 using Vantel::ListExtension;
@@ -44,7 +44,7 @@ TEST(ListExtensionTest, ItemWeightsAreReadThroughTheFirstItem) {
 }
 
 TEST(ListExtensionTest, RandomChoicesUseTheEngineSource) {
-  platform::Engine engine(test::MemoryEngine(7));
+  tools::EngineHost engine(test::MemoryEngine(7));
   std::vector<float> weights{0, 5, 0};
   std::vector<Weighted> items{Weighted(0), Weighted(5), Weighted(0)};
   for (int i = 0; i < 50; ++i) {
@@ -65,7 +65,7 @@ TEST(ListExtensionTest, RandomChoicesUseTheEngineSource) {
 
 TEST(ListExtensionTest, ShuffleKeepsEveryElementOnceAndIsSeeded) {
   auto shuffled = [](uint64_t seed) {
-    platform::Engine engine(test::MemoryEngine(seed));
+    tools::EngineHost engine(test::MemoryEngine(seed));
     std::vector<int> list(20);
     for (int i = 0; i < 20; ++i) list[i] = i;
     ListExtension::Shuffle(list);

@@ -5,7 +5,7 @@
 
 #include "framework/orderable_event.h"
 #include "framework/shared_object.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -108,7 +108,7 @@ TEST(OrderableEventTest, DelUnderUnknownKeyFailsAndEmptiedKeyStays) {
 }
 
 TEST(OrderableEventTest, InjectorsHandOutOneEventPerTypeInternalAndExternal) {
-  Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   auto* one = CreateObject("one")->Attach<SharedObject>();
   auto* two = CreateObject("two")->Attach<SharedObject>();
   IInjector& a = *one;

@@ -2,7 +2,7 @@
 
 #include "framework/base_variables.h"
 #include "framework/local_variables.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -13,7 +13,7 @@ namespace {
 class SharedVariablesTest : public ::testing::Test {
  protected:
   SharedVariablesTest() : engine(test::MemoryEngine()) { injector = CreateObject("hero")->Attach<SharedObject>(); }
-  Engine engine;
+  tools::EngineHost engine;
   SharedObject* injector;
 };
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/tweener.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -43,7 +43,7 @@ class TweenerTest : public ::testing::Test {
     return xs;
   }
   int frame = 0;
-  Engine engine;
+  tools::EngineHost engine;
   SceneObject* mover;
   Component* runner;
 };

@@ -9,7 +9,7 @@
 #include "battle/super_attacks/hero_super_attack.h"
 #include "content/game_assets.h"
 #include "content/super_attack_assets.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "test_support.h"
 
@@ -23,7 +23,7 @@ namespace {
 class AuthoredDataTest : public ::testing::Test {
  protected:
   AuthoredDataTest() : engine(test::MemoryEngine()), assets(content::Assets()) {}
-  Engine engine;
+  tools::EngineHost engine;
   content::GameAssets& assets;
 };
 
@@ -109,7 +109,7 @@ TEST_F(AuthoredDataTest, TabsEnemyAndNicknames) {
 }
 
 TEST(CatalogueLoaderTest, BadDataFilesNameTheFileAndTheFault) {
-  Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   const std::string part = R"({"name":"A","partType":"Head","superAttackType":"Hulk","healthBuff":1,"damageBuff":1,"path":"p","uiModel":"u","heroSprite":3})";
   struct Case {
     const char* text;
@@ -217,7 +217,7 @@ TEST_F(AuthoredDataTest, EverySuperAttackAssetHasItsSetsTypeAndDamage) {
 }
 
 TEST(CatalogueLoaderTest, HeroSetFileNamesEverySetOnce) {
-  Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   std::string all;
   for (int set = 0; set < 9; ++set)
     all += std::string(set ? "," : "") + R"({"set":")" +

@@ -2,7 +2,7 @@
 
 #include "model/character_part_config.h"
 #include "model/nickname_config.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "test_support.h"
 
 using Client::CharacterPartConfig;
@@ -35,7 +35,7 @@ TEST(CatalogueTest, EnumerationValuesAndNames) {
 }
 
 TEST(CatalogueTest, Nicknames) {
-  platform::Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   NicknameConfig config;
   EXPECT_EQ(config.GetRandomNickname(), "") << "an empty pool has no index to read";
   config.nicknames = {"Solo"};

@@ -3,7 +3,7 @@
 #include "model/dressed_parts.h"
 #include "model/player_model.h"
 #include "model_fixture.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "test_support.h"
@@ -33,7 +33,7 @@ class DressedPartsTest : public ::testing::Test {
       EXPECT_EQ(static_cast<int>(worn().Get(slot)->GetPartConfig()->partType()), slot) << context;
     }
   }
-  Engine engine;
+  tools::EngineHost engine;
   test::Catalogue c;
 };
 

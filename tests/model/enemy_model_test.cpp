@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/enemy_model.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "test_support.h"
@@ -15,7 +15,7 @@ class EnemyModelTest : public ::testing::Test {
  protected:
   EnemyModelTest() : engine(test::MemoryEngine()) {}
   float speed() const { return model.attackSpeed().value(); }
-  Engine engine;
+  tools::EngineHost engine;
   EnemyModel model;
 };
 

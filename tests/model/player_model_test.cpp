@@ -4,7 +4,7 @@
 #include "model/player_model.h"
 #include "model/player_model_extension.h"
 #include "model_fixture.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "test_support.h"
@@ -31,7 +31,7 @@ class PlayerModelTest : public ::testing::Test {
     Settings::WriteInt(PlayerModel::kExperienceKey, experience);
     c.model.Load();
   }
-  Engine engine;
+  tools::EngineHost engine;
   test::Catalogue c;
 };
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/game_assets.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/settings.h"
 #include "test_support.h"
 
@@ -38,7 +38,7 @@ TEST(StoredRecordsRoundTrip, EveryRecordSurvivesARestart) {
   std::vector<std::vector<bool>> tabs;
   float speed = 0;
   {
-    Engine engine(OnDisk(dir));
+    tools::EngineHost engine(OnDisk(dir));
     GameAssets& assets = content::Assets();
     LoadAll(assets);
     auto& model = assets.playerModel;
@@ -68,7 +68,7 @@ TEST(StoredRecordsRoundTrip, EveryRecordSurvivesARestart) {
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_EQ(stored["attackSpeed"].get<float>(), speed);
 
-  Engine engine(OnDisk(dir));
+  tools::EngineHost engine(OnDisk(dir));
   GameAssets& assets = content::Assets();
   LoadAll(assets);
   EXPECT_EQ(assets.playerModel.openElementsExperience(), 5);

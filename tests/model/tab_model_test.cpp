@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/tab_model.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "test_support.h"
@@ -23,7 +23,7 @@ class TabModelTest : public ::testing::Test {
     for (const auto& slot : tab._slotModels) flags.push_back(slot.isOpen);
     return flags;
   }
-  Engine engine;
+  tools::EngineHost engine;
   TabModel tab;
 };
 

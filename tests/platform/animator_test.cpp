@@ -11,7 +11,7 @@
 
 #include "platform/animation/animator.h"
 #include "platform/animation/bone_follower.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "test_support.h"
 
@@ -117,7 +117,7 @@ class AnimatorTest : public ::testing::Test {
 
   float SpineYaw(Animator* animator) { return YawOf(animator->FindBone("Spine")->localRotation()); }
 
-  Engine engine;
+  tools::EngineHost engine;
   std::shared_ptr<AnimationController> controller;
   EventRecorder* recorder = nullptr;
 };
@@ -362,7 +362,7 @@ TEST_F(AnimatorTest, APartOutsideTheRigFollowsItsBoneFromTheFrameItIsShown) {
 // Where nothing is drawn the bones take their pose only when asked, and then stand as they
 // would have, a blend cut short included.
 TEST_F(AnimatorTest, WhereNothingIsDrawnBonesArePosedWhenAskedAsTheyWouldHaveBeen) {
-  auto play = [&](Engine& e, Animator* animator) {
+  auto play = [&](tools::EngineHost& e, Animator* animator) {
     std::vector<float> yaws;
     animator->Play("Attack");
     e.RunFrames(3);
@@ -380,7 +380,7 @@ TEST_F(AnimatorTest, WhereNothingIsDrawnBonesArePosedWhenAskedAsTheyWouldHaveBee
 
   EngineConfig config = test::MemoryEngine();
   config.framesDrawn = false;
-  Engine undrawn(config);
+  tools::EngineHost undrawn(config);
   Animator* animator = MakeModel();
   animator->Play("Attack");
   undrawn.RunFrames(2);

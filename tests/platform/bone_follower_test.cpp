@@ -3,7 +3,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/animation/bone_follower.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -48,7 +48,7 @@ class BoneFollowerTest : public ::testing::Test {
     bone->setLocalRotation(glm::angleAxis(-1.3f * t, glm::vec3(1, 0, 0)));
   }
 
-  Engine engine;
+  tools::EngineHost engine;
   SceneObject* model;
   SceneObject* bone;
   SceneObject* part;
@@ -100,7 +100,7 @@ TEST_F(BoneFollowerTest, KeepsFollowingWhenTheBoneMovesToAnotherBranchOrIsGone) 
 TEST(BoneFollowerUndrawnTest, OnlyFollowersTheGameReadsKeepFollowing) {
   EngineConfig config = test::MemoryEngine();
   config.framesDrawn = false;
-  Engine engine(config);
+  tools::EngineHost engine(config);
   SceneObject* model = CreateObject("Model");
   SceneObject* bone = CreateObject("Bone", model);
   bone->setLocalPosition({0, 1, 0});

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/animation/character_mover.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -23,7 +23,7 @@ class CharacterMoverTest : public ::testing::Test {
   }
   glm::vec3 At(CharacterMover* mover) { return mover->sceneObject()->position(); }
 
-  Engine engine;
+  tools::EngineHost engine;
   CharacterMover* hero;
   CharacterMover* enemy;
 };

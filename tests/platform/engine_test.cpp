@@ -10,6 +10,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/ui/ui_event.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -72,6 +73,78 @@ TEST_F(EngineTest, SceneLoadRunsCreationStepsInPriorityOrderThenStartBeforeUpdat
   EXPECT_EQ(trace, (std::vector<std::string>{"first.Start", "mid.Start", "zero.Start", "late.Start", "zero.Update",
                                              "late.Update", "first.Update", "mid.Update", "zero.AfterUpdate",
                                              "late.AfterUpdate", "first.AfterUpdate", "mid.AfterUpdate"}));
+}
+
+// What a level readies for play runs once its build has closed and its creation steps ran;
+// a call that builds again runs what that build queues as it closes; outside a build, at once.
+TEST_F(EngineTest, CallsAfterABuildRunOnceItsCreationStepsHaveRun) {
+  Template spark("Spark", [](SceneObject& root) { AddProbe(&root, "spark"); });
+  engine.RegisterScene("S", [&](Scene&) {
+    AddProbe(CreateObject("a"), "a");
+    AfterBuild([&] {
+      Trace("after");
+      Spawn(spark);
+      AfterBuild([] { Trace("after again"); });
+    });
+    AfterBuild([] { Trace("after second"); });
+  });
+  engine.OpenSceneNow("S");
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.OnCreate", "a.OnTurnOn", "after", "spark.OnCreate", "spark.OnTurnOn",
+                                             "after again", "after second"}));
+  trace.clear();
+  AfterBuild([] { Trace("now"); });
+  EXPECT_EQ(trace, (std::vector<std::string>{"now"}));
+}
+
+// Listens to an event while on, and may fail as it turns on after listening.
+class OnListener : public Component {
+ public:
+  platform::ui::UiEvent<>* heard = nullptr;
+  bool failOnTurnOn = false;
+  int calls = 0;
+
+ protected:
+  void OnTurnOn() override {
+    WhileOn(heard->Listen([this] { ++calls; }));
+    if (failOnTurnOn) throw std::runtime_error("no screen");
+  }
+  void OnTurnOff() override {
+    heard->Invoke();  // still heard here
+  }
+};
+
+TEST_F(EngineTest, SubscriptionsMadeWhileOnEndAsTheComponentTurnsOff) {
+  platform::ui::UiEvent<> event;
+  OnListener* listener = nullptr;
+  {
+    BuildScope build;
+    listener = CreateObject("listener")->Attach<OnListener>();
+    listener->heard = &event;
+  }
+  listener->setEnabled(false);
+  EXPECT_EQ(listener->calls, 1) << "OnTurnOff hears its own raising";
+  EXPECT_EQ(event.listenerCount(), 0);
+  event.Invoke();
+  EXPECT_EQ(listener->calls, 1);
+
+  listener->setEnabled(true);
+  listener->setEnabled(true);
+  event.Invoke();
+  EXPECT_EQ(listener->calls, 2);
+  EXPECT_EQ(event.listenerCount(), 1);
+
+  // A failed turn-on keeps nothing it subscribed to; a destroyed component neither.
+  listener->setEnabled(false);
+  listener->failOnTurnOn = true;
+  listener->setEnabled(true);
+  EXPECT_EQ(event.listenerCount(), 0);
+  listener->failOnTurnOn = false;
+  listener->setEnabled(false);
+  listener->setEnabled(true);
+  EXPECT_EQ(event.listenerCount(), 1);
+  Destroy(listener->sceneObject());
+  engine.Step();
+  EXPECT_EQ(event.listenerCount(), 0);
 }
 
 // Switches others on and off from its Update, as game code does mid-frame.

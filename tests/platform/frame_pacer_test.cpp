@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/input.h"
 
 using namespace platform;
@@ -40,7 +40,7 @@ class Panel : public Component, public BackHandler {
 TEST(BackKey, ClosesTheNewestOpenPanelThenQuits) {
   EngineConfig config;
   config.persistSettings = false;
-  Engine engine(config);
+  tools::EngineHost engine(config);
   auto* older = CreateObject("Older")->Attach<Panel>();
   auto* newer = CreateObject("Newer")->Attach<Panel>();
   auto* off = CreateObject("Off")->Attach<Panel>();

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/ui/immediate_gui.h"
 #include "platform/ui/ui_screen.h"
@@ -67,7 +67,7 @@ class ImmediateGuiTest : public ::testing::Test {
     engine.scriptedInput()->TapAt(engine.clock().frameCount + 1, position);
     engine.RunFrames(3);
   }
-  Engine engine;
+  tools::EngineHost engine;
   PanelProbe* probe;
 };
 

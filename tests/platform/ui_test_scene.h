@@ -3,7 +3,7 @@
 // that add rect objects and drive the scripted pointer at them.
 #include <string>
 
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/render/screen.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/pointer_router.h"
@@ -41,7 +41,7 @@ class UiTestScene {
   platform::ScriptedInput& input() { return *engine.scriptedInput(); }
   int64_t nextFrame() { return engine.clock().frameCount + 1; }
 
-  platform::Engine engine;
+  tools::EngineHost engine;
   platform::SceneObject* canvasObject = nullptr;
   platform::ui::Canvas* canvas = nullptr;
   platform::ui::PointerRouter* router = nullptr;

@@ -9,7 +9,7 @@
 #include "tools/autoplay.h"
 #include "content/game_content.h"
 #include "game_process.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/render/screen.h"
 #include "test_support.h"
@@ -61,7 +61,7 @@ std::string Play(const std::string& scene, uint64_t seed, int64_t frames, bool t
   std::mt19937 random(static_cast<uint32_t>(seed));
   int64_t played = 0;
   while (played < frames) {
-    Engine engine(test::MemoryEngine(seed));
+    tools::EngineHost engine(test::MemoryEngine(seed));
     Screen::SetSize(kScreen);
     content::RegisterScenes(engine);
     engine.OpenSceneNow(scene);
@@ -88,7 +88,7 @@ TEST(Reliability, RandomInputOnEveryScreenNeverCrashesOrSticks) {
   const char* seedText = std::getenv("KITBASH_INPUT_SEED");
   const uint64_t seed = seedText ? std::strtoull(seedText, nullptr, 10) : 14;
   const std::vector<std::string> scenes = [] {
-    Engine names(test::MemoryEngine());
+    tools::EngineHost names(test::MemoryEngine());
     content::RegisterScenes(names);
     return names.SceneNames();
   }();

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "samples/sample_screen.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/render/image_file.h"
 #include "platform/render/screen.h"
 #include "platform/renderer.h"
@@ -54,7 +54,7 @@ class SampleScreenRun {
     engine.RunFrames(steps + 1);
   }
 
-  platform::Engine engine;
+  tools::EngineHost engine;
   SceneObject* canvas;
   samples::SampleScreen* screen;
 };

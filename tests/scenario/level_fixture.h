@@ -8,7 +8,7 @@
 #include "model/enemy_model.h"
 #include "model/player_model.h"
 #include "platform/analytics.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "test_support.h"
 #include "services/money.h"
 
@@ -43,7 +43,7 @@ class LevelFixture {
   // "Start Level 1", "Complete Level 1", ... in the order sent.
   std::vector<std::string> events() const;
 
-  platform::Engine engine;
+  tools::EngineHost engine;
 };
 
 }  // namespace test

@@ -127,12 +127,13 @@ TEST(LevelFlow, ALossLowersTheEnemyAndRetriesTheSameLevel) {
   EXPECT_FLOAT_EQ(game.enemyModel().attackSpeed().value(), speed - game.enemyModel().attackSpeed()._downStep);
   EXPECT_EQ(game.events(), (std::vector<std::string>{"Start Level 3", "Fail Level 3"}));
 
-  platform::SceneObject* oldRoot = game.scene()->Find(kRoot);
+  // A handle, not an address: the reloaded level's root may be made where the old one was.
+  platform::Ref<platform::SceneObject> oldRoot(game.scene()->Find(kRoot));
   ASSERT_TRUE(game.Click(kRetryButton));
   EXPECT_EQ(game.Shown(kRetryButton), nullptr);
   game.Seconds(0.9f);
-  EXPECT_EQ(game.scene()->Find(kRoot), oldRoot) << "the reload waits a second";
-  ASSERT_TRUE(game.StepUntil([&] { return game.scene()->Find(kRoot) != oldRoot; }, 30));
+  EXPECT_EQ(game.scene()->Find(kRoot), oldRoot.get()) << "the reload waits a second";
+  ASSERT_TRUE(game.StepUntil([&] { return !oldRoot; }, 30));
   EXPECT_EQ(game.levelNumber(), 3);
   EXPECT_EQ(platform::Settings::ReadInt("level"), 2);
   StartFight(game);

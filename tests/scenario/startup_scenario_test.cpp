@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "content/game_content.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "services/init_service.h"
 #include "services/money.h"
@@ -27,7 +27,7 @@ struct Game {
     return config;
   }
   std::string scene() const { return engine.activeScene()->name(); }
-  Engine engine;
+  tools::EngineHost engine;
 };
 
 TEST(StartupScenario, FirstSceneThenTheStoredLevelOneSecondAfterTheFirstFrame) {

@@ -6,7 +6,7 @@
 #include "framework/scene_link_registrator.h"
 #include "model/player_model.h"
 #include "model/tab_model.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/input.h"
 #include "platform/render/screen.h"
 #include "platform/settings.h"
@@ -49,7 +49,7 @@ class DebugPanelTest : public ::testing::Test {
     engine.scriptedInput()->TapAt(engine.clock().frameCount + 1, *centre);
     engine.RunFrames(3);
   }
-  platform::Engine engine;
+  tools::EngineHost engine;
   platform::SceneObject* tools = nullptr;
   platform::SceneObject* panel = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "platform/analytics.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "services/level_loop_system.h"
 #include "services/scene_analytics.h"
@@ -44,7 +44,7 @@ std::vector<std::string> Texts(const AnalyticsClient& client) {
 }
 
 TEST(SceneAnalyticsTest, LostThenWonFirstFightAndTheShownNumber) {
-  Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   FakeLevel level;
   Vantel::SceneLinkRegistrator::AddLink(&level);
   AnalyticsClient* client = MakeClient("");
@@ -61,7 +61,7 @@ TEST(SceneAnalyticsTest, LostThenWonFirstFightAndTheShownNumber) {
 }
 
 TEST(SceneAnalyticsTest, WithoutClientEventsAreDropped) {
-  Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   SceneAnalytics* analytics = MakeSceneAnalytics();
   EXPECT_NO_THROW(analytics->LevelStart());
   EXPECT_EQ(analytics->GetLevel(), "Level 1");
@@ -71,7 +71,7 @@ TEST(AnalyticsClientTest, DefaultClientAppendsOneJsonLinePerEventAndIsInitialise
   test::TempDir dir;
   EngineConfig config;
   config.dataDir = dir.str();
-  Engine engine(config);
+  tools::EngineHost engine(config);
   AnalyticsClient* client = MakeClient("<data-dir>");
   client->ProgressionEvent(ProgressionStatus::Start, "Level 0");  // before Initialize: memory only
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "<data-dir>"));

@@ -6,7 +6,7 @@
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "platform/analytics.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "services/init_service.h"
 #include "services/level_loop_system.h"
 #include "services/money.h"
@@ -79,7 +79,7 @@ class LevelLoopSceneTest : public ::testing::Test {
     KeepAcrossScenes(loop->sceneObject());
     return loop;
   }
-  Engine engine;
+  tools::EngineHost engine;
 };
 
 TEST_F(LevelLoopSceneTest, LoadNextStoresTheCounterAndReloadNeverDoes) {
@@ -130,7 +130,7 @@ class InitServiceTest : public ::testing::Test {
       if (saveable) init->_saveObjects = {dynamic_cast<Object*>(saveable), &assets.playerModel};
     });
   }
-  Engine engine;
+  tools::EngineHost engine;
 };
 
 struct CountingSave : Object, Client::ISave {

@@ -10,7 +10,7 @@
 #include "framework/scene_link_registrator.h"
 #include "framework/shared_object.h"
 #include "model/model_fixture.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/screen.h"
@@ -70,7 +70,7 @@ struct CoinScreen {
     return canvas->InterfaceToCanvas(object->Get<RectLayout>()->position());
   }
 
-  Engine engine;
+  tools::EngineHost engine;
   Client::Money wallet{0};
   Canvas* canvas = nullptr;
   Client::Ui::MoneyCounter counter;
@@ -229,7 +229,7 @@ class FixedLevel : public Object, public Client::Services::IGameLevel {
 
 TEST(LevelLabelTest, ShowsTheNumberThePlayerSees) {
   for (int index : {0, 4, 99}) {
-    Engine engine(test::MemoryEngine());
+    tools::EngineHost engine(test::MemoryEngine());
     FixedLevel level(index);
     Vantel::SceneLinkRegistrator::AddLink(&level);
     Canvas* canvas = CreateCanvas();
@@ -242,7 +242,7 @@ TEST(LevelLabelTest, ShowsTheNumberThePlayerSees) {
 TEST(UiPlayerParameterTest, HealthAndDamageFollowTheWornParts) {
   // The model outlives the engine: the labels stop listening to it when the engine goes.
   test::Catalogue catalogue;
-  Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   catalogue.AddStartingOutfit();
   auto* strongHead = catalogue.AddPart(test::PartType::Head, test::SuperAttackType::Hulk, 100, 50);
   catalogue.AddElement(strongHead, 0);
@@ -285,7 +285,7 @@ TEST(BounceAnimationTest, ThePulseSwingsBetweenItsScales) {
       {{0.8f, 0.8f, 1}, {1.2f, 1.2f, 1}, 5 * quarter, {1.2f, 1.2f, 1}},  // past one full turn
   };
   for (const Case& c : cases) {
-    Engine engine(Step(0.05f));
+    tools::EngineHost engine(Step(0.05f));
     auto* bounce = CreateObject("Button")->Attach<Client::Animations::BounceAnimation>();
     bounce->_minScale = c.minScale;
     bounce->_maxScale = c.maxScale;
@@ -298,7 +298,7 @@ TEST(BounceAnimationTest, ThePulseSwingsBetweenItsScales) {
 }
 
 TEST(RotateAnimationTest, SpinsAboutItsOwnAxes) {
-  Engine engine(Step(0.05f));
+  tools::EngineHost engine(Step(0.05f));
   SceneObject* coin = CreateObject("Coin");
   coin->setLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));  // lying on its back
   coin->Attach<Client::Animations::RotateAnimation>()->_speed = {0, 45, 0};

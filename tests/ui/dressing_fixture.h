@@ -10,7 +10,7 @@
 #include "content/dressing/dressing_scene.h"
 #include "framework/scene_link_registrator.h"
 #include "model/player_model.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/render/mesh_view.h"
 #include "platform/render/screen.h"
 #include "platform/settings.h"
@@ -112,7 +112,7 @@ class DressingFixture {
     Release();
   }
 
-  platform::Engine engine;
+  tools::EngineHost engine;
   Client::Ui::UiTapCnotroller* tabs = nullptr;
   Client::Characters::PlayerCharacter* hero = nullptr;
   platform::SceneObject* zone = nullptr;

@@ -41,7 +41,7 @@ class CardOrderTest : public ::testing::Test {
     return tab->partModels();
   }
 
-  platform::Engine engine;
+  tools::EngineHost engine;
   test::Catalogue c;
 };
 

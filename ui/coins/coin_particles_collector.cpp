@@ -13,13 +13,8 @@ void CoinParticlesCollector::OnCreate() {
 }
 
 void CoinParticlesCollector::OnTurnOn() {
-  if (Ui::CoinPartilces* coins = _coins.get()) coins->onCoinsAdd.Add(this, &CoinParticlesCollector::OnCoinsAdd);
-  InitService::onBeforeSave().Add(this, &CoinParticlesCollector::LandCoinsInFlight);
-}
-
-void CoinParticlesCollector::OnTurnOff() {
-  if (Ui::CoinPartilces* coins = _coins.get()) coins->onCoinsAdd.Remove(this, &CoinParticlesCollector::OnCoinsAdd);
-  InitService::onBeforeSave().Remove(this, &CoinParticlesCollector::LandCoinsInFlight);
+  if (Ui::CoinPartilces* coins = _coins.get()) WhileOn(coins->onCoinsAdd.Listen(this, &CoinParticlesCollector::OnCoinsAdd));
+  WhileOn(InitService::onBeforeSave().Listen(this, &CoinParticlesCollector::LandCoinsInFlight));
 }
 
 void CoinParticlesCollector::LandCoinsInFlight() {

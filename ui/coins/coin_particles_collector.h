@@ -20,7 +20,6 @@ class CoinParticlesCollector : public platform::Component {
  protected:
   void OnCreate() override;
   void OnTurnOn() override;
-  void OnTurnOff() override;
 
  private:
   Money* _money = nullptr;

@@ -12,11 +12,7 @@ void UiPlayerParameter::OnCreate() { _playerModel = SharedObject::Nearest(*this)
 void UiPlayerParameter::OnTurnOn() {
   if (!_playerModel) return;
   Refresh();
-  _playerModel->dressedParts().onUpdate.Add(this, &UiPlayerParameter::Refresh);
-}
-
-void UiPlayerParameter::OnTurnOff() {
-  if (_playerModel) _playerModel->dressedParts().onUpdate.Remove(this, &UiPlayerParameter::Refresh);
+  WhileOn(_playerModel->dressedParts().onUpdate.Listen(this, &UiPlayerParameter::Refresh));
 }
 
 void UiPlayerParameter::Refresh() {

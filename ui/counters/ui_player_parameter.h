@@ -21,7 +21,6 @@ class UiPlayerParameter : public platform::Component {
  protected:
   void OnCreate() override;
   void OnTurnOn() override;
-  void OnTurnOff() override;
 
  private:
   Players::PlayerModel* _playerModel = nullptr;

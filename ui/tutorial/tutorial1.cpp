@@ -66,11 +66,7 @@ void Tutorial1::OnCreate() {
 }
 
 void Tutorial1::OnTurnOn() {
-  if (_playerCharacter) _playerCharacter->onSetPart.Add(this, &Tutorial1::OnPlayerSetPart);
-}
-
-void Tutorial1::OnTurnOff() {
-  if (_playerCharacter) _playerCharacter->onSetPart.Remove(this, &Tutorial1::OnPlayerSetPart);
+  if (_playerCharacter) WhileOn(_playerCharacter->onSetPart.Listen(this, &Tutorial1::OnPlayerSetPart));
 }
 
 void Tutorial1::Start() { StartRoutine(Run()); }

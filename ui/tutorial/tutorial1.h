@@ -55,7 +55,6 @@ class Tutorial1 : public platform::Component {
   void OnCreate() override;
   void Start() override;
   void OnTurnOn() override;
-  void OnTurnOff() override;
 
  private:
   platform::Routine Run();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/render/camera.h"
 #include "platform/render/camera_director.h"
 #include "platform/render/screen.h"
@@ -21,7 +21,7 @@ class CameraTest : public ::testing::Test {
     o->SetPose(position, rotation);
     return o->Attach<Camera>();
   }
-  Engine engine;
+  tools::EngineHost engine;
 };
 
 TEST_F(CameraTest, WorldToScreenAndBackRoundTripsAtThreeWindowSizes) {

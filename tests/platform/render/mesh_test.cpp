@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/render/mesh_batcher.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/render/mesh_view.h"
@@ -82,7 +82,7 @@ class BatcherTest : public ::testing::Test {
     renderers.push_back(r);
     return r;
   }
-  Engine engine;
+  tools::EngineHost engine;
   std::vector<MeshView*> renderers;
 };
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/render/particle_system.h"
 #include "test_support.h"
 
@@ -18,7 +18,7 @@ class ParticleTest : public ::testing::Test {
     system->gravity = {0, 0, 0};
     system->speed = {1.0f, 1.0f};
   }
-  Engine engine;
+  tools::EngineHost engine;
   ParticleSystem* system;
 };
 

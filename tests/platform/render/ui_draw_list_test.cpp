@@ -5,7 +5,7 @@
 #include "platform/render/art_kit.h"
 #include "platform/render/ui_draw_list.h"
 #include "platform/render/ui_overlay.h"
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "test_support.h"
 
 using namespace platform;
@@ -86,7 +86,7 @@ class Provider : public UiOverlayProvider {
 };
 
 TEST(UiOverlays, ProvidersAreAskedInOrderThenRegistrationOrder) {
-  Engine engine(test::MemoryEngine());
+  tools::EngineHost engine(test::MemoryEngine());
   std::vector<std::string> calls;
   Provider hud("hud", &calls), popup("popup", &calls), back("back", &calls);
   UiOverlays::Add(&hud);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine.h"
+#include "tools/engine_host.h"
 #include "platform/render/world_bar.h"
 #include "platform/render/world_label.h"
 #include "platform/render/world_overlays.h"
@@ -26,7 +26,7 @@ class WorldOverlaysTest : public ::testing::Test {
       if (c.kind == UiCommand::Kind::Text) texts.push_back(&c);
     return texts;
   }
-  Engine engine;
+  tools::EngineHost engine;
   CameraPose camera;  // at the origin, looking along +z
   glm::vec2 screen{400, 800};
   UiDrawList list;
