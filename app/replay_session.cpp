@@ -96,7 +96,9 @@ bool ReplaySession::EndFrame(platform::Engine& engine) {
   if (!_replaying) return true;
   if (_next >= _replay.frames.size()) return false;
   const platform::ReplayFrame& recorded = _replay.frames[_next++];
-  if (_verify && (recorded.frame != frame || recorded.hash != tools::GameStateHash(engine))) {
+  // The time step is part of the game's state: a frame of another length is another frame.
+  if (_verify && (recorded.frame != frame || recorded.dt != engine.clock().deltaTime ||
+                  recorded.hash != tools::GameStateHash(engine))) {
     _differs = frame;
     return false;
   }
@@ -113,6 +115,11 @@ int ReplaySession::Finish(platform::Engine& engine) {
   if (!_verify) return 0;
   if (_differs >= 0) {
     std::fprintf(stderr, "kitbash: the replay differs from the recording at frame %lld\n", static_cast<long long>(_differs));
+    return 1;
+  }
+  if (!_replay.whole) {
+    std::fprintf(stderr, "kitbash: the recording ends early, at frame %lld\n",
+                 static_cast<long long>(_replay.frames.empty() ? 0 : _replay.frames.back().frame));
     return 1;
   }
   if (_next < _replay.frames.size()) {

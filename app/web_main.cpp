@@ -54,6 +54,7 @@ struct Game {
 };
 
 int Start() {
+  platform::KeepFilesInPage();
   std::string error;
   if (!platform::Fonts::CheckDefault(&error)) {
     std::fprintf(stderr, "kitbash: %s (the page's data file lacks the font)\n", error.c_str());

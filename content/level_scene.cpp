@@ -29,6 +29,7 @@
 #include "ui/animations/rotate_animation.h"
 #include "ui/coins/coin_layer.h"
 #include "ui/counters/counter_builders.h"
+#include "ui/notices/save_notice.h"
 #include "ui/rating/rating_screen.h"
 #include "ui/reveal/reveal_screens.h"
 #include "ui/widgets.h"
@@ -215,6 +216,7 @@ void BuildLevelScene(Scene& scene, int index) {
   Client::Ui::PlaceInLandscape(counter.money->sceneObject(),
                                {{1, 1}, {1, 1}, {0.5f, 1}, {LobbyLayout::kPanelColumnMiddle, -30}, LobbyLayout::kWallet});
   BuildStates(root, canvas->sceneObject(), set, *registrator);
+  Client::Ui::BuildSaveNotice(canvas->sceneObject());
   // Last, so the coins fly in front of every screen.
   registrator->_typeLinks.push_back(Client::Ui::BuildCoinLayer(canvas->sceneObject(), {counter.coinIcon}));
 }

@@ -61,11 +61,9 @@ void Run::Update() {
 
 void Run::ToWinState() {
   sceneObject()->SetOn(false);
+  // The win state stores all the win earns with the next level's counter as it starts.
   SetOn(_winState, true);
   SetOn(_winLabel, false);
-  // On disk at once, the next level's counter included: a game killed on the win screens
-  // goes on after the level it won.
-  InitService::OnLevelEnded(true);
   if (_sceneAnalytics) _sceneAnalytics->LevelComplete();
 }
 

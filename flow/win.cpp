@@ -23,72 +23,111 @@ void Win::OnCreate() {
 }
 
 void Win::OnTurnOn() {
+  if (Rating* rating = _ratingScreen.get()) rating->onComplete.Add(this, &Win::OnLeaderboardComplete);
+  if (auto* item = _itemScreen.get()) item->onComplete.Add(this, &Win::ToWinScreenState);
+  if (Ui::WinScreen* screen = _winScreen.get())
+    if (auto* button = screen->nextButton()) button->onClick.Subscribe(this, &Win::OnClick);
+  Go(Step::Leaderboard);
+}
+
+void Win::OnTurnOff() {
+  if (Rating* rating = _ratingScreen.get()) rating->onComplete.Remove(this, &Win::OnLeaderboardComplete);
+  if (auto* item = _itemScreen.get()) item->onComplete.Remove(this, &Win::ToWinScreenState);
+  if (Ui::WinScreen* screen = _winScreen.get())
+    if (auto* button = screen->nextButton()) button->onClick.Unsubscribe(this, &Win::OnClick);
+  Go(Step::Off);
+}
+
+void Win::Go(Step step) {
+  _step = step;
+  switch (step) {
+    case Step::Leaderboard: {
+      // The models take the win first: a leaderboard that has nothing to show closes at once.
+      bool earning = !_earned;
+      if (earning) Earn();
+      Rating* rating = _ratingScreen.get();
+      if (rating) {
+        rating->sceneObject()->SetOn(true);
+        rating->StartMove(platform::Random::Range(kLowestClimb, kHighestClimb + 1));
+      }
+      if (earning) StoreWin();
+      if (!rating) OnLeaderboardComplete();
+      break;
+    }
+    case Step::Progress:
+      ShowItemScreen(*_itemScreen);
+      break;
+    case Step::Reward:
+      if (Ui::WinScreen* screen = _winScreen.get()) {
+        screen->Show();
+        screen->SetRewardText(std::to_string(_reward));
+      }
+      break;
+    case Step::Leaving:
+      if (Ui::WinScreen* screen = _winScreen.get()) {
+        if (_coinParticles && screen->rewardPoint()) {
+          glm::vec2 start = screen->rewardPoint()->Get<platform::ui::RectLayout>()->position();
+          _coinParticles->Play(Ui::CoinPartilces::Space::CameraCanvas, glm::vec3(start, 0.0f), _reward, kRewardCoins,
+                               0);
+        }
+        if (auto* button = screen->nextButton()) button->sceneObject()->SetOn(false);
+      }
+      CallLater("LoadNextLevel", kNextLevelDelay, [this] { LoadNextLevel(); });
+      break;
+    case Step::Off:
+      if (Ui::WinScreen* screen = _winScreen.get()) screen->Hide();
+      break;
+  }
+}
+
+void Win::Earn() {
+  if (_earned) return;
+  _earned = true;
   if (_enemyModel) _enemyModel->attackSpeed().Up();
-  Rating* rating = _ratingScreen.get();
-  if (!rating) return;
-  rating->sceneObject()->SetOn(true);
-  rating->onComplete.Add(this, &Win::OnLeaderboardComplete);
-  rating->StartMove(platform::Random::Range(kLowestClimb, kHighestClimb + 1));
+  _allElementsOpen = !_playerModel || _playerModel->isAllSkillsOpen();
+  if (!_allElementsOpen) {
+    _progressFrom = _playerModel->GetExperienceForOpenNextElementNormalized(0);
+    _progressTo = _playerModel->GetExperienceForOpenNextElementNormalized(1);
+    _nextElement = _playerModel->GetNextOpenElement();
+    if (_playerModel->AddSkillsExperience())
+      if (Players::CharacterPartModel* opened = _playerModel->GetLastOpenElement())
+        platform::Log::Dev("Win.OnEnable(open player-element-" + opened->config()->saveKey() + ")");
+  }
+  InitService::OweReward(_reward);
+}
+
+void Win::StoreWin() {
+  // The climb has read the rank it starts from: the rank it ends at goes in with the rest.
+  if (Rating* rating = _ratingScreen.get()) rating->StoreFinalRank();
+  InitService::OnLevelEnded(true);
 }
 
 void Win::OnLeaderboardComplete() {
-  if (Rating* rating = _ratingScreen.get()) rating->onComplete.Remove(this, &Win::OnLeaderboardComplete);
-  if (!_playerModel) return;
-  if (_playerModel->isAllSkillsOpen()) {
-    ToWinScreenState();
-    return;
-  }
-  if (auto* screen = _itemScreen.get()) ShowItemScreen(*screen);
-  AddExperience();
+  if (_step != Step::Leaderboard) return;
+  Go(_allElementsOpen || !_itemScreen ? Step::Reward : Step::Progress);
 }
 
 void Win::ShowItemScreen(Controllers::UiItemScreen& screen) {
   const platform::Template* model = nullptr;
-  if (Players::CharacterPartModel* next = _playerModel->GetNextOpenElement())
-    if (_uiModels && next->GetPartConfig()) model = _uiModels(next->GetPartConfig()->uiModel());
-  screen.Show(_playerModel->GetExperienceForOpenNextElementNormalized(0),
-              _playerModel->GetExperienceForOpenNextElementNormalized(1), kItemName, model);
-  screen.onComplete.Add(this, &Win::ToWinScreenState);
-}
-
-void Win::AddExperience() {
-  if (!_playerModel->AddSkillsExperience()) return;
-  if (Players::CharacterPartModel* opened = _playerModel->GetLastOpenElement())
-    platform::Log::Dev("Win.OnEnable(open player-element-" + opened->config()->saveKey() + ")");
+  if (_nextElement && _uiModels && _nextElement->GetPartConfig()) model = _uiModels(_nextElement->GetPartConfig()->uiModel());
+  screen.Show(_progressFrom, _progressTo, kItemName, model);
 }
 
 void Win::ToWinScreenState() {
-  if (auto* item = _itemScreen.get()) item->onComplete.Remove(this, &Win::ToWinScreenState);
-  Ui::WinScreen* screen = _winScreen.get();
-  if (!screen) return;
-  screen->Show();
-  if (auto* button = screen->nextButton()) button->onClick.Subscribe(this, &Win::OnClick);
-  screen->SetRewardText(std::to_string(_reward));
+  if (_step == Step::Leaderboard || _step == Step::Progress) Go(Step::Reward);
 }
 
 void Win::OnClick() {
-  Ui::WinScreen* screen = _winScreen.get();
-  if (!screen) return;
-  if (_coinParticles && screen->rewardPoint()) {
-    glm::vec2 start = screen->rewardPoint()->Get<platform::ui::RectLayout>()->position();
-    _coinParticles->Play(Ui::CoinPartilces::Space::CameraCanvas, glm::vec3(start, 0.0f), _reward, kRewardCoins, 0);
-  }
-  if (auto* button = screen->nextButton()) button->sceneObject()->SetOn(false);
-  CallLater("LoadNextLevel", kNextLevelDelay, [this] { LoadNextLevel(); });
+  if (_step == Step::Reward) Go(Step::Leaving);
 }
 
 void Win::LoadNextLevel() {
-  if (!_levelLoader) return;
+  if (_step != Step::Leaving || !_levelLoader) return;
+  // Coins the layer could not fly in are paid now, before the level that earned them goes.
+  if (_coinParticles) _coinParticles->LandAllCoins();
+  InitService::PayOwedReward();
   _levelLoader->LoadNext();
-  // The counter moved on and the reward is in the wallet: both on disk before the next level.
   InitService::SaveProgress();
-}
-
-void Win::OnTurnOff() {
-  Ui::WinScreen* screen = _winScreen.get();
-  if (!screen) return;
-  screen->Hide();
-  if (auto* button = screen->nextButton()) button->onClick.Unsubscribe(this, &Win::OnClick);
 }
 
 }  // namespace Client::Game

@@ -49,9 +49,11 @@ void AnalyticsClient::OnTeardown() {
 
 void AnalyticsClient::ProgressionEvent(ProgressionStatus status, const std::string& progression) {
   double time = GameTime::now();
-  _events.push_back({time, status, progression});
   // Before Initialize the file path is not resolved yet: such events stay in memory.
-  if (!_initialized || _filePath.empty()) return;
+  if (!_initialized || _filePath.empty()) {
+    _events.push_back({time, status, progression});
+    return;
+  }
   std::ofstream out(_filePath, std::ios::app);
   if (!out) {
     Log::Error("Analytics could not write to " + _filePath);

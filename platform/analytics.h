@@ -1,8 +1,9 @@
 #pragma once
 // The analytics service client: created from an object template, initialised once, then
 // one progression event per level start, complete and fail. The default writes one JSON
-// line per event to a file (analytics.jsonl in the data directory); every client also
-// keeps the events in memory, which is what tests read.
+// line per event to a file (analytics.jsonl in the data directory); a client without a file
+// keeps the events in memory instead, which is what tests read. A game that plays for ever
+// must not hold every event it ever sent.
 #include <string>
 #include <vector>
 
@@ -25,8 +26,8 @@ class AnalyticsClient : public Component {
   // the process has no other initialised client.
   void Initialize();
   bool initialized() const { return _initialized; }
-  // Kept in memory; once initialised also appended to the file as one JSON line
-  // {"time":...,"status":"Start","progression":"Level 1"}.
+  // Once initialised with a file, appended to it as one JSON line
+  // {"time":...,"status":"Start","progression":"Level 1"}; otherwise kept in memory.
   void ProgressionEvent(ProgressionStatus status, const std::string& progression);
   const std::vector<AnalyticsEvent>& events() const { return _events; }
 

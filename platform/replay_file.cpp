@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cinttypes>
 #include <filesystem>
@@ -43,6 +44,33 @@ int IndexOf(const Names& names, const std::string& name) {
   for (size_t i = 0; i < names.size(); ++i)
     if (name == names[i]) return static_cast<int>(i);
   return -1;
+}
+
+uint64_t HashOf(std::string_view text) {
+  StateHasher hasher;
+  hasher.Add(text);
+  return hasher.value();
+}
+
+// Checks the closing line against the `before` bytes ahead of it; false with the reason.
+bool ParseEnd(const json& line, std::string_view before, Replay* replay, std::string* why) {
+  uint64_t hash = 0;
+  if (!line.value("frames", json()).is_number_unsigned() || !line.value("hash", json()).is_string() ||
+      !ParseHash(line["hash"].get<std::string>(), &hash)) {
+    *why = "the closing line needs frames and a 16-digit hash";
+    return false;
+  }
+  if (line["frames"].get<uint64_t>() != replay->frames.size()) {
+    *why = "the closing line counts " + std::to_string(line["frames"].get<uint64_t>()) + " frames, the recording holds " +
+           std::to_string(replay->frames.size());
+    return false;
+  }
+  if (hash != HashOf(before)) {
+    *why = "the recording was changed after it was written (its hash differs)";
+    return false;
+  }
+  replay->whole = true;
+  return true;
 }
 
 // Reads one line's object into the replay; false with the reason.
@@ -142,17 +170,23 @@ bool ParseLine(const json& line, bool first, Replay* replay, std::string* why) {
 
 bool ParseReplay(std::string_view text, Replay* replay, std::string* error) {
   *replay = Replay{};
-  std::istringstream lines{std::string(text)};
-  std::string lineText;
   int number = 0;
   bool haveHeader = false;
-  while (std::getline(lines, lineText)) {
+  for (size_t start = 0; start < text.size();) {
+    size_t end = std::min(text.find('\n', start), text.size());
+    std::string_view lineText = text.substr(start, end - start);
+    size_t lineStart = start;
+    start = end + 1;
     ++number;
     if (lineText.empty()) continue;
     std::string why;
     json line = json::parse(lineText, nullptr, false);
-    if (line.is_discarded())
+    if (replay->whole)
+      why = "a line after the closing line";
+    else if (line.is_discarded())
       why = "not JSON";
+    else if (haveHeader && line.is_object() && line.contains("end"))
+      ParseEnd(line, text.substr(0, lineStart), replay, &why);
     else
       ParseLine(line, !haveHeader, replay, &why);
     if (!why.empty()) {
@@ -220,15 +254,21 @@ void ReplayWriter::OnInput(int64_t frame, const InputEvent& event) {
 
 void ReplayWriter::EndFrame(int64_t frame, float dt, uint64_t hash) {
   WriteLine(json{{"f", frame}, {"dt", dt}, {"h", HashText(hash)}}.dump());
+  ++_frames;
 }
 
 void ReplayWriter::WriteLine(const std::string& line) {
   if (!_file) return;
+  _written.Add(std::string_view(line));
+  _written.Add(std::string_view("\n"));
   if (std::fputs(line.c_str(), _file) < 0 || std::fputc('\n', _file) < 0) _failed = true;
 }
 
 bool ReplayWriter::Close() {
   if (!_file) return !_failed;
+  // Not hashed itself: it holds the hash of everything before it.
+  std::string end = json{{"end", true}, {"frames", _frames}, {"hash", HashText(_written.value())}}.dump();
+  if (std::fputs(end.c_str(), _file) < 0 || std::fputc('\n', _file) < 0) _failed = true;
   if (std::fclose(_file) != 0) _failed = true;
   _file = nullptr;
   return !_failed;

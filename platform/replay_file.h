@@ -5,6 +5,10 @@
 //    "settings": "{...}"}
 //   {"f": 12, "e": "down", "x": 270, "y": 480}      (down, up, move; key-down and key-up have "k")
 //   {"f": 12, "dt": 0.016666668, "h": "8c1f..."}     (one per frame, after the frame's events)
+//   {"end": true, "frames": 1750, "hash": "03b2..."}  (the last line: the frame lines' count and a
+//                                                     hash of every byte before this line)
+// A recording cut short (a kill, a full disk) has no closing line: it can be told from a whole
+// one, and one changed after it was written fails its hash.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -15,7 +19,7 @@
 
 namespace platform {
 
-inline constexpr int kReplayVersion = 1;
+inline constexpr int kReplayVersion = 2;
 
 struct ReplayHeader {
   int version = kReplayVersion;
@@ -41,32 +45,7 @@ struct Replay {
   ReplayHeader header;
   std::vector<ReplayEvent> events;
   std::vector<ReplayFrame> frames;
-};
-
-// Reads a recording; a damaged one or one of another version fails with the reason, naming
-// the line. Files above 512 MB are refused.
-bool ReadReplay(const std::string& path, Replay* replay, std::string* error);
-bool ParseReplay(std::string_view text, Replay* replay, std::string* error);
-
-// Writes a recording as the game runs, a line at a time, so a game cut short still leaves
-// every frame up to the cut.
-class ReplayWriter : public InputWatcher {
- public:
-  ReplayWriter() = default;
-  ~ReplayWriter() override;
-  ReplayWriter(const ReplayWriter&) = delete;
-  ReplayWriter& operator=(const ReplayWriter&) = delete;
-
-  bool Open(const std::string& path, const ReplayHeader& header, std::string* error);
-  void OnInput(int64_t frame, const InputEvent& event) override;
-  void EndFrame(int64_t frame, float dt, uint64_t hash);
-  // Flushes and closes; false when anything could not be written.
-  bool Close();
-
- private:
-  void WriteLine(const std::string& line);
-  std::FILE* _file = nullptr;
-  bool _failed = false;
+  bool whole = false;  // it has its closing line, and the line agrees with the rest
 };
 
 // FNV-1a over bytes: the state hash's building block.
@@ -82,6 +61,34 @@ class StateHasher {
 
  private:
   uint64_t _value = 0xcbf29ce484222325ull;
+};
+
+// Reads a recording; a damaged one or one of another version fails with the reason, naming
+// the line. One without its closing line reads, not `whole`. Files above 512 MB are refused.
+bool ReadReplay(const std::string& path, Replay* replay, std::string* error);
+bool ParseReplay(std::string_view text, Replay* replay, std::string* error);
+
+// Writes a recording as the game runs, a line at a time, so a game cut short still leaves
+// every frame up to the cut.
+class ReplayWriter : public InputWatcher {
+ public:
+  ReplayWriter() = default;
+  ~ReplayWriter() override;
+  ReplayWriter(const ReplayWriter&) = delete;
+  ReplayWriter& operator=(const ReplayWriter&) = delete;
+
+  bool Open(const std::string& path, const ReplayHeader& header, std::string* error);
+  void OnInput(int64_t frame, const InputEvent& event) override;
+  void EndFrame(int64_t frame, float dt, uint64_t hash);
+  // Writes the closing line, flushes and closes; false when anything could not be written.
+  bool Close();
+
+ private:
+  void WriteLine(const std::string& line);
+  std::FILE* _file = nullptr;
+  bool _failed = false;
+  int64_t _frames = 0;
+  StateHasher _written;  // every byte written so far
 };
 
 }  // namespace platform

@@ -156,10 +156,17 @@ std::string UtcStamp() {
 
 }  // namespace
 
-std::function<void(const std::string&)>& WrittenHook() {
-  static std::function<void(const std::string&)> hook;
+std::function<bool(const std::string&)>& WrittenHook() {
+  static std::function<bool(const std::string&)> hook;
   return hook;
 }
+
+namespace {
+// A copy aside is kept where the hook keeps files too; nothing to retry when that fails.
+void Mirror(const std::string& path) {
+  if (WrittenHook()) WrittenHook()(path);
+}
+}  // namespace
 
 SettingsStore::SettingsStore(std::string file) : _file(std::move(file)) {}
 
@@ -229,6 +236,8 @@ void SettingsStore::MoveAside() {
                  "); starting from defaults and leaving the file as it is");
     return;
   }
+  Mirror(aside);
+  Mirror(_file);  // gone now: the defaults' first save puts it back
   RemoveOldCopies();
   Log::Warning("Settings file " + _file + " could not be read; moved aside to " + aside +
                ", starting from defaults");
@@ -245,6 +254,7 @@ bool SettingsStore::KeepCopy() const {
     return false;
   }
   _copy = copy;
+  Mirror(copy);
   RemoveOldCopies();
   return true;
 }
@@ -270,7 +280,10 @@ void SettingsStore::RemoveOldCopies() const {
   if (copies.size() <= static_cast<size_t>(kKeptCopies)) return;
   // The names sort by the time they were made.
   std::sort(copies.begin(), copies.end());
-  for (size_t i = 0; i + kKeptCopies < copies.size(); ++i) std::filesystem::remove(copies[i], error);
+  for (size_t i = 0; i + kKeptCopies < copies.size(); ++i) {
+    std::filesystem::remove(copies[i], error);
+    Mirror(copies[i].string());
+  }
 }
 
 void SettingsStore::ReportWrongKind(std::string_view key, const Value& value, const char* wanted) const {
@@ -323,10 +336,15 @@ bool SettingsStore::Save() {
     return fail("rename");
   }
   SyncDirectory(std::filesystem::path(_file).parent_path());
+  if (WrittenHook() && !WrittenHook()(_file)) {
+    // On disk but not where it lasts (the page's storage refused it): kept dirty, so the next
+    // save tries again even with nothing new.
+    errno = ENOSPC;
+    return fail("keep a lasting copy");
+  }
   _dirty = false;
   _lastWriteFailed = false;
   _failureReported = false;
-  if (WrittenHook()) WrittenHook()(_file);
   return true;
 }
 

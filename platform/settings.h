@@ -26,9 +26,10 @@ class SettingsStore {
   // starts empty; a file that exists but cannot be read is left alone (the store keeps its
   // values in memory only); a value the store cannot hold is dropped with one warning per key.
   void Load();
-  // Writes the file when a value changed since the last write: temp file, fsync, rename,
-  // fsync the directory. A failure logs one error (none when the same values fail again)
-  // and returns false; the values stay in memory for the next try.
+  // Writes the file when a value changed since the last write (or the last write failed):
+  // temp file, fsync, rename, fsync the directory, then the WrittenHook. A failure logs one
+  // error (none when the same values fail again) and returns false; the values stay in memory
+  // for the next try.
   bool Save();
 
   bool Has(std::string_view key) const;
@@ -70,9 +71,11 @@ class SettingsStore {
   mutable bool _leaveFileAlone = false;
 };
 
-// Runs after every file a store writes, with its path: the browser build copies it to the
-// page's lasting storage. An empty function removes it.
-std::function<void(const std::string&)>& WrittenHook();
+// Runs after every file a store writes, moves aside or removes, with its path: the browser
+// build copies it to the page's lasting storage, or drops it there once it is gone. False when
+// that failed (a full quota): a save then counts as failed and is tried again at the next one.
+// An empty function removes it.
+std::function<bool(const std::string&)>& WrittenHook();
 
 // The running engine's store.
 namespace Settings {

@@ -1,5 +1,6 @@
 #include "services/init_service.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -28,6 +29,7 @@ struct Bootstrap {
   platform::Ref<Services::LevelLoopSystem> levelSystem;
   std::vector<platform::Object*> saveObjects;  // the first instance's
   Vantel::Event<> beforeSave;
+  int owedReward = 0;
 };
 
 Bootstrap& State() { return platform::Local<Bootstrap>(); }
@@ -97,6 +99,20 @@ void InitService::OnLevelEnded(bool won) {
   SaveAll(state.saveObjects);
 }
 
+void InitService::OweReward(int coins) {
+  if (coins > 0) State().owedReward += coins;
+}
+
+void InitService::RewardLanded(int coins) {
+  if (coins > 0) State().owedReward = std::max(0, State().owedReward - coins);
+}
+
+void InitService::PayOwedReward() {
+  Bootstrap& state = State();
+  if (state.money) state.money->Add(state.owedReward);
+  state.owedReward = 0;
+}
+
 void InitService::SaveProgress() {
   if (State().isInit) SaveAll(State().saveObjects);
 }
@@ -110,7 +126,12 @@ void InitService::SaveAll(const std::vector<platform::Object*>& saveObjects) {
 }
 
 void InitService::Money_Save() {
-  if (Money* wallet = money()) platform::Settings::WriteInt(kMoneyKey, wallet->amount());
+  Money* wallet = money();
+  if (!wallet) return;
+  // The reward still in flight is the player's already: stored with the level it was won in.
+  Money stored(wallet->amount());
+  stored.Add(State().owedReward);
+  platform::Settings::WriteInt(kMoneyKey, stored.amount());
 }
 
 void InitService::PlayerModel_Save() {

@@ -39,6 +39,12 @@ class InitService : public platform::Component {
   // counter of the level to play next) is flushed at once, so a game killed on the result
   // screen keeps it.
   static void OnLevelEnded(bool won);
+  // A won level's reward whose coins have not landed yet. It is saved as part of the wallet,
+  // so a stop before they land finds it paid at the next start; the coins pay it off as they
+  // land (RewardLanded), and PayOwedReward puts what they did not bring into the wallet.
+  static void OweReward(int coins);
+  static void RewardLanded(int coins);
+  static void PayOwedReward();
   // The player's progress flushed now, as on focus loss: the level flow calls it when the
   // level counter advances.
   static void SaveProgress();

@@ -9,6 +9,11 @@ namespace platform {
 // closes. Returns only in the sense that the caller's code after it never runs.
 void RunInPage(std::function<void()> frame);
 
+// From now on every file the stored settings write, move aside or remove in /data is kept in
+// the page's local storage, which the start-up script restores from. Before the engine exists,
+// so a damaged file moved aside at its start is kept too.
+void KeepFilesInPage();
+
 // Sets the page's title; the browser test waits on it to see how far the game got.
 void SetPageTitle(const char* title);
 

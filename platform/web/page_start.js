@@ -1,5 +1,7 @@
 // Runs before the game starts: puts back the files an earlier visit kept in local storage
-// (the game copies each one there as it writes it).
+// (the game copies each one there as it writes it). A key it cannot write back (a folder that
+// is not there, a name that is a folder) is skipped with a line in the console: the game
+// starts whatever else the storage holds.
 Module["preRun"] = Module["preRun"] || [];
 Module["preRun"].push(function () {
   FS.mkdir("/data");
@@ -8,6 +10,10 @@ Module["preRun"].push(function () {
     var key = localStorage.key(i);
     var path = key.substring(prefix.length);
     if (key.indexOf(prefix) !== 0 || path.indexOf("/data/") !== 0 || path.indexOf("..") >= 0) continue;
-    FS.writeFile(path, localStorage.getItem(key));
+    try {
+      FS.writeFile(path, localStorage.getItem(key));
+    } catch (error) {
+      console.warn("kitbash: skipped the stored key " + key + ", which cannot be put back: " + error);
+    }
   }
 });

@@ -1,6 +1,7 @@
 // The browser window: the page's canvas with a WebGL 2 context, its pointer, touch and key
 // events, and the page's visibility as focus. Settings live in /data; every file written there
-// is copied to the page's local storage at once, and the page's start-up script puts them back.
+// is copied to the page's local storage at once (KeepFilesInPage), and the page's start-up
+// script puts them back.
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
@@ -117,20 +118,31 @@ EM_BOOL OnVisibility(int, const EmscriptenVisibilityChangeEvent* event, void*) {
 }
 
 // Local storage writes at once, so a file copied there survives a tab closed the next moment.
-void KeepInPage(const std::string& file) {
+// A file that is gone (a damaged copy past the newest few, settings moved aside) leaves it too.
+// A damaged copy the storage has no room for is printed whole: the console keeps it then.
+bool KeepInPage(const std::string& file) {
   int kept = EM_ASM_INT(
       {
+        var path = UTF8ToString($0);
+        var key = "kitbash:" + path;
+        var text = null;
         try {
-          var path = UTF8ToString($0);
-          localStorage.setItem("kitbash:" + path, FS.readFile(path, {encoding: "utf8"}));
+          if (!FS.analyzePath(path).exists) {
+            localStorage.removeItem(key);
+            return 1;
+          }
+          text = FS.readFile(path, {encoding: "utf8"});
+          localStorage.setItem(key, text);
           return 1;
         } catch (error) {
-          console.warn("kitbash: could not keep " + UTF8ToString($0) + " in the browser: " + error);
+          console.warn("kitbash: could not keep " + path + " in the browser: " + error);
+          if (text !== null && path.indexOf(".corrupt-") >= 0)
+            console.warn("kitbash: only this console keeps the damaged settings " + path + ", which held: " + text);
           return 0;
         }
       },
       file.c_str());
-  if (!kept) Log::Warning("Settings stay in this page only: the browser's storage refused them");
+  return kept != 0;
 }
 
 // The canvas's backing store follows its CSS size at the display's pixel density.
@@ -178,6 +190,8 @@ namespace platform {
 
 // One page holds one game: the start-up script made this folder and filled it.
 std::string DefaultDataDir(const std::string&, const std::string&) { return "/data"; }
+
+void KeepFilesInPage() { WrittenHook() = KeepInPage; }
 
 bool DisplayAvailable() { return true; }
 
@@ -230,7 +244,6 @@ std::unique_ptr<Window> Window::Open(const WindowConfig&, std::string* error) {
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
   emscripten_set_keyup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, nullptr, EM_TRUE, OnKey);
   emscripten_set_visibilitychange_callback(nullptr, EM_TRUE, OnVisibility);
-  WrittenHook() = KeepInPage;
   Haptics::Device() = [](int milliseconds) {
     EM_ASM({ if (navigator.vibrate) navigator.vibrate($0); }, milliseconds);
   };
@@ -244,7 +257,6 @@ std::unique_ptr<Window> Window::Open(const WindowConfig&, std::string* error) {
 }
 
 Window::~Window() {
-  WrittenHook() = nullptr;
   Haptics::Device() = nullptr;
   Pending().engine = nullptr;
   auto context = static_cast<EMSCRIPTEN_WEBGL_CONTEXT_HANDLE>(reinterpret_cast<intptr_t>(_context));

@@ -183,3 +183,45 @@ TEST(SettingsTest, FailedFlushLogsOneErrorKeepsValuesAndRetries) {
   again.Load();
   EXPECT_EQ(again.ReadInt("money"), 10);
 }
+
+// The page's storage (the written hook) is where the file lasts: a copy it refuses (a full
+// quota) fails the save, which is tried again at the next one even with nothing new; damaged
+// copies made aside and removed reach it too.
+TEST(SettingsTest, AFileTheLastingStorageRefusesIsSavedAgainAndCopiesAsideReachIt) {
+  test::TempDir dir;
+  auto file = dir.path() / "settings.json";
+  std::vector<std::string> seen;  // the files the hook was told of, "-" before a removed one
+  bool refuse = true;
+  WrittenHook() = [&](const std::string& path) {
+    seen.push_back((std::filesystem::exists(path) ? "" : "-") + path);
+    return !refuse;
+  };
+  struct Unhook {
+    ~Unhook() { WrittenHook() = nullptr; }
+  } unhook;
+  SettingsStore store(file);
+  store.WriteInt("money", 9);
+  {
+    LogCapture log;
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.lastWriteFailed());
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+  }
+  refuse = false;
+  EXPECT_TRUE(store.Save()) << "tried again with no value changed";
+  EXPECT_FALSE(store.lastWriteFailed());
+  EXPECT_EQ(seen, (std::vector<std::string>{file.string(), file.string()}));
+
+  seen.clear();
+  test::WriteFile(file, "{\"money\": 4");
+  LogCapture quiet;
+  SettingsStore(file).Load();
+  auto copies = CopiesIn(dir.path());
+  ASSERT_EQ(copies.size(), 1u);
+  EXPECT_EQ(seen, (std::vector<std::string>{copies[0].string(), "-" + file.string()}));
+  for (int i = 0; i < SettingsStore::kKeptCopies; ++i) {
+    test::WriteFile(file, "nope");
+    SettingsStore(file).Load();
+  }
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "-" + copies[0].string()), seen.end()) << "the oldest copy leaves it";
+}

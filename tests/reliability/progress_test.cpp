@@ -1,10 +1,15 @@
 // The player's progress survives the game being killed or told to quit at any moment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
+#include <set>
 #include <sstream>
 
 #include "game_process.h"
@@ -42,38 +47,167 @@ std::vector<std::string> BotArgs(const test::TempDir& dir, int seed) {
   return {"--headless", "--autoplay", "100000", "--seed", std::to_string(seed), "--data-dir", dir.str()};
 }
 
-// SIGKILL at random moments, a third of them right after a win line: after each kill the
-// file parses and holds every level won so far, and the next run goes on from there.
+// What the game's data says a stored state must agree with: the reward of a won level, the
+// price of every money slot, and each element's experience requirement in unlock order.
+struct Rules {
+  int reward = 99;
+  std::map<std::string, std::vector<int>> slotPrices;  // per tab's save key; 0 for a level slot
+  std::vector<std::pair<std::string, int>> elements;    // save key, experience requirement
+
+  static Rules FromAssets() {
+    Rules rules;
+    auto tabs = nlohmann::json::parse(test::ReadFile(std::string(KITBASH_ASSETS_DIR) + "/tabs.json"));
+    for (auto& tab : tabs["tabs"])
+      for (auto& slot : tab["slots"]) rules.slotPrices[tab["saveKey"]].push_back(slot.value("unlockMoney", 0));
+    auto model = nlohmann::json::parse(test::ReadFile(std::string(KITBASH_ASSETS_DIR) + "/player_model.json"));
+    for (auto& element : model["elements"])
+      rules.elements.emplace_back(element["saveKey"], element["experienceForLevel"]);
+    return rules;
+  }
+  int allExperience() const {
+    int sum = 0;
+    for (auto& [key, need] : elements) sum += need;
+    return sum;
+  }
+  int OpenElements(int experience) const {
+    int open = 0, sum = 0;
+    for (auto& [key, need] : elements) {
+      if (experience < (sum += need)) break;
+      ++open;
+    }
+    return open;
+  }
+};
+
+// The stored progress, as far as the invariant looks at it.
+struct Progress {
+  int level = 0;
+  int money = 0;
+  int experience = 0;
+  std::set<std::string> boughtSlots;  // "tab.heads/3"
+  int spent = 0;                      // on those slots
+  std::vector<std::string> worn;
+};
+
+// The stored progress; empty with no file yet, and the problem in `problem` when the file or
+// one of its records does not parse.
+Progress ReadProgress(const std::filesystem::path& dir, const Rules& rules, std::string* problem) {
+  Progress progress;
+  auto file = dir / "settings.json";
+  if (!std::filesystem::exists(file)) return progress;
+  auto root = nlohmann::json::parse(test::ReadFile(file), nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    *problem = "settings.json does not parse: " + test::ReadFile(file);
+    return progress;
+  }
+  progress.level = root.value("level", 0);
+  progress.money = root.value("money", 0);
+  progress.experience = root.value("pm._openElementsExperience", 0);
+  for (auto& [key, prices] : rules.slotPrices) {
+    if (!root.contains(key)) continue;
+    auto record = nlohmann::json::parse(root[key].get<std::string>(), nullptr, false);
+    if (!record.is_object() || !record["isOpenArray"].is_array()) {
+      *problem = key + " does not parse: " + root[key].dump();
+      return progress;
+    }
+    auto& open = record["isOpenArray"];
+    for (size_t i = 0; i < prices.size() && i < open.size(); ++i) {
+      if (prices[i] <= 0 || !open[i].get<bool>()) continue;
+      progress.boughtSlots.insert(key + "/" + std::to_string(i));
+      progress.spent += prices[i];
+    }
+  }
+  if (root.contains("pm.dressed-parts")) {
+    auto record = nlohmann::json::parse(root["pm.dressed-parts"].get<std::string>(), nullptr, false);
+    if (!record.is_object() || !record["list"].is_array()) {
+      *problem = "pm.dressed-parts does not parse: " + root["pm.dressed-parts"].dump();
+      return progress;
+    }
+    for (auto& key : record["list"]) progress.worn.push_back(key.get<std::string>());
+  }
+  return progress;
+}
+
+// What must hold of every stored state, and between one and the next; the broken rule, or "".
+std::string Broken(const Progress& now, const Progress& before, const Rules& rules) {
+  std::ostringstream why;
+  if (now.money + now.spent != rules.reward * now.level)
+    why << "coins held (" << now.money << ") and spent on slots (" << now.spent << ") are not the rewards of "
+        << now.level << " won levels; ";
+  if (now.experience != std::min(now.level, rules.allExperience()))
+    why << "experience " << now.experience << " after " << now.level << " won levels; ";
+  if (now.level < before.level) why << "the level went back from " << before.level << " to " << now.level << "; ";
+  for (const std::string& slot : before.boughtSlots)
+    if (!now.boughtSlots.count(slot)) why << "the bought slot " << slot << " vanished; ";
+  int open = rules.OpenElements(now.experience);
+  for (const std::string& key : now.worn) {
+    auto it = std::find_if(rules.elements.begin(), rules.elements.end(), [&](auto& e) { return e.first == key; });
+    if (it == rules.elements.end() || it - rules.elements.begin() >= open) why << "the worn part " << key << " is not open; ";
+  }
+  return why.str();
+}
+
+// SIGKILL (four in five) or SIGTERM at random moments of a bot run that dresses the hero and
+// buys slots, a third of them right after a win line. After each stop the file parses, holds
+// every level the bot said it won, and agrees with itself: the coins held and spent on slots
+// are the rewards of the levels won, the experience is one point a won level (up to the last
+// element), the level never goes back, bought slots never vanish and the worn parts are open.
 TEST(Reliability, KilledAtAnyMomentTheSaveHoldsEveryWonLevel) {
-  const int kills = test::LongForm() ? 1000 : 200;
+  const int stops = test::LongForm() ? 1000 : 200;
   const unsigned seed = 14;
+  const Rules rules = Rules::FromAssets();
+  // A fresh save every so many stops, so the early levels, where the bot buys, come again.
+  const int stopsPerSave = 50;
   std::mt19937 random(seed);
-  test::TempDir dir;
-  Won last;  // the latest won level over all runs, and the wallet then
-  for (int kill = 0; kill < kills; ++kill) {
-    test::GameProcess game({BotArgs(dir, kill)});
+  std::optional<test::TempDir> save;
+  Won last;  // the latest won level of this save's runs
+  Progress before;
+  int terms = 0, levelsWon = 0, bought = 0;
+  for (int stop = 0; stop < stops; ++stop) {
+    if (stop % stopsPerSave == 0) {
+      levelsWon += before.level;
+      bought += static_cast<int>(before.boughtSlots.size());
+      save.emplace();
+      last = {};
+      before = {};
+    }
+    const test::TempDir& dir = *save;
+    test::GameProcess game({BotArgs(dir, stop)});
     bool afterWin = random() % 3 == 0;
+    int signal = random() % 5 == 0 ? SIGTERM : SIGKILL;
     int winsToWait = static_cast<int>(random() % 2) + 1;
     auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 200'000);
-    while (auto line = game.NextLine(afterWin ? 60.0 : 0.005)) {
-      if (afterWin && WonLevel(*line).level && --winsToWait == 0) break;
-      if (!afterWin && std::chrono::steady_clock::now() >= deadline) break;
+    for (;;) {
+      double left = std::chrono::duration<double>(deadline - std::chrono::steady_clock::now()).count();
+      if (!afterWin && left <= 0) break;
+      // Silence until the deadline ends the wait as well.
+      auto line = game.NextLine(afterWin ? 60.0 : left);
+      if (!line || (afterWin && WonLevel(*line).level && --winsToWait == 0)) break;
     }
-    game.Signal(SIGKILL);
-    std::string where = "kill " + std::to_string(kill) + " (seed " + std::to_string(seed) + ")";
-    ASSERT_EQ(game.Wait(), 128 + SIGKILL) << where << "\n" << game.output();
-    // Every line printed before the kill landed counts: its level was stored before it.
+    game.Signal(signal);
+    std::string where = std::string(sigabbrev_np(signal)) + " " + std::to_string(stop) + " (seed " + std::to_string(seed) + ")";
+    int code = game.Wait();
+    // The game may have got the signal before its quit handler was up; that is still a stop.
+    ASSERT_TRUE(code == (signal == SIGTERM ? 0 : 128 + SIGKILL) || code == 128 + signal) << where << "\n" << game.output();
+    terms += signal == SIGTERM;
+    // Every line printed before the stop counts: its level was stored before it.
     std::istringstream lines(game.output());
     for (std::string line; std::getline(lines, line);)
       if (Won won = WonLevel(line); won.level) last = won;
     std::string problem;
-    Won stored = Stored(dir.path(), &problem);
+    Progress now = ReadProgress(dir.path(), rules, &problem);
     ASSERT_TRUE(problem.empty()) << where << ": " << problem;
-    ASSERT_GE(stored.level, last.level) << where << " lost a won level\n" << game.output();
-    ASSERT_GE(stored.money, last.money) << where << " lost coins\n" << game.output();
+    ASSERT_GE(now.level, last.level) << where << " lost a won level\n" << game.output();
+    std::string broken = Broken(now, before, rules);
+    ASSERT_TRUE(broken.empty()) << where << ": " << broken << "\n" << test::ReadFile(dir.path() / "settings.json");
+    before = now;
   }
-  std::printf("%d kills survived, %d levels won on the way\n", kills, last.level);
-  EXPECT_GT(last.level, kills / 10) << "the runs must get somewhere between the kills";
+  levelsWon += before.level;
+  bought += static_cast<int>(before.boughtSlots.size());
+  std::printf("%d stops survived (%d of them SIGTERM) on %d saves, %d levels won and %d slots bought on the way\n",
+              stops, terms, (stops + stopsPerSave - 1) / stopsPerSave, levelsWon, bought);
+  EXPECT_GT(levelsWon, stops / 10) << "the runs must get somewhere between the stops";
+  EXPECT_GT(bought, 0) << "the bot must have bought slots";
 }
 
 // A quit signal is a clean quit: the game saves and exits with 0, in a window too.

@@ -13,8 +13,20 @@
 namespace test {
 
 
-LevelFixture::LevelFixture(int level, uint64_t seed, const std::function<void()>& storeFirst)
-    : engine(MemoryEngine(seed)) {
+namespace {
+
+platform::EngineConfig Config(uint64_t seed, const std::string& dataDir) {
+  platform::EngineConfig config = MemoryEngine(seed);
+  config.persistSettings = !dataDir.empty();
+  config.dataDir = dataDir;
+  return config;
+}
+
+}  // namespace
+
+LevelFixture::LevelFixture(int level, uint64_t seed, const std::function<void()>& storeFirst,
+                           const std::string& dataDir)
+    : engine(Config(seed, dataDir)) {
   content::RegisterScenes(engine);
   platform::Settings::WriteInt("level", level - 1);
   // A player who has had the first level's lesson: the lobby's fight button is there at once.

@@ -18,7 +18,9 @@ class LevelFixture {
  public:
   // Starts the game with the stored counter at `level` (the number shown, from 1) and steps
   // until that level's scene is loaded. `storeFirst` writes stored settings before the start.
-  explicit LevelFixture(int level = 1, uint64_t seed = 1, const std::function<void()>& storeFirst = {});
+  // With a `dataDir` the settings live in its file, as in the game; otherwise in memory.
+  explicit LevelFixture(int level = 1, uint64_t seed = 1, const std::function<void()>& storeFirst = {},
+                        const std::string& dataDir = "");
 
   // Steps until `done` holds or `maxFrames` have run; returns whether it held.
   template <class Done>

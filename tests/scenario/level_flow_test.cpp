@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,7 +15,11 @@
 #include "content/level_scene.h"
 #include "framework/scene_link_registrator.h"
 #include "platform/settings.h"
+#include "platform/ui/text.h"
 #include "scenario/level_fixture.h"
+#include "test_support.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace content::LevelNames;
 using Client::Characters::PlayerCharacter;
@@ -103,19 +109,166 @@ TEST(LevelFlow, WithEveryElementOpenTheWinGoesStraightToTheReward) {
   EXPECT_EQ(game.playerModel().openElementsExperience(), experience);
 }
 
-// Coins still flying when the game quits are in the wallet that is saved.
-TEST(LevelFlow, CoinsInFlightAreCreditedBeforeTheSave) {
-  test::LevelFixture game;
-  int money = game.money().amount();
+// Coins still flying land at once when the game quits (in the wallet that is saved) and when a
+// screen hides the coin layer; once, never twice.
+TEST(LevelFlow, CoinsInFlightLandAtOnceWhenTheGameQuitsOrTheirLayerHides) {
+  for (bool quit : {true, false}) {
+    SCOPED_TRACE(quit ? "the game quits" : "the coin layer hides");
+    test::LevelFixture game;
+    int money = game.money().amount();
+    StartFight(game);
+    game.TapKey(platform::Key::F1);
+    ASSERT_TRUE(game.Click("ContinueButton"));
+    ASSERT_TRUE(game.Click(kNextButton));
+    game.Seconds(0.3f);
+    ASSERT_EQ(game.money().amount(), money) << "no coin has landed yet";
+    if (quit) {
+      game.engine.Shutdown();
+      EXPECT_EQ(platform::Settings::ReadInt("money"), money + 99);
+    } else {
+      game.scene()->Find(kCanvas)->FindChild("Coins")->SetOn(false);
+      EXPECT_EQ(game.money().amount(), money + 99);
+      ASSERT_TRUE(game.StepUntil([&] { return game.levelNumber() == 2; }, 120));
+    }
+    EXPECT_EQ(game.money().amount(), money + 99);
+  }
+}
+
+// What the settings file holds of one win: a kill leaves the file as the last flush wrote it.
+struct WinOnDisk {
+  int level = 0;
+  int experience = 0;
+  int money = 0;
+  int rank = 0;
+  std::string enemy;
+  bool operator==(const WinOnDisk&) const = default;
+};
+
+WinOnDisk ReadWin(const test::TempDir& dir) {
+  auto file = dir.path() / "settings.json";
+  if (!std::filesystem::exists(file)) return {};
+  auto root = nlohmann::json::parse(test::ReadFile(file));
+  return {root.value("level", 0), root.value("pm._openElementsExperience", 0), root.value("money", 0),
+          root.value("PlayerTop", 0), root.value("ememy-model.attack-speed", std::string())};
+}
+
+std::ostream& operator<<(std::ostream& out, const WinOnDisk& w) {
+  return out << "level " << w.level << ", experience " << w.experience << ", money " << w.money << ", rank " << w.rank
+             << ", enemy " << w.enemy;
+}
+
+// The win screen a player sees.
+enum class Seen { NoWinScreen, Leaderboard, Progress, Reward, CoinsFlying };
+
+Seen WhatIsShown(const test::LevelFixture& game) {
+  if (game.Shown(kWinScreen)) return game.Shown(kNextButton) ? Seen::Reward : Seen::CoinsFlying;
+  if (game.Shown("ItemScreen")) return Seen::Progress;
+  if (game.Shown("RatingScreen")) return Seen::Leaderboard;
+  return Seen::NoWinScreen;
+}
+
+// Presses the buttons of the win screens as they show, and calls `eachFrame` after every frame
+// until the next level is up or it says stop.
+template <class EachFrame>
+void PressThroughTheWin(test::LevelFixture& game, EachFrame eachFrame) {
+  platform::SceneObject* pressed = nullptr;
+  ASSERT_TRUE(game.StepUntil([&] {
+    if (!eachFrame() || game.levelNumber() == 2) return true;
+    for (const char* name : {"ContinueButton", kNextButton}) {
+      platform::SceneObject* button = game.Shown(name);
+      if (!button || button == pressed) continue;
+      pressed = button;
+      game.Click(name);
+    }
+    return false;
+  }, 60 * 30));
+}
+
+// The first level's win, from the fight on.
+template <class EachFrame>
+void PlayTheWin(test::LevelFixture& game, EachFrame eachFrame) {
   StartFight(game);
   game.TapKey(platform::Key::F1);
-  ASSERT_TRUE(game.Click("ContinueButton"));
-  ASSERT_TRUE(game.Click(kNextButton));
-  game.Seconds(0.5f);
-  ASSERT_EQ(game.money().amount(), money) << "no coin has landed yet";
-  game.engine.Shutdown();
-  EXPECT_EQ(game.money().amount(), money + 99);
-  EXPECT_EQ(platform::Settings::ReadInt("money"), money + 99);
+  PressThroughTheWin(game, eachFrame);
+}
+
+// The file read after every frame of a win: it holds the whole win (the next level, its
+// experience point with the element that opens, its 99 coins, the climbed rank, the enemy's
+// step) from the first win screen on, and nothing of it before; no frame in between.
+TEST(LevelFlow, AKillAnywhereOnTheWinScreensFindsTheWholeWinOrNone) {
+  test::TempDir dir;
+  test::LevelFixture game(1, 1, {}, dir.str());
+  const WinOnDisk before = ReadWin(dir);
+  WinOnDisk won;
+  std::set<Seen> seen;
+  PlayTheWin(game, [&] {
+    WinOnDisk now = ReadWin(dir);
+    Seen shown = WhatIsShown(game);
+    seen.insert(shown);
+    if (now.level == before.level) {
+      EXPECT_EQ(now, before) << "a part of the win is stored without its level";
+      EXPECT_EQ(shown, Seen::NoWinScreen) << "a win screen shows and its win is not stored";
+    } else if (won.level == 0) {
+      won = now;
+    } else {
+      EXPECT_EQ(now, won) << "the stored win changed on the win screens";
+    }
+    return !::testing::Test::HasFailure();
+  });
+  EXPECT_EQ(seen, (std::set<Seen>{Seen::NoWinScreen, Seen::Leaderboard, Seen::Progress, Seen::Reward, Seen::CoinsFlying}));
+  EXPECT_EQ(won.level, 1);
+  EXPECT_EQ(won.experience, 1);
+  EXPECT_EQ(won.money, 99);
+  EXPECT_EQ(won.rank, platform::Settings::ReadInt("PlayerTop")) << "the rank the climb ended at";
+  EXPECT_NE(won.enemy, before.enemy);
+  EXPECT_EQ(game.money().amount(), 99) << "paid once";
+}
+
+// A quit on any of the win screens saves the whole win too; the next start pays the coins that
+// never landed, once, and has the element the win opened.
+TEST(LevelFlow, AQuitOnEachWinScreenKeepsTheWholeWin) {
+  for (Seen quitOn : {Seen::Leaderboard, Seen::Progress, Seen::Reward, Seen::CoinsFlying}) {
+    SCOPED_TRACE(static_cast<int>(quitOn));
+    test::TempDir dir;
+    {
+      test::LevelFixture game(1, 1, {}, dir.str());
+      PlayTheWin(game, [&] { return WhatIsShown(game) != quitOn; });
+      ASSERT_EQ(WhatIsShown(game), quitOn);
+      game.engine.Shutdown();
+    }
+    WinOnDisk stored = ReadWin(dir);
+    EXPECT_EQ(stored.level, 1);
+    EXPECT_EQ(stored.experience, 1);
+    EXPECT_EQ(stored.money, 99);
+    test::LevelFixture next(2, 1, {}, dir.str());
+    EXPECT_EQ(next.money().amount(), 99);
+    EXPECT_EQ(next.playerModel().openElementsCount(), 7) << "the element the win opened";
+  }
+}
+
+// A save that does not last (a full disk, a browser's full quota) shows the player a notice
+// until a later save, tried again at every one, succeeds.
+TEST(LevelFlow, AFailedSaveShowsANoticeUntilASaveSucceeds) {
+  test::TempDir dir;
+  test::LevelFixture game(1, 1, {}, dir.str());
+  bool refuse = true;
+  platform::WrittenHook() = [&](const std::string&) { return !refuse; };
+  struct Unhook {
+    ~Unhook() { platform::WrittenHook() = nullptr; }
+  } unhook;
+  EXPECT_EQ(game.Shown("SaveProblem"), nullptr);
+  StartFight(game);
+  game.TapKey(platform::Key::F1);
+  ASSERT_TRUE(game.StepUntil([&] { return game.Shown("RatingScreen") != nullptr; }, 200));
+  game.engine.Step();
+  ASSERT_NE(game.Shown("SaveProblem"), nullptr) << "the win's save failed";
+  EXPECT_EQ(game.Shown("SaveProblem")->FindComponentDownward<platform::ui::Text>()->text,
+            "Progress can't be saved on this device");
+  refuse = false;
+  PressThroughTheWin(game, [] { return true; });
+  game.engine.Step();
+  EXPECT_EQ(game.Shown("SaveProblem"), nullptr);
+  EXPECT_EQ(ReadWin(dir).level, 1);
 }
 
 TEST(LevelFlow, ALossLowersTheEnemyAndRetriesTheSameLevel) {

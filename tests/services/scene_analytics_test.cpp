@@ -96,6 +96,8 @@ TEST(AnalyticsClientTest, DefaultClientAppendsOneJsonLinePerEventAndIsInitialise
   EXPECT_EQ(events[1]["progression"], "Level 1");
   EXPECT_NEAR(events[0]["time"].get<double>(), 3.0 / 60.0, 1e-6);
   EXPECT_EQ(events[0].size(), 3u);
+  // What went to the file is not held in memory as well: a long game would grow by it.
+  EXPECT_EQ(client->events().size(), 1u) << "only the event sent before the file was known";
 }
 
 }  // namespace

@@ -70,13 +70,14 @@ struct CoinScreen {
     return canvas->InterfaceToCanvas(object->Get<RectLayout>()->position());
   }
 
-  tools::EngineHost engine;
+  // Before the engine, so they outlive it: coins still flying land as its scene goes.
   Client::Money wallet{0};
+  std::vector<int> landings;
+  tools::EngineHost engine;
   Canvas* canvas = nullptr;
   Client::Ui::MoneyCounter counter;
   RectLayout* reward = nullptr;
   CoinPartilces* coins = nullptr;
-  std::vector<int> landings;
 };
 
 struct RewardCase {

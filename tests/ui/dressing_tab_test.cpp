@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "dressing_fixture.h"
 #include "framework/shared_object.h"
@@ -116,6 +117,11 @@ TEST(DressingSlotsTest, BuyingAMoneySlotTakesThePriceAndShiftsTheLaterCards) {
   game.Tap(price);
   EXPECT_EQ(game.money().amount(), 50);
   EXPECT_EQ(game.slotView(kHandsTab, 4)->state(), State::Unlock);
+  // Stored at once, the coins paid together with the slot they bought.
+  EXPECT_EQ(platform::Settings::ReadInt("money"), 50);
+  auto record = nlohmann::json::parse(platform::Settings::ReadString("tab.hands"), nullptr, false);
+  ASSERT_TRUE(record.is_object());
+  EXPECT_EQ(record["isOpenArray"][4], true);
   EXPECT_EQ(game.cardElement(kHandsTab, 4), order[0]);
   EXPECT_EQ(game.cardElement(kHandsTab, 5), order[1]);
 }

@@ -2,9 +2,11 @@
 // network shows the loading bar until the first frame; the page is an installable app (manifest,
 // icons, service worker); the player dresses the hero, taps through a fight (hiding the page
 // for a moment pauses it and its sound), goes on to the next level, reloads and expects that
-// level back, then starts it again with the network off and fights. A browser without WebGL 2
-// shows a plain message. A tall phone with a notch and a phone on its side each play the lesson
-// and a fight. Prints "N passed, N failed".
+// level back, then starts it again with the network off and fights. Online again, it wins the
+// next fight with F1 and reloads on its win screens, reloads with stray keys in the storage,
+// with the quota full and with a damaged save. A browser without WebGL 2 shows a plain message.
+// A tall phone with a notch and a phone on its side each play the lesson and a fight.
+// Prints "N passed, N failed".
 //   node tests/web/browser_test.mjs BUILD_DIR OUT_DIR
 import fs from 'node:fs';
 import path from 'node:path';
@@ -194,6 +196,129 @@ check(controlled && offlineLevel !== null && offlineLook.ok && reached.length ==
       `with the network off the game starts from the worker's copy and fights (${offlineLook.text}, ` +
       `${reached.length ? reached.join(' ') : 'nothing'} asked of the server)`);
 await page.send('Network.emulateNetworkConditions', noThrottling);
+
+// Online again, from the level's lobby.
+const beforeOnline = log.length;
+await player.reload();
+check((await player.waitForLog(/Scene "Level2" loaded/, beforeOnline, 30)) !== null, 'online again, the level comes back');
+await sleep(1000);
+
+// A reload on the win screens: the next level opens with the whole win, its coins paid once.
+const before = await player.stored();
+const secondFight = await player.findColour(green);
+if (check(secondFight !== null, 'the next level shows its FIGHT button')) {
+  await player.tap(secondFight);
+  let leaderboard = null;
+  // F1 wins the fight once it runs; the leaderboard's CONTINUE button then shows.
+  for (let i = 0; i < 40 && !leaderboard; i++) {
+    await player.key('F1', 112);
+    await sleep(500);
+    leaderboard = await player.findColour(green);
+  }
+  if (check(leaderboard !== null, 'F1 wins the fight and the leaderboard shows its button')) {
+    await player.tap(leaderboard);
+    await sleep(700);
+    await page.screenshot(shot('new_item.png'));
+    const won = await player.stored();
+    const money = (before.money ?? 0) + 99;
+    const experience = (before['pm._openElementsExperience'] ?? 0) + 1;
+    check(won.level === before.level + 1 && won.money === money && won['pm._openElementsExperience'] === experience,
+          `the win is stored as its screens show (level ${won.level}, money ${won.money}, experience ` +
+          `${won['pm._openElementsExperience']})`);
+    const beforeWinReload = log.length;
+    await player.reload();
+    check((await player.waitForLog(/Scene "Level3" loaded/, beforeWinReload, 30)) !== null,
+          'a reload on the win screens opens the next level');
+    await sleep(1500);
+    const after = await player.stored();
+    check(after.money === money && after['pm._openElementsExperience'] === experience,
+          `the reward is there once after the reload (money ${after.money})`);
+  }
+}
+
+// Keys the page cannot put back (a folder that is not there, a folder's own name) are skipped
+// with a line in the console; the game starts with the rest.
+await page.evaluate(() => {
+  localStorage.setItem('kitbash:/data/nodir/x.json', '{}');
+  localStorage.setItem('kitbash:/data/', 'x');
+});
+const beforeStray = log.length;
+await player.reload();
+check((await player.waitForLog(/Scene "Level3" loaded/, beforeStray, 30)) !== null, 'stray stored keys do not stop the game');
+check(log.slice(beforeStray).filter((e) => /skipped the stored key kitbash:\/data\//.test(e.text)).length === 2,
+      'each stray key is named in the console');
+await page.evaluate(() => {
+  localStorage.removeItem('kitbash:/data/nodir/x.json');
+  localStorage.removeItem('kitbash:/data/');
+});
+
+// A full storage quota: the player is told progress cannot be kept, and the next save after
+// room came back keeps it.
+await sleep(1000);
+// The notice's banner: its two ends, and its middle above the text.
+const noticeShown = async () => {
+  let red = 0;
+  for (const [u, v] of [[0.06, 0.262], [0.94, 0.262], [0.5, 0.247]]) {
+    const [r, g, b] = await player.pixel(u, v);
+    if (r > 100 && g < 60 && b < 60) red++;
+  }
+  return red >= 2;
+};
+check(!(await noticeShown()), 'no save notice while saving works');
+// The settings' own room goes too: a copy of the same length would still fit in it.
+await page.evaluate(() => {
+  localStorage.removeItem('kitbash:/data/settings.json');
+  for (const size of [1 << 20, 1 << 14, 1 << 8, 1]) {
+    const filler = 'x'.repeat(size);
+    try {
+      for (let i = 0; ; i++) localStorage.setItem(`filler-${size}-${i}`, filler);
+    } catch (full) {}
+  }
+});
+const third = await player.findColour(green);
+let saved = null;
+if (third) {
+  await player.tap(third);
+  for (let i = 0; i < 40 && !(await player.findColour(green)); i++) {
+    await player.key('F1', 112);
+    await sleep(500);
+  }
+  await sleep(300);
+  await page.screenshot(shot('quota_full.png'));
+  check(await noticeShown(), 'a win that cannot be kept shows the save notice');
+  await page.evaluate(() => {
+    for (const key of Object.keys(localStorage)) if (key.startsWith('filler-')) localStorage.removeItem(key);
+  });
+  // On through the win screens: leaving them saves again.
+  const beforeFourth = log.length;
+  for (let i = 0; i < 20 && !log.slice(beforeFourth).some((e) => /Scene "Level4" loaded/.test(e.text)); i++) {
+    const button = await player.findColour(green);
+    if (button) await player.tap(button);
+    await sleep(700);
+  }
+  await sleep(500);
+  saved = await player.stored();
+}
+check(saved !== null && saved.level === 3 && !(await noticeShown()),
+      `the save after room came back keeps the level and the notice goes (level ${saved?.level})`);
+
+// A damaged save is moved aside with a warning, and the copy it names lasts across visits.
+// Written as the next page starts: the game saves as this one goes, over anything put in now.
+const damaged = '{"level": 3, "money": 2';
+const {identifier} = await page.send('Page.addScriptToEvaluateOnNewDocument', {source:
+  `localStorage.setItem('kitbash:/data/settings.json', ${JSON.stringify(damaged)});`});
+const beforeDamaged = log.length;
+await player.reload();
+await page.send('Page.removeScriptToEvaluateOnNewDocument', {identifier});
+check((await player.waitForLog(/Scene "Level1" loaded/, beforeDamaged, 30)) !== null, 'a damaged save starts from level 1');
+const warned = log.slice(beforeDamaged).find((e) => /moved aside to \/data\/settings\.json\.corrupt-/.test(e.text));
+await player.reload();
+await player.waitForLog(/Scene "Level1" loaded/, beforeDamaged + 1, 30);
+const copies = await page.evaluate(() => Object.keys(localStorage).filter((k) => k.startsWith('kitbash:/data/settings.json.corrupt-'))
+  .map((k) => [k, localStorage.getItem(k)]));
+check(warned !== undefined && copies.length === 1 && copies[0][1] === damaged &&
+        warned.text.includes(copies[0][0].substring('kitbash:'.length)),
+      `the damaged copy the warning names is kept in the page's storage (${copies.map((c) => c[0]).join(', ')})`);
 
 for (const entry of log) if (/Frame cost|error|Error|warning/.test(entry.text)) console.log(`  page: ${entry.text}`);
 check(!log.some((entry) => entry.text.startsWith('page error')), 'the page raised no script error');

@@ -168,6 +168,19 @@ export class Player {
     }, test, rowShare, within);
   }
 
+  // The colour [r, g, b] of the canvas at a share of its width and height.
+  pixel(u, v) {
+    return this.page.evaluate(async (x, y) => {
+      await new Promise((resolve) => requestAnimationFrame(resolve));  // as findColour
+      const canvas = document.getElementById('canvas');
+      const probe = document.createElement('canvas');
+      probe.width = probe.height = 1;
+      const context = probe.getContext('2d', {willReadFrequently: true});
+      context.drawImage(canvas, Math.round(x * canvas.width), Math.round(y * canvas.height), 1, 1, 0, 0, 1, 1);
+      return Array.from(context.getImageData(0, 0, 1, 1).data.slice(0, 3));
+    }, u, v);
+  }
+
   // A point at a share of the canvas's width and height, in page pixels.
   async onCanvas(u, v) {
     const rect = await this.page.evaluate(() => {
@@ -185,6 +198,19 @@ export class Player {
     await this.touch('touchStart', [{x, y}]);
     await sleep(30);
     await this.touch('touchEnd', []);
+  }
+
+  // Presses and lets go of a key the game takes (F1 decides a running fight).
+  async key(name, code) {
+    await this.page.send('Input.dispatchKeyEvent', {type: 'keyDown', key: name, code: name, windowsVirtualKeyCode: code});
+    await sleep(30);
+    await this.page.send('Input.dispatchKeyEvent', {type: 'keyUp', key: name, code: name, windowsVirtualKeyCode: code});
+  }
+
+  // The stored settings as the page keeps them in local storage ({} when there are none).
+  async stored() {
+    const text = await this.page.evaluate(() => localStorage.getItem('kitbash:/data/settings.json'));
+    return text ? JSON.parse(text) : {};
   }
 
   async drag(from, to) {

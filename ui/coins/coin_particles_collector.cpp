@@ -17,12 +17,19 @@ void CoinParticlesCollector::OnTurnOn() {
   WhileOn(InitService::onBeforeSave().Listen(this, &CoinParticlesCollector::LandCoinsInFlight));
 }
 
+void CoinParticlesCollector::OnTurnOff() {
+  // A screen that hides the coin layer mid-flight must not cost the player the coins.
+  LandCoinsInFlight();
+}
+
 void CoinParticlesCollector::LandCoinsInFlight() {
   if (Ui::CoinPartilces* coins = _coins.get()) coins->LandAllCoins();
 }
 
 void CoinParticlesCollector::OnCoinsAdd(int amount) {
-  if (_money) _money->Add(amount);
+  if (!_money) return;
+  _money->Add(amount);
+  InitService::RewardLanded(amount);
 }
 
 }  // namespace Client

@@ -1,8 +1,9 @@
 #pragma once
-// Puts the money of landed coins into the wallet. Listens to the CoinPartilces on its own
-// object only while enabled, so coins that land while it is off credit nothing. Coins still in
-// flight when the game is about to save (focus lost, quitting) are landed first, so a reward the
-// player earned is never lost.
+// Puts the money of landed coins into the wallet, paying off the reward the win owes (the
+// coins are the reward). Listens to the CoinPartilces on its own object only while enabled, so
+// coins that land while it is off credit nothing; coins still in flight when it is switched
+// off (a screen hides the coin layer) or when the game is about to save (focus lost,
+// quitting) are landed first, so a reward the player earned is never lost.
 #include "platform/component.h"
 
 namespace Client {
@@ -20,6 +21,7 @@ class CoinParticlesCollector : public platform::Component {
  protected:
   void OnCreate() override;
   void OnTurnOn() override;
+  void OnTurnOff() override;
 
  private:
   Money* _money = nullptr;

@@ -9,6 +9,7 @@
 #include "model/player_model_extension.h"
 #include "model/tab_model.h"
 #include "platform/engine_calls.h"
+#include "services/init_service.h"
 #include "services/level_loop_system.h"
 #include "services/money.h"
 #include "ui/buttons/button_interactable_controller.h"
@@ -139,6 +140,8 @@ void UiCharacterPartsTab::OnSlotMoneyButtonClick(int id) {
   if (slot.isOpen || slot.unlockMoney <= 0) return;
   if (!_money || !_money->TakeIfIsSufices(slot.unlockMoney)) return;
   slot.isOpen = true;
+  // The coins paid and the slot they bought reach the disk together, at once.
+  InitService::SaveProgress();
   SlotsUiUpdate();
 }
 

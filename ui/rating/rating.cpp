@@ -81,6 +81,7 @@ void Rating::SwapCells() {
 
 platform::Routine Rating::Main() {
   Data();
+  finalTop = playerTop - ClimbSteps();
   if (!CanClimb()) {
     platform::Log::Error("Rating.StartMove(NotFoundContent, Flags=" + std::to_string(flags.size()) +
                          ", Nicknames=" + std::to_string(nickNames.size()) + ", Rows=" + std::to_string(cells.size()) +
@@ -184,6 +185,10 @@ platform::Routine Rating::Scale(float start, float end) {
 }
 
 void Rating::StoreRank() { platform::Settings::WriteInt(kPlayerTopKey, playerTop); }
+
+void Rating::StoreFinalRank() {
+  if (finalTop != 0) platform::Settings::WriteInt(kPlayerTopKey, finalTop);
+}
 
 void Rating::Close() {
   sceneObject()->SetOn(false);

@@ -46,6 +46,7 @@ class Rating : public platform::Component {
 
   int playerTop = 0;
   int score = 0;
+  int finalTop = 0;  // where the running climb ends; 0 before one started
   bool next = false;
   std::vector<std::string> nickNames;
   std::vector<platform::Ref<platform::ui::RectLayout>> cellPlacements;  // index-aligned with cells
@@ -54,6 +55,9 @@ class Rating : public platform::Component {
 
   // Shows the screen if it is hidden and starts the climb of `score` places.
   void StartMove(int score);
+  // Stores the rank this climb ends at, once StartMove has read the rank it starts from: the
+  // win stores it ahead with the rest of what it earns. Nothing before a climb started.
+  void StoreFinalRank();
   // Bound to the continue button.
   void RatingFinished() { next = true; }
   bool Next() const { return next; }
