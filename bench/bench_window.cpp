@@ -22,11 +22,11 @@
 #include <vector>
 
 #include "content/battle_set.h"
+#include "content/game_content.h"
+#include "content/level_scene.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_batcher.h"
 #include "platform/render/render_registry.h"
-#include "content/game_content.h"
-#include "content/level_scene.h"
 #include "platform/scene.h"
 #include "platform/scene_object.h"
 #include "tools/autoplay.h"
@@ -215,9 +215,8 @@ void LevelChangeFrame(benchmark::State& state) {
 }
 BENCHMARK(LevelChangeFrame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The whole binary: from exec to exit, --frames 1 of the Battle scene in an offscreen window
-// (the process's share of a first frame), and 1,000 s of autoplayed levels headless.
-
+// The runs below start the whole game binary: this build's, or the one KITBASH_BENCH_BINARY
+// names.
 std::string GameBinary() {
   const char* other = std::getenv("KITBASH_BENCH_BINARY");
   return other && *other ? other : KITBASH_BINARY;
@@ -234,8 +233,8 @@ double RunBinary(const std::string& arguments) {
 
 // From exec to the moment the game logs its first frame shown (read off its --verbose output
 // as it comes: the first swap has returned), and the game's own figure from that line. Arg 0: an
-// offscreen window, the PNG left for the second frame, and also the whole process with the
-// PNG of the first; Arg 1: a real window on the display (run under xvfb-run).
+// offscreen window, the PNG left for the second frame, and also the whole process from exec to
+// exit with the PNG of the first; Arg 1: a real window on the display (run under xvfb-run).
 void ProcessFirstFrame(benchmark::State& state) {
   bool window = state.range(0) != 0;
   if (window && !platform::DisplayAvailable()) {
@@ -276,6 +275,7 @@ void ProcessFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(ProcessFirstFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// 1,000 s of autoplayed levels headless, as fast as the game goes.
 void HeadlessAutoplay(benchmark::State& state) {
   std::vector<double> times;
   for (auto _ : state) times.push_back(RunBinary("--headless --autoplay 1000 --frames 60000"));
