@@ -145,6 +145,24 @@ SceneObject* Sparks(SceneObject& root) {
 
 }  // namespace
 
+ParticleSystem* AddImpactSparks(SceneObject& parent) {
+  auto* sparks = platform::CreateObject("ImpactSparks", &parent)->Attach<ParticleSystem>();
+  sparks->sprite = "soft-dot";
+  sparks->burstCount = 14;
+  sparks->maxParticles = 96;  // the biggest blow's burst
+  sparks->duration = 0.35f;
+  sparks->lifetime = {0.12f, 0.3f};
+  sparks->speed = {4.0f, 8.5f};
+  sparks->size = {0.05f, 0.1f};
+  sparks->endSize = 0.15f;
+  sparks->gravity = {0.0f, -6.0f, 0.0f};
+  sparks->drag = 5.0f;
+  sparks->startColor = {1.0f, 1.0f, 0.85f, 1.0f};
+  sparks->endColor = {1.0f, 0.55f, 0.1f, 0.0f};
+  sparks->seed = 71;
+  return sparks;
+}
+
 void BuildEffects(SceneObject& fxRoot) {
   platform::BuildScope scope;
   const Palette blue{{0.85f, 0.95f, 1.0f, 1.0f}, {0.35f, 0.75f, 1.0f, 1.0f}, {0.1f, 0.25f, 1.0f, 0.0f},

@@ -248,8 +248,9 @@ StanceTrack Attack2() {
   return track;
 }
 
-// Struck: the head snaps back, the knees give, and the body falls onto its back.
-StanceTrack Die() {
+// Struck: the head snaps back, the knees give, and the body falls onto its back. Knocked
+// down, a fighter already reeling only buckles and falls.
+StanceTrack Fall(bool fromGuard) {
   Stance start = Unplanted(Guard());
   start.levelFeet = false;
   Stance recoil = start;
@@ -309,7 +310,12 @@ StanceTrack Die() {
   Stance rest = down;
   rest.head.z = 26;
   StanceTrack track;
-  track.Key(0.0f, start).Key(0.15f, recoil).Key(0.55f, buckle).Key(0.80f, falling).Key(1.05f, down).Key(1.22f, bounce).Key(1.6f, rest);
+  float t = 0.0f;
+  if (fromGuard) {
+    track.Key(0.0f, start).Key(0.15f, recoil);
+    t = 0.55f;
+  }
+  track.Key(t, buckle).Key(t + 0.25f, falling).Key(t + 0.5f, down).Key(t + 0.67f, bounce).Key(t + 1.05f, rest);
   return track;
 }
 
@@ -353,7 +359,8 @@ std::shared_ptr<platform::AnimationController> BuildFighterAnimatorController() 
     state.AddBehaviour<Client::Smb::AttackAnimationNext>();
   }
 
-  controller->AddState(Anim::kDie, Baked(Anim::kDie, 1.6f, false, Die()));
+  controller->AddState(Anim::kDie, Baked(Anim::kDie, 1.6f, false, Fall(true)));
+  controller->AddState(Anim::kKnockedDown, Baked(Anim::kKnockedDown, 1.05f, false, Fall(false)));
   AddSuperAttackStates(*controller);
   controller->defaultState = controller->FindState(Anim::kFightingIdle);
   return controller;

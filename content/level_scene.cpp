@@ -12,6 +12,7 @@
 #include "content/dressing/lobby_layout.h"
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
+#include "content/pop_in.h"
 #include "content/sounds.h"
 #include "content/super_attack_buttons.h"
 #include "framework/scene_link_registrator.h"
@@ -47,6 +48,9 @@ constexpr glm::vec4 kGreen{0.25f, 0.78f, 0.32f, 1.0f};
 constexpr glm::vec4 kOrange{0.96f, 0.55f, 0.15f, 1.0f};
 constexpr glm::vec4 kPanel{0.12f, 0.14f, 0.22f, 0.94f};
 constexpr glm::vec4 kOutline{0.08f, 0.08f, 0.16f, 1.0f};
+// Seconds from the fight's decision until its title pops up: the knock-out's slow blow and
+// fall come first.
+constexpr float kKnockOutBeat = 0.6f;
 
 // A big title with a dark outline, readable over the 3D scene.
 Text* AddTitle(SceneObject* parent, const std::string& name, const RectPlacement& placement, const std::string& text,
@@ -109,6 +113,8 @@ SceneObject* BuildWinLabel(SceneObject* canvas) {
   Text* label = AddTitle(canvas, kWinLabel, RectPlacement::At({0.5f, 0.5f}, {0, 420}, {1000, 220}), "VICTORY!", 170,
                          kGold);
   Client::Ui::PlaceInLandscape(label->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {0, 330}, {1000, 220}));
+  // It shows with the win, but pops up only once the knock-out has been seen.
+  label->sceneObject()->Attach<PopIn>()->delay = kKnockOutBeat;
   label->sceneObject()->SetOn(false);
   return label->sceneObject();
 }
@@ -144,6 +150,7 @@ Client::Ui::FailScreen* BuildFailScreen(SceneObject* canvas) {
                                              {0.08f, 0.04f, 0.07f, 0.94f})
                             ->sceneObject();
   AddTitle(banner, "Title", RectPlacement::Fill(), "DEFEAT", 170, {0.95f, 0.3f, 0.25f, 1});
+  banner->Attach<PopIn>()->delay = kKnockOutBeat;
   Button* retry = Client::Ui::AddButton(root, kRetryButton, RectPlacement::At({0.5f, 0}, {0, 260}, {600, 200}), "RETRY",
                                         kOrange, 104);
   // Under the fighters in landscape, where the screen is short.
@@ -195,17 +202,15 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, V
 }  // namespace
 
 void BuildLevelScene(Scene& scene, int index) {
-  static const std::array<glm::vec4, 5> colours = {glm::vec4(0.20f, 0.32f, 0.52f, 1), glm::vec4(0.45f, 0.25f, 0.45f, 1),
-                                                   glm::vec4(0.22f, 0.45f, 0.30f, 1), glm::vec4(0.55f, 0.35f, 0.20f, 1),
-                                                   glm::vec4(0.30f, 0.30f, 0.34f, 1)};
-  scene.backgroundColor = colours[static_cast<size_t>(index) % colours.size()];
   SceneObject* root = CreateObject(kRoot);
   auto* registrator = root->Attach<Vantel::SceneLinkRegistrator>();
   registrator->_typeLinks.push_back(&Assets().enemyModel);
   root->Attach<SharedObject>();
   AddInitService(root);
   registrator->_typeLinks.push_back(root->Attach<Client::SceneAnalytics>());
-  BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Button);
+  // Each level scene has its own sky.
+  BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Button, index);
+  scene.backgroundColor = set.sky;
 
   Canvas* canvas = CreateCanvas(kCanvas);
   canvas->sceneObject()->Attach<SharedObject>();

@@ -52,13 +52,13 @@ void BuildInitScene(platform::Scene& scene) {
 // A fight that starts at once, for the level of the stored counter; the run quits once it
 // is decided.
 void BuildBattleScene(platform::Scene& scene) {
-  scene.backgroundColor = {0.52f, 0.68f, 0.86f, 1.0f};
   platform::SceneObject* root = platform::CreateObject("Battle");
   auto* registrator = root->Attach<Vantel::SceneLinkRegistrator>();
   registrator->_typeLinks.push_back(&Assets().enemyModel);
   root->Attach<SharedObject>();
   AddInitService(root, Sound::kFightMusic);
   BattleSet set = BuildBattleSet(*registrator, SuperAttackFiring::Automatic);
+  scene.backgroundColor = set.sky;
   AddReferee(*root, set, BattleReferee::Ending::Quit);
 }
 

@@ -70,6 +70,17 @@ std::vector<SoundRecipe> EffectRecipes() {
         Layer(Wave::Noise, 6000.0f, 2000.0f, 0.0f, 0.002f, 0.0f, 0.1f, 1.0f)},
        0.5f},
       {Sound::kWhoosh, {Layer(Wave::Noise, 300.0f, 2500.0f, 0.0f, 0.07f, 0.0f, 0.12f)}, 0.3f},
+      // Low and round, under the crack of a heavy blow.
+      {Sound::kThump,
+       {Layer(Wave::Sine, 95.0f, 38.0f, 0.0f, 0.002f, 0.04f, 0.28f, 1.0f),
+        Layer(Wave::Triangle, 60.0f, 30.0f, 0.0f, 0.002f, 0.02f, 0.22f, 0.5f),
+        Layer(Wave::Noise, 700.0f, 120.0f, 0.0f, 0.002f, 0.0f, 0.12f, 0.5f)},
+       0.85f},
+      // Air rushing past as the camera swings in.
+      {Sound::kCameraWhoosh,
+       {Layer(Wave::Noise, 250.0f, 1800.0f, 0.0f, 0.16f, 0.04f, 0.22f),
+        Layer(Wave::Noise, 600.0f, 3500.0f, 0.08f, 0.1f, 0.0f, 0.16f, 0.4f)},
+       0.35f},
       {Sound::kClick,
        {Layer(Wave::Sine, 1600.0f, 1100.0f, 0.0f, 0.001f, 0.0f, 0.035f),
         Layer(Wave::Triangle, 800.0f, 800.0f, 0.0f, 0.001f, 0.0f, 0.03f, 0.5f)},

@@ -12,6 +12,7 @@ inline constexpr const char* kDressedParts = "pm.dressed-parts";              //
 inline constexpr const char* kEnemyAttackSpeed = "ememy-model.attack-speed";  // EnemyModel
 inline constexpr const char* kPlayerTop = "PlayerTop";                        // Rating: the leaderboard rank
 inline constexpr const char* kMuted = "audio.muted";                          // the sound toggle (content/sounds)
+inline constexpr const char* kScreenShake = "camera.screen-shake";            // 0: no camera shake (battle/presentation)
 inline constexpr const char* kHapticsOff = "haptics.off";                     // the vibration switch (content/sounds)
 
 enum class StoredKind { Int, Record };
@@ -31,6 +32,7 @@ inline constexpr StoredKey kFixed[] = {
     {kEnemyAttackSpeed, StoredKind::Record, "EnemyModel"},
     {kPlayerTop, StoredKind::Int, "Rating"},
     {kMuted, StoredKind::Int, "InstallSounds"},
+    {kScreenShake, StoredKind::Int, "ScreenShake"},
     {kHapticsOff, StoredKind::Int, "InstallSounds"},
 };
 

@@ -10,6 +10,9 @@ inline constexpr const char* kFightingIdle = "FightingIdle";
 inline constexpr const char* kShuffling = "Shuffling";
 inline constexpr const char* kWalk = "Walk";
 inline constexpr const char* kDie = "Die";
+// The fall that ends a super attack's hurt clip when the blows beat the fighter: the pose its
+// release leaves, on the ground (after the laser the death cross-fade does the falling).
+inline constexpr const char* kKnockedDown = "KnockedDown";
 inline constexpr int kAttackCount = 3;  // Attack0, Attack1, Attack2
 inline std::string AttackState(int index) { return "Attack" + std::to_string(index); }
 inline constexpr const char* kFirstAttack = "Attack0";

@@ -73,12 +73,14 @@ class BatmanSet final : public HeroSet {
                      hits,
                      {{0.0f, 0.0f}, {0.45f, 0.35f}, {1.2f, 0.55f}, {1.8f, 1.0f}, {2.4f, 1.0f}}});
     Add(controller,
-        {"Batman_SuperHurt", 2.4f, false, Flinches(hits, 2.4f, 0.9f), {}, KnockedBack(hits, 0.3f, 1.0f, 2.4f)});
+        {"Batman_SuperHurt", 2.4f, false, Flinches(hits, 2.4f, 0.9f), {}, KnockedBack(hits, 0.3f, 1.0f, 2.4f), 0.82f});
   }
 
   std::shared_ptr<Client::Characters::SuperAttacks::HeroSuperAttack> MakeSuperAttack() const override {
     return std::make_shared<Client::Characters::SuperAttacks::Batman_SA>();
   }
+  // The camera during its super attack: kicks closing in, seen from low.
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.55f, 1.1f, 0.12f, 18.0f, -0.3f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Saw, 150.0f, 600.0f, 110.0f}; }
 
   // A disc with a crescent moon.

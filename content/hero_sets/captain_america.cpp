@@ -113,12 +113,15 @@ class CaptainAmericaSet final : public HeroSet {
     Add(controller, {"CaptainA_SA_Hurt", 1.2f, false,
                      Keys({{0.0f, Guard()}, {0.1f, Recoil(1.0f)}, {0.5f, Kneel()}, {0.9f, Dazed(0.5f)}, {1.2f, Guard()}}),
                      {},
-                     {{0.0f, 0.0f}, {0.3f, -0.7f}, {1.2f, -0.8f}}});
+                     {{0.0f, 0.0f}, {0.3f, -0.7f}, {1.2f, -0.8f}},
+                     0.4f});
   }
 
   std::shared_ptr<Client::Characters::SuperAttacks::HeroSuperAttack> MakeSuperAttack() const override {
     return std::make_shared<CaptainAmerica_SA>();
   }
+  // The camera during its super attack: walks back and throws across the mat: kept wide.
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.50f, 1.2f, 0.06f, -14.0f, 0.2f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Triangle, 400.0f, 1600.0f, 140.0f}; }
 
   // A hexagon with a chevron.

@@ -78,12 +78,14 @@ class FlashSet final : public HeroSet {
     Add(controller,
         {"Flash_SA_Attack", 2.0f, false, attack, hits, {{0.0f, 0.0f}, {0.2f, 0.5f}, {1.6f, 0.6f}, {2.0f, 0.3f}}});
     Add(controller,
-        {"Flash_SA_Hurt", 2.0f, false, Flinches(hits, 2.0f, 0.6f), {}, KnockedBack(hits, 0.07f, 0.6f, 2.0f)});
+        {"Flash_SA_Hurt", 2.0f, false, Flinches(hits, 2.0f, 0.6f), {}, KnockedBack(hits, 0.07f, 0.6f, 2.0f), 0.8f});
   }
 
   std::shared_ptr<Client::Characters::SuperAttacks::HeroSuperAttack> MakeSuperAttack() const override {
     return std::make_shared<Client::Characters::SuperAttacks::Flash_SA>();
   }
+  // The camera during its super attack: a flurry up close.
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.60f, 1.2f, 0.15f, 22.0f, -0.2f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Square, 800.0f, 3200.0f, 160.0f}; }
 
   // A diamond with three speed bars.

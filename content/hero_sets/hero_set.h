@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/presentation/camera_shots.h"
 #include "content/hero_parts.h"
 #include "content/sculpt.h"
 #include "model/super_attack_type.h"
@@ -82,6 +83,8 @@ class HeroSet {
   // A new asset of its super attack; the content sets its name, damage and sound.
   virtual std::shared_ptr<Client::Characters::SuperAttacks::HeroSuperAttack> MakeSuperAttack() const = 0;
   virtual SuperAttackSound sound() const = 0;
+  // How the camera frames its super attack, so its blows are seen.
+  virtual Client::Presentation::CameraShot superAttackShot() const = 0;
 
   // The emblem: an outline and a mark on it, as signed distances round `centre`.
   virtual EmblemColours emblemColours() const = 0;

@@ -82,12 +82,15 @@ class HulkSet final : public HeroSet {
     Add(controller, {"Hulk_SA_Hit", 1.8f, false,
                      Keys({{0.0f, Recoil(0.5f)}, {0.2f, Recoil(1.0f)}, {0.6f, Kneel()}, {1.3f, Kneel()}, {1.8f, Guard()}}),
                      {},
-                     {{0.0f, 0.0f}, {0.4f, -0.6f}, {1.8f, -0.6f}}});
+                     {{0.0f, 0.0f}, {0.4f, -0.6f}, {1.8f, -0.6f}},
+                     0.4f});
   }
 
   std::shared_ptr<Client::Characters::SuperAttacks::HeroSuperAttack> MakeSuperAttack() const override {
     return std::make_shared<Client::Characters::SuperAttacks::Hulk_SA>();
   }
+  // The camera during its super attack: fists into the ground, rocks bursting up: low.
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.40f, 0.9f, 0.11f, -20.0f, -0.5f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Saw, 60.0f, 180.0f, 60.0f}; }
 
   // A rounded square with a triangle pointing down.

@@ -90,12 +90,14 @@ class IronManSet final : public HeroSet {
     attack.Key(2.0f, Blast()).Key(2.3f, Guard());
     Add(controller, {"IronMan_SA_Attack", 2.3f, false, attack, hits, {{0.0f, 0.0f}, {0.4f, -0.2f}, {2.3f, -0.2f}}});
     Add(controller,
-        {"IronMan_SA_Hit", 2.3f, false, Flinches(hits, 2.3f, 1.0f), {}, KnockedBack(hits, 0.35f, 0.5f, 2.3f)});
+        {"IronMan_SA_Hit", 2.3f, false, Flinches(hits, 2.3f, 1.0f), {}, KnockedBack(hits, 0.35f, 0.5f, 2.3f), 0.78f});
   }
 
   std::shared_ptr<Client::Characters::SuperAttacks::HeroSuperAttack> MakeSuperAttack() const override {
     return std::make_shared<Client::Characters::SuperAttacks::IronMan_SA>();
   }
+  // The camera during its super attack: blasts that push the foe back.
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.50f, 1.3f, 0.09f, 26.0f, -0.1f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Square, 300.0f, 2400.0f, 120.0f}; }
 
   // A pentagon with a slotted visor.

@@ -2,17 +2,41 @@
 
 #include <algorithm>
 
+#include "battle/fighters/fighter_interfaces.h"
 #include "battle/fighters/fighter_names.h"
+#include "platform/animation/animator.h"
 
 namespace content::moves {
 
 glm::vec3 Dir(float x, float y, float z) { return glm::normalize(glm::vec3(x, y, z)); }
 
+namespace {
+
+// On the clip a super attack leaves its target in: once the blows have beaten the fighter,
+// the clip ends in the fall.
+class FallWhenBeaten : public platform::StateHook {
+ public:
+  float from = 0.8f;
+
+  void OnStateStep(platform::Animator& animator, const platform::PlaybackState& state, int) override {
+    if (state.progress < from || animator.IsInTransition(0) || !animator.CurrentState(0).Is(state.name)) return;
+    if (!_life) _life = animator.sceneObject()->FindComponentUpward<Client::Characters::ILife>();
+    if (_life && !_life->isAlive()) animator.CrossFade(Client::Anim::kKnockedDown, kFallBlend);
+  }
+
+ private:
+  static constexpr float kFallBlend = 0.3f;
+  Client::Characters::ILife* _life = nullptr;  // the fighter the animator belongs to
+};
+
+}  // namespace
+
 void Add(platform::AnimationController& controller, const Move& move) {
   auto clip = BakeClip(move.name, move.length, move.loop, [&move](float t) { return move.track.At(t); });
   for (float time : move.strikes) clip->AddEvent(time, Client::Anim::kOnAnimAttack);
   for (const auto& [time, forward] : move.travel) clip->AddRootPositionKey(time, glm::vec3(0.0f, 0.0f, forward));
-  controller.AddState(move.name, clip);
+  platform::AnimationState& state = controller.AddState(move.name, clip);
+  if (move.fallFrom > 0.0f) state.AddBehaviour<FallWhenBeaten>().from = move.fallFrom;
 }
 
 Stance Air(const Stance& stance, float lift) {

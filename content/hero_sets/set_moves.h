@@ -26,6 +26,10 @@ struct Move {
   StanceTrack track;
   std::vector<float> strikes;
   std::vector<std::pair<float, float>> travel;
+  // The last clip of a target: from this share of it on, a fighter the blows have beaten
+  // falls (into "KnockedDown") instead of coming back to guard, so the release, which starts
+  // no death of its own, leaves it on the ground. 0: it never does.
+  float fallFrom = 0.0f;
 };
 
 void Add(platform::AnimationController& controller, const Move& move);

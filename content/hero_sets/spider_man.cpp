@@ -104,12 +104,15 @@ class SpiderManSet final : public HeroSet {
          Keys({{0.0f, Guard()}, {0.5f, Recoil(0.3f)}, {0.85f, Stumble()}, {1.28f, Stumble()},
                {1.42f, Recoil(0.9f, 0.4f)}, {1.92f, Recoil(1.0f, -0.5f)}, {2.4f, Guard()}}),
          {},
-         {{0.0f, 0.0f}, {0.6f, 0.0f}, {0.95f, 0.5f}, {1.3f, 0.5f}, {1.5f, 0.1f}, {2.0f, -0.6f}, {2.4f, -0.6f}}});
+         {{0.0f, 0.0f}, {0.6f, 0.0f}, {0.95f, 0.5f}, {1.3f, 0.5f}, {1.5f, 0.1f}, {2.0f, -0.6f}, {2.4f, -0.6f}},
+         0.84f});
   }
 
   std::shared_ptr<Client::Characters::SuperAttacks::HeroSuperAttack> MakeSuperAttack() const override {
     return std::make_shared<Client::Characters::SuperAttacks::SpiderMan_SA>();
   }
+  // The camera during its super attack: the pull, then the kick and the hook.
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.50f, 1.1f, 0.11f, -22.0f, -0.1f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Triangle, 900.0f, 1800.0f, 150.0f}; }
 
   // An octagon with a four-pointed star.

@@ -116,6 +116,8 @@ class SuperManSet final : public HeroSet {
   std::shared_ptr<Client::Characters::SuperAttacks::HeroSuperAttack> MakeSuperAttack() const override {
     return std::make_shared<SuperMan_SA>();
   }
+  // The camera during its super attack: the stare and the beam from the eyes.
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.30f, 1.6f, 0.13f, 30.0f, 0.1f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Sine, 500.0f, 2000.0f, 100.0f}; }
 
   // A twelve-pointed star with a ring.

@@ -113,12 +113,15 @@ class TanosSet final : public HeroSet {
                      Keys({{0.0f, Hanging(0.0f)}, {0.1f, Flung(0.4f)}, {0.5f, Flung(0.1f)}, {0.7f, Air(Kneel(), 0.0f)},
                            {1.3f, Air(Dazed(0.4f), 0.0f)}}),
                      {},
-                     {{0.0f, 0.0f}, {0.6f, -2.2f}, {1.3f, -2.3f}}});
+                     {{0.0f, 0.0f}, {0.6f, -2.2f}, {1.3f, -2.3f}},
+                     0.52f});
   }
 
   std::shared_ptr<Client::Characters::SuperAttacks::HeroSuperAttack> MakeSuperAttack() const override {
     return std::make_shared<Client::Characters::SuperAttacks::Tanos_SA>();
   }
+  // The camera during its super attack: the foe lifted by the throat, then flung.
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.65f, 1.5f, 0.08f, 14.0f, -0.3f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Saw, 80.0f, 320.0f, 70.0f}; }
 
   // A triangle with a gem.

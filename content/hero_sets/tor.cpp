@@ -109,12 +109,15 @@ class TorSet final : public HeroSet {
                            {2.02f, Recoil(0.3f)}, {2.1f, Recoil(1.0f)}, {2.35f, Kneel()}, {2.6f, Kneel()}}),
                      {},
                      {{0.0f, 0.0f}, {0.7f, 0.0f}, {0.9f, -0.3f}, {1.2f, -0.3f}, {1.4f, -0.6f}, {2.0f, -0.6f},
-                      {2.4f, -2.2f}, {2.6f, -2.2f}}});
+                      {2.4f, -2.2f}, {2.6f, -2.2f}},
+                     0.9f});
   }
 
   std::shared_ptr<Client::Characters::SuperAttacks::HeroSuperAttack> MakeSuperAttack() const override {
     return std::make_shared<Client::Characters::SuperAttacks::Tor_SA>();
   }
+  // The camera during its super attack: hammer swings and the leaping slam.
+  Client::Presentation::CameraShot superAttackShot() const override { return {0.55f, 1.2f, 0.07f, -26.0f, -0.2f}; }
   SuperAttackSound sound() const override { return {platform::Wave::Square, 200.0f, 1200.0f, 90.0f}; }
 
   // A cross with a dot.

@@ -5,7 +5,9 @@
 // to the new one over `defaultBlend` seconds, easing in and out; a change during a blend
 // starts a new blend from the current in-between placement. When both cameras look at a
 // point, the blend moves the point looked at along with the camera, so what both frame stays
-// in view on the way instead of swinging past. Works headless too.
+// in view on the way instead of swinging past. Components on the same object that take
+// camera offsets then move the result (a shake, a push toward something), in attach order.
+// Works headless too.
 #include <optional>
 
 #include "platform/component.h"
@@ -16,6 +18,14 @@ namespace platform {
 
 class Engine;
 class VirtualCamera;
+
+// Moves the camera on top of wherever the live virtual camera and the blend put it, so it
+// works with any framing. Attached beside the CameraDirector.
+class ICameraOffset {
+ public:
+  virtual ~ICameraOffset() = default;
+  virtual void Offset(CameraPose& pose) = 0;
+};
 
 class CameraDirector : public Component, public FrameSystem {
  public:

@@ -43,6 +43,12 @@ std::shared_ptr<Material> Material::Unlit(const glm::vec4& color, BlendMode blen
   return m;
 }
 
+std::shared_ptr<Material> Material::Flat(const glm::vec4& color) {
+  auto m = std::make_shared<Material>("Flat", MaterialKind::Flat);
+  m->color = color;
+  return m;
+}
+
 const std::shared_ptr<Material>& Material::Default() {
   static const std::shared_ptr<Material> material = Lit();
   return material;

@@ -18,6 +18,7 @@ enum class MaterialKind : uint8_t {
   Outline,    // lit, with a bright rim and an inflated shell around the silhouette
   Greyscale,  // lit, shown in grey (unavailable things)
   Unlit,      // colour x vertex colour x texture as it is (effects)
+  Flat,       // the material's colour alone: the cheapest pixels a software renderer draws (far scenery)
 };
 
 enum class BlendMode : uint8_t { Opaque, Alpha, Additive };
@@ -51,6 +52,7 @@ class Material : public Object {
                                            const glm::vec4& outlineColor = glm::vec4(1.0f, 0.86f, 0.15f, 1.0f));
   static std::shared_ptr<Material> Greyscale(const glm::vec4& color = glm::vec4(1.0f));
   static std::shared_ptr<Material> Unlit(const glm::vec4& color = glm::vec4(1.0f), BlendMode blend = BlendMode::Opaque);
+  static std::shared_ptr<Material> Flat(const glm::vec4& color);
   // The material of mesh renderers that have none.
   static const std::shared_ptr<Material>& Default();
 };

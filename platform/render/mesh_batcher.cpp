@@ -81,6 +81,7 @@ std::vector<MeshBatch> Group(std::span<MeshView* const> renderers, uint32_t cull
       h = Hash(h, &version, sizeof version);
       h = Hash(h, &m.world, sizeof m.world);
       h = Hash(h, &m.renderer->tint, sizeof m.renderer->tint);
+      h = Hash(h, &m.renderer->flash, sizeof m.renderer->flash);
       for (glm::vec3 corner : {m.mesh->boundsMin(), m.mesh->boundsMax()}) {
         glm::vec3 w(m.world * glm::vec4(corner, 1.0f));
         lo = glm::min(lo, w);
@@ -105,6 +106,7 @@ void Fill(const MeshBatch& batch, std::vector<BatchVertex>& vertices, std::vecto
     glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(m.world)));
     const glm::vec3 nx = normalMatrix[0], ny = normalMatrix[1], nz = normalMatrix[2];
     const glm::vec4 tint = m.renderer->tint;
+    const glm::vec4 flash = m.renderer->flash;
     // Sculpted shapes colour runs of vertices alike: pack a colour once per run.
     glm::vec4 lastColor(-1.0f);
     uint32_t packed = 0;
@@ -113,7 +115,9 @@ void Fill(const MeshBatch& batch, std::vector<BatchVertex>& vertices, std::vecto
     for (const MeshVertex& v : mesh.vertices) {
       if (v.color != lastColor) {
         lastColor = v.color;
-        packed = PackColor(v.color * tint);
+        glm::vec4 c = v.color * tint;
+        if (flash.a > 0.0f) c = glm::vec4(glm::mix(glm::vec3(c), glm::vec3(flash), flash.a), c.a);
+        packed = PackColor(c);
       }
       glm::vec3 n = (nx * v.normal.x + ny * v.normal.y) + nz * v.normal.z;
       float length = glm::length(n);

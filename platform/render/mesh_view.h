@@ -19,6 +19,9 @@ class MeshView : public Component {
   MeshPtr mesh;
   MaterialPtr sharedMaterial;  // null: Material::Default()
   glm::vec4 tint{1.0f};        // times the mesh's vertex colours, per renderer (batches still merge)
+  // The tinted colours blended toward this colour by its alpha (a struck fighter's flash); per
+  // renderer like the tint. Alpha 0: no flash.
+  glm::vec4 flash{0.0f};
   // Scenery that never moves: drawn from a buffer built once and kept while nothing in its
   // batch changes.
   bool isStatic = false;

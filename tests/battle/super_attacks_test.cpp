@@ -5,6 +5,7 @@
 #include <string>
 
 #include "battle/fighters/anim_event_router.h"
+#include "battle/fighters/fighter_names.h"
 #include "battle/super_attacks/captain_america_sa.h"
 #include "battle/super_attacks/super_attack_list.h"
 #include "battle/super_attacks/super_man_sa.h"
@@ -120,6 +121,14 @@ TEST(SuperAttackTest, EachHeroDealsItsDamageHoldsTheEnemyAndLetsItGo) {
     EXPECT_EQ(fight.enemy->state(), EnemyCharacter::State::Die);
     bool fadesToDie = StateNames(fight.enemy->animator()).find("Die") != std::string::npos;
     EXPECT_EQ(fadesToDie, c.dieFade) << StateNames(fight.enemy->animator());
+
+    // Beaten, it ends on the ground: by the death after the laser, else by the fall its own
+    // hurt clip ends in.
+    fight.engine.RunFrames(150);
+    Animator* enemy = fight.enemy->animator();
+    EXPECT_TRUE(enemy->CurrentState(0).Is(c.dieFade ? Client::Anim::kDie : Client::Anim::kKnockedDown)) << StateNames(enemy);
+    enemy->PoseBones();
+    EXPECT_LT(enemy->GetBone(HumanBone::Hips)->position().y, 0.35f) << "lying down";
   }
 }
 

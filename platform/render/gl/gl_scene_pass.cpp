@@ -25,6 +25,7 @@ int ModeOf(const Material* material) {
     case MaterialKind::Outline: return shaders::kModeOutline;
     case MaterialKind::Greyscale: return shaders::kModeGreyscale;
     case MaterialKind::Unlit: return shaders::kModeUnlit;
+    case MaterialKind::Flat: return shaders::kModeFlat;
   }
   return shaders::kModeLit;
 }

@@ -1,0 +1,349 @@
+#include "content/arena.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "model/sprite_names.h"
+#include "platform/engine_calls.h"
+#include "platform/render/art_kit.h"
+#include "platform/render/directional_light.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_view.h"
+#include "platform/time.h"
+
+namespace content {
+
+namespace {
+
+using platform::Mesh;
+using platform::MeshVertex;
+using platform::SceneObject;
+using glm::vec3;
+using glm::vec4;
+
+constexpr float kTau = 2.0f * std::numbers::pi_v<float>;
+
+struct Look {
+  vec4 zenith, horizon;  // the sky overhead and at the horizon
+  vec4 farHills, nearHills;
+  vec4 grass;
+};
+constexpr std::array<Look, kArenaLooks> kLooks{{
+    {{0.30f, 0.52f, 0.86f, 1}, {0.80f, 0.89f, 0.97f, 1}, {0.56f, 0.66f, 0.78f, 1}, {0.36f, 0.55f, 0.42f, 1}, {0.42f, 0.60f, 0.38f, 1}},
+    {{0.30f, 0.24f, 0.52f, 1}, {0.97f, 0.70f, 0.60f, 1}, {0.56f, 0.45f, 0.62f, 1}, {0.36f, 0.38f, 0.46f, 1}, {0.40f, 0.52f, 0.40f, 1}},
+    {{0.20f, 0.52f, 0.62f, 1}, {0.86f, 0.95f, 0.88f, 1}, {0.48f, 0.68f, 0.66f, 1}, {0.30f, 0.52f, 0.38f, 1}, {0.40f, 0.62f, 0.36f, 1}},
+    {{0.36f, 0.36f, 0.64f, 1}, {1.00f, 0.75f, 0.46f, 1}, {0.66f, 0.48f, 0.48f, 1}, {0.44f, 0.40f, 0.32f, 1}, {0.50f, 0.56f, 0.32f, 1}},
+    {{0.44f, 0.50f, 0.58f, 1}, {0.82f, 0.84f, 0.87f, 1}, {0.58f, 0.61f, 0.66f, 1}, {0.38f, 0.46f, 0.42f, 1}, {0.42f, 0.54f, 0.40f, 1}},
+}};
+
+// The hills stand just past the ground's corners and low, the sky's glow just above them: what
+// the fight's camera sees of the sky costs no more pixels than it must.
+constexpr float kSkyRadius = 95.0f;
+constexpr float kFarHills = 34.0f;
+constexpr float kNearHills = 30.0f;
+constexpr float kGroundSize = 40.0f;
+constexpr glm::vec2 kMatSize{6.5f, 7.5f};
+constexpr float kCoveredInset = 0.5f;  // the mat overlaps the hidden ground by this much
+constexpr float kCircleSize = 1.3f;    // the painted square in the mat's middle
+constexpr float kRingRadius = 1.45f;   // the red ring round it, where the fighters stand
+constexpr float kRingWidth = 0.16f;
+// Low enough that the fighters' shadows (5 mm up) still lie on what is painted on the mat.
+constexpr float kMatHeight = 0.002f;
+constexpr float kOnMat = 0.004f;
+const vec4 kCanvas{0xc9 / 255.0f, 0xb2 / 255.0f, 0x8a / 255.0f, 1};  // the mat, as painted round the star
+const vec4 kRingColour{0xb8 / 255.0f, 0x47 / 255.0f, 0x3a / 255.0f, 1};
+// The arena's planes are cut into squares about this wide: their highlight, worked out per
+// vertex like the fighters', then follows them as closely as per pixel. Far off, a few will do.
+constexpr float kLitCellSize = 3.0f;
+constexpr int kMostLitCells = 6;
+
+SceneObject* Place(const char* name, const vec3& position, SceneObject* parent = nullptr) {
+  SceneObject* object = platform::CreateObject(name, parent);
+  object->setLocalPosition(position);
+  return object;
+}
+
+platform::MeshView* StaticMesh(SceneObject* object, platform::MeshPtr mesh, platform::MaterialPtr material) {
+  auto* renderer = object->Attach<platform::MeshView>(std::move(mesh), std::move(material));
+  renderer->isStatic = true;
+  return renderer;
+}
+
+int LitCells(glm::vec2 size) {
+  return std::clamp(static_cast<int>(std::ceil(std::max(size.x, size.y) / kLitCellSize)), 1, kMostLitCells);
+}
+
+// A band round the middle seen from inside it: `height(angle)` metres tall at each angle
+// round, from `bottom` up.
+void AddBand(Mesh& mesh, float radius, float bottom, int segments, float (*height)(float)) {
+  auto base = static_cast<uint32_t>(mesh.vertices.size());
+  for (int i = 0; i <= segments; ++i) {
+    float angle = kTau * static_cast<float>(i) / static_cast<float>(segments);
+    vec3 out(std::cos(angle), 0.0f, std::sin(angle));
+    MeshVertex foot, top;
+    foot.position = out * radius + vec3(0, bottom, 0);
+    top.position = out * radius + vec3(0, height(angle), 0);
+    foot.normal = top.normal = -out;
+    mesh.vertices.push_back(foot);
+    mesh.vertices.push_back(top);
+  }
+  for (int i = 0; i < segments; ++i) {
+    uint32_t a = base + static_cast<uint32_t>(i) * 2;
+    // Facing the middle.
+    mesh.indices.insert(mesh.indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
+  }
+}
+
+float FarHeight(float a) { return 2.6f + 1.0f * std::sin(3.0f * a + 0.7f) + 0.6f * std::sin(7.0f * a + 2.0f) + 0.3f * std::sin(13.0f * a); }
+float NearHeight(float a) { return 1.0f + 0.7f * std::sin(5.0f * a + 1.9f) * std::sin(2.0f * a + 0.4f) + 0.25f * std::sin(11.0f * a + 1.0f); }
+
+// The sky's glow over the horizon, fading into the plain sky overhead (the clear colour) a few
+// degrees up; below, the hills hide it.
+void AddSkyGlow(Mesh& mesh, const Look& look) {
+  constexpr int kAround = 24;
+  const float rings[] = {-1.5f, 0.0f, 1.2f, 2.6f};  // degrees up
+  const float toOverhead[] = {0.0f, 0.0f, 0.55f, 1.0f};
+  auto base = static_cast<uint32_t>(mesh.vertices.size());
+  for (size_t r = 0; r < std::size(rings); ++r) {
+    vec4 colour = glm::mix(look.horizon, look.zenith, toOverhead[r]);
+    float e = glm::radians(rings[r]);
+    for (int i = 0; i <= kAround; ++i) {
+      float angle = kTau * static_cast<float>(i) / kAround;
+      MeshVertex v;
+      v.position = kSkyRadius * vec3(std::cos(e) * std::cos(angle), std::sin(e), std::cos(e) * std::sin(angle));
+      v.normal = -glm::normalize(v.position);
+      v.color = colour;
+      mesh.vertices.push_back(v);
+    }
+  }
+  constexpr auto kColumns = static_cast<uint32_t>(kAround + 1);
+  for (uint32_t r = 0; r + 1 < std::size(rings); ++r)
+    for (uint32_t i = 0; i < kAround; ++i) {
+      uint32_t a = base + r * kColumns + i, b = a + kColumns;
+      mesh.indices.insert(mesh.indices.end(), {a, a + 1, b, b, a + 1, b + 1});
+    }
+}
+
+// A flat disc standing upright at `centre`, facing the middle of the arena.
+void AddPuff(Mesh& mesh, const vec3& centre, glm::vec2 radius) {
+  constexpr int kSides = 10;
+  vec3 in = -glm::normalize(vec3(centre.x, 0.0f, centre.z));
+  vec3 across = glm::cross(vec3(0, 1, 0), in);
+  auto middle = static_cast<uint32_t>(mesh.vertices.size());
+  MeshVertex v;
+  v.normal = in;
+  v.position = centre;
+  mesh.vertices.push_back(v);
+  for (int i = 0; i < kSides; ++i) {
+    float a = kTau * static_cast<float>(i) / kSides;
+    v.position = centre + across * (std::cos(a) * radius.x) + vec3(0, std::sin(a) * radius.y, 0);
+    mesh.vertices.push_back(v);
+  }
+  for (uint32_t i = 0; i < kSides; ++i)
+    mesh.indices.insert(mesh.indices.end(), {middle, middle + 1 + i, middle + 1 + (i + 1) % kSides});
+}
+
+// Low clouds over the hills, where the fight's camera sees the sky: a few flat puffs each.
+void AddClouds(Mesh& mesh) {
+  struct Cloud {
+    float angle, height, size;
+  };
+  const Cloud clouds[] = {{3.35f, 10, 4.2f}, {2.75f, 12, 3.5f}, {3.95f, 11, 3.8f}, {2.2f, 9, 3.2f},
+                          {4.5f, 10, 3.5f}, {0.5f, 11, 4.2f}, {5.6f, 9, 3.5f}, {1.4f, 12, 3.2f}};
+  constexpr float kDistance = 82.0f;
+  for (const Cloud& c : clouds) {
+    vec3 out(std::cos(c.angle), 0.0f, std::sin(c.angle));
+    vec3 across = glm::cross(vec3(0, 1, 0), -out);
+    vec3 centre = out * kDistance + vec3(0, c.height, 0);
+    AddPuff(mesh, centre, {c.size * 1.3f, c.size * 0.7f});
+    AddPuff(mesh, centre + across * (c.size * 1.2f) + vec3(0, -0.25f * c.size, 0), {c.size, c.size * 0.5f});
+    AddPuff(mesh, centre - across * (c.size * 1.1f) + vec3(0, -0.2f * c.size, 0), {c.size * 0.9f, c.size * 0.45f});
+  }
+}
+
+// The ground as three by three planes, the middle one under the mat: cells share their
+// corners, so no seam shows between them. Returns the middle one, which the room hides.
+SceneObject* BuildGround(const Look& look, const platform::MaterialPtr& material) {
+  SceneObject* ground = Place("Ground", {0, 0, 0});
+  glm::vec2 hole = kMatSize * 0.5f - kCoveredInset;
+  const float xs[4] = {-kGroundSize * 0.5f, -hole.x, hole.x, kGroundSize * 0.5f};
+  const float zs[4] = {-kGroundSize * 0.5f, -hole.y, hole.y, kGroundSize * 0.5f};
+  SceneObject* covered = nullptr;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) {
+      vec3 centre((xs[i] + xs[i + 1]) * 0.5f, 0.0f, (zs[j] + zs[j + 1]) * 0.5f);
+      glm::vec2 size(xs[i + 1] - xs[i], zs[j + 1] - zs[j]);
+      bool middle = i == 1 && j == 1;
+      SceneObject* cell = Place(middle ? "CoveredGround" : "GroundCell", centre, ground);
+      StaticMesh(cell, platform::Meshes::Plane(size, look.grass, LitCells(size)), material);
+      if (middle) covered = cell;
+    }
+  return covered;
+}
+
+// A flat ring on the xz plane, facing up.
+platform::MeshPtr Annulus(float inner, float outer, const vec4& colour) {
+  constexpr int kSegments = 48;
+  auto mesh = std::make_shared<Mesh>();
+  for (int i = 0; i <= kSegments; ++i) {
+    float a = kTau * static_cast<float>(i) / kSegments;
+    vec3 out(std::cos(a), 0.0f, std::sin(a));
+    for (float r : {inner, outer}) {
+      MeshVertex v;
+      v.position = out * r;
+      v.color = colour;
+      mesh->vertices.push_back(v);
+    }
+  }
+  for (uint32_t i = 0; i < kSegments; ++i) {
+    uint32_t a = i * 2;
+    mesh->indices.insert(mesh->indices.end(), {a, a + 2, a + 1, a + 2, a + 3, a + 1});
+  }
+  mesh->RecalculateBounds();
+  mesh->MarkChanged();
+  return mesh;
+}
+
+// Hides the ground under the room while the room is shown: drawn last, that ground would
+// only fail the depth test, and a software rasteriser spends as much on those pixels as on lit
+// ones.
+class CoveredGround : public platform::Component {
+ public:
+  platform::Ref<SceneObject> ground;
+
+ protected:
+  void OnTurnOn() override {
+    if (SceneObject* g = ground.get()) g->SetOn(false);
+  }
+  void OnTurnOff() override {
+    if (SceneObject* g = ground.get()) g->SetOn(true);
+  }
+};
+
+// The mat's painted face. Only where frames are drawn: headless runs never paint the atlas.
+class PaintedMat : public platform::Component {
+ public:
+  platform::MaterialPtr material;
+
+ protected:
+  void OnTurnOn() override {
+    if (!material || material->texture || !platform::FramesDrawn()) return;
+    const platform::ArtKit& kit = platform::ArtKit::Get();
+    material->SetSprite(kit.Get(Client::Sprites::kArenaMat), kit.sharedTexture());
+  }
+};
+
+// The room: the mat with a blue band round its edge, a red ring and the painted star in its
+// middle, four corner posts and two ropes between them.
+SceneObject* BuildRoom(SceneObject* coveredGround, Arena& arena) {
+  SceneObject* room = Place("BattleRoom", {0, 0, 0});
+  room->Attach<CoveredGround>()->ground.reset(coveredGround);
+  auto lit = platform::Material::LitPerVertex();
+  auto painted = platform::Material::LitPerVertex();
+  arena.materials.insert(arena.materials.end(), {lit, painted});
+  // The painted star where the fighters meet, in a ring; the mat under them is hidden by them,
+  // unshaded. Painted pixels cost more to draw than plain ones: the ring is plain.
+  StaticMesh(Place("MatRing", {0, kOnMat, 0}, room), Annulus(kRingRadius - kRingWidth, kRingRadius, kRingColour), lit);
+  SceneObject* circle = Place("MatCircle", {0, kOnMat, 0}, room);
+  auto square = platform::Meshes::Plane({kCircleSize, kCircleSize}, vec4(1.0f));
+  // Sampled a little inside the sprite, so its neighbours in the atlas never bleed in.
+  for (MeshVertex& v : square->vertices) v.uv = glm::mix(glm::vec2(0.03f), glm::vec2(0.97f), v.uv);
+  square->MarkChanged();
+  StaticMesh(circle, square, painted);
+  circle->Attach<PaintedMat>()->material = painted;
+  // The band first: drawn before the mat it lies on, the mat's pixels under it are not shaded.
+  constexpr float kBand = 0.42f;
+  const vec4 band{0.19f, 0.31f, 0.56f, 1};
+  for (int i = 0; i < 4; ++i) {
+    bool alongX = i < 2;
+    float side = i % 2 == 0 ? -1.0f : 1.0f;
+    glm::vec2 size = alongX ? glm::vec2(kMatSize.x, kBand) : glm::vec2(kBand, kMatSize.y - 2 * kBand);
+    vec3 at = alongX ? vec3(0, kOnMat, side * (kMatSize.y - kBand) * 0.5f) : vec3(side * (kMatSize.x - kBand) * 0.5f, kOnMat, 0);
+    StaticMesh(Place("MatBand", at, room), platform::Meshes::Plane(size, band, LitCells(size)), lit);
+  }
+  StaticMesh(Place("Mat", {0, kMatHeight, 0}, room), platform::Meshes::Plane(kMatSize, kCanvas, LitCells(kMatSize)), lit);
+
+  constexpr float kX = 3.0f, kZ = 3.5f;
+  const vec4 post{0.92f, 0.92f, 0.95f, 1}, pad{0.85f, 0.18f, 0.16f, 1}, rope{0.95f, 0.95f, 0.96f, 1};
+  Mesh frame;
+  // Plain boxes: at the ring's far side a bevel would be a pixel wide, and cost its triangles.
+  auto postMesh = platform::Meshes::Box({0.2f, 1.3f, 0.2f}, post);
+  for (int i = 0; i < 4; ++i) {
+    vec3 at((i % 2 == 0 ? -1.0f : 1.0f) * kX, 0.0f, (i < 2 ? -1.0f : 1.0f) * kZ);
+    frame.Append(*postMesh, glm::translate(glm::mat4(1.0f), at + vec3(0, 0.65f, 0)));
+  }
+  // Ropes red and white, on every side but the cameras' (+x): there they would only run across
+  // the foot of the screen.
+  const vec4 ropes[2] = {pad, rope};
+  auto ropeX = platform::Meshes::Box({2 * kX, 0.045f, 0.045f}, vec4(1.0f));
+  auto ropeZ = platform::Meshes::Box({0.045f, 0.045f, 2 * kZ}, vec4(1.0f));
+  for (int level = 0; level < 2; ++level) {
+    float y = 0.55f + 0.45f * static_cast<float>(level);
+    for (float side : {-1.0f, 1.0f}) frame.Append(*ropeX, glm::translate(glm::mat4(1.0f), vec3(0, y, side * kZ)), ropes[level]);
+    frame.Append(*ropeZ, glm::translate(glm::mat4(1.0f), vec3(-kX, y, 0)), ropes[level]);
+  }
+  frame.RecalculateBounds();
+  StaticMesh(Place("Ring", {0, 0, 0}, room), std::make_shared<Mesh>(std::move(frame)), lit);
+  room->SetOn(false);
+  return room;
+}
+
+}  // namespace
+
+Arena BuildArena(int look) {
+  const Look& colours = kLooks[static_cast<size_t>(((look % kArenaLooks) + kArenaLooks) % kArenaLooks)];
+  Arena arena;
+  arena.sky = colours.zenith;
+  SceneObject* sun = Place("Sun", {0, 10, 0});
+  sun->setRotation(platform::LookAlong(vec3(0.45f, -0.8f, 0.35f)));
+  sun->Attach<platform::DirectionalLight>();
+
+  auto grass = platform::Material::LitPerVertex();
+  arena.materials.push_back(grass);
+  arena.room = BuildRoom(BuildGround(colours, grass), arena);
+
+  // Nearest first, so what they hide of the farther fails the depth test unshaded. The hills
+  // and clouds are one colour each, the cheapest pixels to draw; only the glow is shaded.
+  auto backdrop = [&](const char* name, Mesh mesh, platform::MaterialPtr material) {
+    mesh.RecalculateBounds();
+    mesh.MarkChanged();
+    arena.materials.push_back(material);
+    StaticMesh(Place(name, {0, 0, 0}), std::make_shared<Mesh>(std::move(mesh)), std::move(material));
+  };
+  Mesh clouds, near, far, glow;
+  AddClouds(clouds);
+  AddBand(near, kNearHills, -1.0f, 72, NearHeight);
+  AddBand(far, kFarHills, -1.0f, 72, FarHeight);
+  AddSkyGlow(glow, colours);
+  backdrop("Clouds", std::move(clouds), platform::Material::Flat(glm::mix(colours.horizon, vec4(1.0f), 0.85f)));
+  backdrop("NearHills", std::move(near), platform::Material::Flat(glm::mix(colours.nearHills, colours.horizon, 0.08f)));
+  backdrop("FarHills", std::move(far), platform::Material::Flat(glm::mix(colours.farHills, colours.horizon, 0.28f)));
+  backdrop("SkyGlow", std::move(glow), platform::Material::Unlit());
+  return arena;
+}
+
+void ArenaDimmer::Update() {
+  platform::Scene* scene = sceneObject()->scene();
+  if (_colours.size() != _materials.size()) {
+    _colours.clear();
+    for (const platform::MaterialPtr& m : _materials) _colours.push_back(m ? m->color : vec4(1.0f));
+    if (scene) _sky = scene->backgroundColor;
+  }
+  constexpr float kIn = 0.3f, kOut = 0.5f, kDimmest = 0.42f;  // seconds; colour lost at the most
+  const Client::Characters::PlayerCharacter* hero = _hero.get();
+  bool dim = hero && hero->isSuperAttack();
+  float before = _dim;
+  _dim = std::clamp(_dim + platform::GameTime::delta() * (dim ? 1.0f / kIn : -1.0f / kOut), 0.0f, 1.0f);
+  if (_dim == before) return;
+  float keep = 1.0f - kDimmest * _dim * _dim * (3.0f - 2.0f * _dim);
+  auto dimmed = [keep](const vec4& c) { return vec4(glm::vec3(c) * keep, c.a); };
+  for (size_t i = 0; i < _materials.size() && i < _colours.size(); ++i)
+    if (_materials[i]) _materials[i]->color = dimmed(_colours[i]);
+  if (scene) scene->backgroundColor = dimmed(_sky);
+}
+
+}  // namespace content
