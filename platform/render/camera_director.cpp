@@ -62,12 +62,8 @@ void CameraDirector::Step(FramePhase phase) {
     _blendTime += GameTime::delta();
     target = Blend(_blendFrom, target, std::clamp(_blendTime / _blendDuration, 0.0f, 1.0f), _blendFromFocus, Focus(live));
   }
-  SceneObject* self = sceneObject();
-  for (int i = 0; i < self->componentCount(); ++i) {
-    Component* c = self->component(i);
-    auto* offset = FastCast<ICameraOffset>(c);
-    if (offset && c->isRunning()) offset->Offset(target);
-  }
+  for (const auto& offset : _offsets.Of(*sceneObject()))
+    if (offset.component->isRunning()) offset.as->Offset(target);
   Apply(target);
 }
 

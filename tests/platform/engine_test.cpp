@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/implementers.h"
 #include "platform/log.h"
 #include "platform/ui/ui_event.h"
 #include "test_support.h"
@@ -301,6 +302,39 @@ TEST_F(EngineTest, LookUpsByInterfaceFindTheRightComponentEveryTime) {
     EXPECT_EQ(none->Get<Listener>(), nullptr) << pass;
     EXPECT_EQ(o->Get<Hears>(), hears) << pass;
   }
+}
+
+// The implementers kept for an object follow its components: one added, one gone, and one
+// gone with another kind in its place (as many components as before) are all seen at the next
+// look.
+TEST_F(EngineTest, ImplementersOfAnInterfaceFollowTheObjectsComponents) {
+  SceneObject* o = CreateObject("o");
+  auto* first = o->Attach<Hears>();
+  o->Attach<Deaf>();
+  Implementers<Listener> listeners;
+  auto found = [&] {
+    std::vector<Component*> components;
+    for (const auto& f : listeners.Of(*o)) {
+      EXPECT_EQ(f.as->heard(), 7);
+      components.push_back(f.component);
+    }
+    return components;
+  };
+  EXPECT_EQ(found(), (std::vector<Component*>{first}));
+  EXPECT_EQ(found(), (std::vector<Component*>{first})) << "from memory";
+  auto* second = o->Attach<Hears>();
+  EXPECT_EQ(found(), (std::vector<Component*>{first, second}));
+  Destroy(first);
+  engine.Step();
+  EXPECT_EQ(found(), (std::vector<Component*>{second}));
+  Destroy(second);
+  engine.Step();
+  o->Attach<Deaf>();
+  EXPECT_TRUE(found().empty()) << "another component where the listener was";
+  auto* third = o->Attach<Hears>();
+  EXPECT_EQ(found(), (std::vector<Component*>{third}));
+  SceneObject* other = CreateObject("other");
+  EXPECT_TRUE(listeners.Of(*other).empty());
 }
 
 TEST_F(EngineTest, ComponentsOfInactiveObjectsAwakeWhenFirstActivated) {
