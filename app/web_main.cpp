@@ -26,6 +26,7 @@ platform::EngineConfig PageEngineConfig() {
   config.organisation = content::kOrganisation;
   config.application = content::kApplication;
   config.fixedStep = false;
+  config.canQuit = false;
   return config;
 }
 

@@ -14,6 +14,7 @@
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
 #include "content/hero_rig.h"
+#include "content/prop_meshes.h"
 #include "content/rise_and_fade.h"
 #include "content/sounds.h"
 #include "content/super_attack_assets.h"
@@ -24,6 +25,7 @@
 #include "platform/object_pool.h"
 #include "platform/render/blob_shadow.h"
 #include "platform/render/material.h"
+#include "platform/render/mesh_view.h"
 #include "platform/render/world_bar.h"
 #include "platform/render/world_label.h"
 
@@ -40,7 +42,10 @@ using SharedObjectNs::BaseVariables::StringVariable;
 constexpr float kBarHeight = 2.2f;       // above the fighter's feet
 constexpr float kNicknameHeight = 2.42f;
 constexpr float kHintHeight = 2.95f;
-constexpr int kAuthoredHealth = 350;      // until the worn parts set it
+constexpr int kAuthoredHealth = 350;
+// Each fighter's colour: its health bar and its ring, and the hero's nickname.
+constexpr glm::vec4 kHeroColour{0.35f, 0.85f, 0.3f, 1.0f};
+constexpr glm::vec4 kEnemyColour{0.9f, 0.25f, 0.2f, 1.0f};      // until the worn parts set it
 // The wall that stops a knocked-back enemy in front of the hero during the blows that throw
 // it, so it stays on the mat and in the camera's frame.
 constexpr float kBlockerAhead = 2.9f;
@@ -60,7 +65,9 @@ void BuildHitLabel(SceneObject& root, const glm::vec4& colour) {
   label->outlineWidth = 0.14f;
   auto* tween = root.Attach<Client::Ui::WorldTweenLabel>();
   tween->_label.reset(label);
-  root.Attach<RiseAndFade>()->_label.reset(label);
+  auto* motion = root.Attach<RiseAndFade>();
+  motion->_label.reset(label);
+  motion->_number.reset(tween);
 }
 
 // The hero's losses show in red, the enemy's in gold.
@@ -102,19 +109,49 @@ void AddHealthBar(SceneObject& root, const glm::vec4& colour) {
   root.Attach<CharacterHealthBar>()->_healthBar.reset(canvas);
 }
 
-void AddNickname(SceneObject& root, const Client::NicknameConfig* pool, const char* authored) {
+// The hero's nickname is its colour and larger: "YOU" reads at a glance.
+void AddNickname(SceneObject& root, const Client::NicknameConfig* pool, const char* authored,
+                 const glm::vec4& colour = glm::vec4(1.0f), float size = 0.2f) {
   SceneObject* nicknameObject = platform::CreateObject("Nickname", &root);
   auto* label = nicknameObject->Attach<platform::WorldLabel>();
   label->text = authored;
-  label->fontSize = 0.2f;
+  label->fontSize = size;
+  label->color = colour;
   label->keepOnScreen = true;
-  label->tallestOnScreen = 0.04f;
+  label->tallestOnScreen = 0.04f * size / 0.2f;
   auto* nickname = nicknameObject->Attach<Client::Ui::WorldNickname>();
   nickname->_label.reset(label);
   nickname->_nicknameConfig = pool;
   nickname->_target.reset(&root);
   nickname->_offsetY = kNicknameHeight;
   root.Attach<CharacterNickname>()->_nickname.reset(nicknameObject);
+}
+
+// Shows its object only while its fighter fights, as the bar and the nickname are.
+class ShownWhileFighting : public platform::Component {
+ public:
+  platform::Ref<SceneObject> _shown;
+
+ protected:
+  void OnCreate() override { _fighter = SharedObject::Own(*this).GetInternalLink<Client::Characters::ICharacterStateProvider>(); }
+  void Update() override {
+    SceneObject* shown = _shown.get();
+    bool fighting = _fighter && _fighter->isBattle();
+    if (shown && shown->isOn() != fighting) shown->SetOn(fighting);
+  }
+
+ private:
+  Client::Characters::ICharacterStateProvider* _fighter = nullptr;
+};
+
+// A ring of the fighter's colour on the ground round its feet, outside its shadow: even in the
+// same sets, which fighter is which shows at a glance.
+void AddRing(SceneObject& root, const glm::vec4& colour) {
+  SceneObject* ring = platform::CreateObject("Ring", &root);
+  ring->setLocalPosition({0.0f, 0.022f, 0.0f});
+  ring->Attach<platform::MeshView>(RingMesh(0.56f, 0.68f), platform::Material::Unlit(colour));
+  ring->SetOn(false);
+  root.Attach<ShownWhileFighting>()->_shown.reset(ring);
 }
 
 // Both fighters' bodies: moved through their capsule, dressed on their model, with floating
@@ -181,8 +218,9 @@ HeroObjects BuildHero(const glm::vec3& position, const glm::quat& rotation) {
   hero.rootMotionBlocker->SetOn(false);
   injector->AddReference("root-motion-blocker", hero.rootMotionBlocker);
 
-  AddHealthBar(*hero.root, {0.35f, 0.85f, 0.3f, 1.0f});
-  AddNickname(*hero.root, nullptr, "YOU");
+  AddHealthBar(*hero.root, kHeroColour);
+  AddNickname(*hero.root, nullptr, "YOU", kHeroColour, 0.3f);
+  AddRing(*hero.root, kHeroColour);
   hero.tapHint = platform::CreateObject("TapToHit", hero.root);
   hero.tapHint->setLocalPosition({0.0f, kHintHeight, 0.0f});
   auto* hint = hero.tapHint->Attach<platform::WorldLabel>();
@@ -212,8 +250,9 @@ EnemyObjects BuildEnemy(const glm::vec3& position, const glm::quat& rotation) {
   injector->AddReference("", enemy.character);
   injector->AddReference("", enemy.view);
 
-  AddHealthBar(*enemy.root, {0.9f, 0.25f, 0.2f, 1.0f});
+  AddHealthBar(*enemy.root, kEnemyColour);
   AddNickname(*enemy.root, &Assets().nicknameConfig, "RIVAL");
+  AddRing(*enemy.root, kEnemyColour);
   return enemy;
 }
 

@@ -173,6 +173,21 @@ void PaintBadge(Painter& paint, bool health) {
   }
 }
 
+// The dressing popup's tabs: the selected one full size, raised and bright; the others drawn
+// smaller inside the same box, flat and dim, so the one shown reads at a glance.
+void PaintTab(Painter& paint, bool selected) {
+  vec2 c = paint.centre(), half = paint.size() * 0.5f - vec2(1.0f);
+  if (selected) {
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c, half, 14); }, Hex(0xb85e08));
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c - vec2(0, 2), half - vec2(0, 2), 14); }, Hex(0xffa126));
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c - vec2(0, 7), half - vec2(5, 9), 9); }, Hex(0xffb54d));
+  } else {
+    vec2 inset = half - vec2(5.0f);
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c, inset, 10); }, Hex(0x2c3350));
+    paint.Fill([&](vec2 p) { return RoundedBox(p, c, inset - vec2(2), 8); }, Hex(0x4a5478));
+  }
+}
+
 // ---------------------------------------------------------------- the arena's mat
 
 // A value in [0, 1) for a pixel, the same on every run.
@@ -214,6 +229,9 @@ std::vector<SpriteRecipe> GameSprites() {
   list.push_back({"hand-pointer", {96, 128}, {}, PaintHand});
   list.push_back({"badge-health", {96, 96}, {}, [](Painter& p) { PaintBadge(p, true); }});
   list.push_back({"badge-damage", {96, 96}, {}, [](Painter& p) { PaintBadge(p, false); }});
+  // Small: sliced, they stretch to any tab, and the atlas has little room left.
+  list.push_back({"tab-selected", {48, 48}, {17, 17, 17, 17}, [](Painter& p) { PaintTab(p, true); }});
+  list.push_back({"tab-unselected", {48, 48}, {17, 17, 17, 17}, [](Painter& p) { PaintTab(p, false); }});
   list.push_back({Client::Sprites::kArenaMat, {160, 160}, {}, PaintMat});
   return list;
 }

@@ -12,6 +12,7 @@
 #include "content/dressing/lobby_layout.h"
 #include "content/game_assets.h"
 #include "content/hero_parts.h"
+#include "content/part_texts.h"
 #include "content/pop_in.h"
 #include "content/sounds.h"
 #include "content/super_attack_buttons.h"
@@ -31,6 +32,9 @@
 #include "ui/coins/coin_layer.h"
 #include "ui/counters/counter_builders.h"
 #include "ui/notices/save_notice.h"
+#include "ui/panels/pause_panel.h"
+#include "ui/panels/settings_panel.h"
+#include "ui/tutorial/fight_coach.h"
 #include "ui/rating/rating_screen.h"
 #include "ui/reveal/reveal_screens.h"
 #include "ui/widgets.h"
@@ -71,6 +75,13 @@ void Pulse(Component* button) {
   bounce->_speed = 5.0f;
 }
 
+// A sound switch: its caption says whether sound is on.
+void AddMuteCaption(SceneObject* button) {
+  if (!button) return;
+  button->Get<Button>()->optional = true;
+  button->Attach<MuteButton>()->caption.reset(button->FindComponentDownward<Text>(true));
+}
+
 // A screen over the whole canvas, hidden until its state shows it.
 template <class S>
 S* AddScreen(SceneObject* canvas, const char* name, bool shown = false) {
@@ -100,12 +111,13 @@ Client::Ui::LobbyScreen* BuildLobbyScreen(SceneObject* canvas) {
   PlaceInLandscape(fight->sceneObject(), L::InHeroColumn({0.5f, 0}, {0, L::kMargin}, L::kFight));
   Pulse(fight);
   screen->_startButton.reset(fight);
-  Button* sound = Client::Ui::AddButton(root, "SoundButton", RectPlacement::At({0, 1}, {L::kMargin, -L::kMargin}, L::kTopButton),
-                                        "SOUND ON", {0.3f, 0.35f, 0.5f, 1}, 40);
-  sound->optional = true;
-  PlaceInLandscape(sound->sceneObject(),
+  // Sound, volumes, vibration, the credits and a fresh start are behind the settings.
+  Client::Ui::SettingsPanel* settings = Client::Ui::SettingsPanel::Build(
+      root, RectPlacement::At({0, 1}, {L::kMargin, -L::kMargin}, L::kTopButton), canvas);
+  PlaceInLandscape(settings->_openButton->sceneObject(),
                    RectPlacement::At({1, 1}, {-(L::kPanelColumn - L::kMargin - L::kTopButton.x), -L::kMargin}, L::kTopButton));
-  sound->sceneObject()->Attach<MuteButton>()->caption.reset(sound->sceneObject()->FindComponentDownward<Text>());
+  AddMuteCaption(settings->_soundButton->sceneObject());
+  settings->_setVibration = SetHapticsOn;
   return screen;
 }
 
@@ -151,6 +163,9 @@ Client::Ui::FailScreen* BuildFailScreen(SceneObject* canvas) {
                             ->sceneObject();
   AddTitle(banner, "Title", RectPlacement::Fill(), "DEFEAT", 170, {0.95f, 0.3f, 0.25f, 1});
   banner->Attach<PopIn>()->delay = kKnockOutBeat;
+  // What to try next time, written when the defeat shows.
+  Text* tip = AddTitle(root, kDefeatTip, {{0, 1}, {1, 1}, {0.5f, 1}, {0, -530}, {-48, 110}}, "", 72, {1.0f, 0.9f, 0.55f, 1});
+  tip->sceneObject()->Attach<PopIn>()->delay = kKnockOutBeat;
   Button* retry = Client::Ui::AddButton(root, kRetryButton, RectPlacement::At({0.5f, 0}, {0, 260}, {600, 200}), "RETRY",
                                         kOrange, 104);
   // Under the fighters in landscape, where the screen is short.
@@ -173,12 +188,16 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, V
   AddLobbyDressing(root, canvas, lobby->_lobbyScreen->sceneObject(), set,
                    *root->Get<Vantel::SceneLinkRegistrator>());
   lobby->_chooseElementScreen.reset(Client::Ui::BuildChooseElementScreen(canvas));
+  lobby->_chooseElementScreen->_captionOf = SuperAttackCaption;
   lobby->_runState.reset(runObject);
 
   auto* run = runObject->Attach<Client::Game::Run>();
   auto* gameScreen = AddScreen<Client::Ui::GameScreen>(canvas, kGameScreen);
   run->_gameScreen.reset(gameScreen);
   registrator._typeLinks.push_back(AddSuperAttackButton(gameScreen->sceneObject()));
+  Client::Ui::PausePanel* pause = Client::Ui::PausePanel::Build(gameScreen->sceneObject());
+  pause->onGiveUp = [run] { run->GiveUp(); };
+  AddMuteCaption(pause->_dialog->box()->Find("SoundButton"));
   run->_winState.reset(winObject);
   run->_failState.reset(failObject);
   run->_battleCamera.reset(set.battleCamera);
@@ -189,7 +208,14 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, V
   win->_itemScreen.reset(Client::Ui::BuildItemScreen(canvas));
   win->_winScreen.reset(BuildWinScreen(canvas));
   win->_uiModels = CardModelTemplate;
+  win->_partNames = PartName;
   failObject->Attach<Client::Game::Fail>()->_failScreen.reset(BuildFailScreen(canvas));
+
+  // Over the fight's own buttons, the first level's hand; the tip under the defeat banner.
+  auto* coach = root->Attach<Client::Ui::FightCoach>();
+  coach->_hand.reset(BuildPointingHand(gameScreen->sceneObject(), kFightHandName));
+  coach->_superButton.reset(gameScreen->sceneObject()->Find(kSuperAttackButton));
+  coach->_tipLabel.reset(failObject->Get<Client::Game::Fail>()->_failScreen->sceneObject()->Find(kDefeatTip)->Get<Text>());
 
   runObject->Attach<SoundOnTurnOn>()->music = Sound::kFightMusic;
   run->_winLabel.get()->Attach<SoundOnTurnOn>()->sound = Sound::kWin;
@@ -204,6 +230,7 @@ void BuildStates(SceneObject* root, SceneObject* canvas, const BattleSet& set, V
 void BuildLevelScene(Scene& scene, int index) {
   SceneObject* root = CreateObject(kRoot);
   auto* registrator = root->Attach<Vantel::SceneLinkRegistrator>();
+  auto* quit = root->Attach<Client::Ui::QuitAsker>();
   registrator->_typeLinks.push_back(&Assets().enemyModel);
   root->Attach<SharedObject>();
   AddInitService(root);
@@ -224,6 +251,7 @@ void BuildLevelScene(Scene& scene, int index) {
   Client::Ui::BuildSaveNotice(canvas->sceneObject());
   // Last, so the coins fly in front of every screen.
   registrator->_typeLinks.push_back(Client::Ui::BuildCoinLayer(canvas->sceneObject(), {counter.coinIcon}));
+  quit->Build(canvas->sceneObject());
 }
 
 }  // namespace content

@@ -17,6 +17,8 @@ inline constexpr const char* kGameScreen = "GameScreen";
 inline constexpr const char* kWinLabel = "WinLabel";
 inline constexpr const char* kWinScreen = "WinScreen";
 inline constexpr const char* kFailScreen = "FailScreen";
+inline constexpr const char* kDefeatTip = "DefeatTip";
+inline constexpr const char* kFightHandName = "FightHand";
 }  // namespace LevelNames
 
 // Every scene carries the bootstrap: the first one initialises it, each saves on focus loss;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include <glm/gtc/constants.hpp>
+
 #include "content/sculpt.h"
 #include "platform/render/colour.h"
 #include "platform/engine_calls.h"
@@ -17,13 +19,36 @@ using glm::vec4;
 using platform::Hex;
 
 struct PropMeshes {
-  platform::MeshPtr shield, laser, burst;
+  platform::MeshPtr shield, laser, burst, ring;
   std::vector<platform::MeshPtr> rocks;
 };
 
 PropMeshes& PropCache() { return platform::Local<PropMeshes>(); }
 
 }  // namespace
+
+platform::MeshPtr RingMesh(float inner, float outer) {
+  PropMeshes& cache = PropCache();
+  if (cache.ring) return cache.ring;
+  constexpr int kSegments = 48;
+  auto mesh = std::make_shared<platform::Mesh>();
+  for (int i = 0; i <= kSegments; ++i) {
+    float a = glm::two_pi<float>() * static_cast<float>(i) / kSegments;
+    vec3 direction(std::cos(a), 0.0f, std::sin(a));
+    for (float radius : {inner, outer}) {
+      platform::MeshVertex v;
+      v.position = direction * radius;
+      mesh->vertices.push_back(v);
+    }
+  }
+  for (uint32_t i = 0; i < kSegments; ++i) {
+    uint32_t a = 2 * i, b = a + 1, c = a + 2, d = a + 3;  // inner, outer of this step and the next
+    mesh->indices.insert(mesh->indices.end(), {a, c, b, b, c, d});
+  }
+  mesh->RecalculateBounds();
+  cache.ring = mesh;
+  return mesh;
+}
 
 platform::MeshPtr ShieldMesh() {
   PropMeshes& cache = PropCache();

@@ -13,6 +13,8 @@ platform::MeshPtr ShieldMesh();
 platform::MeshPtr LaserMesh();
 // Jagged rocks of a ground strike, a few tenths of a metre across, standing on y = 0.
 const std::vector<platform::MeshPtr>& RockMeshes();
+// A flat ring on y = 0 between the two radii, facing up: what marks a fighter on the ground.
+platform::MeshPtr RingMesh(float inner, float outer);
 // A star-shaped burst of spikes around the origin for hit flashes; drawn additive.
 platform::MeshPtr BurstMesh();
 

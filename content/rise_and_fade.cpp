@@ -14,27 +14,23 @@ constexpr float kFadeFrom = 0.55f;   // fraction of the lifetime after which it 
 }  // namespace
 
 // A reused label starts its motion again.
-void RiseAndFade::OnTurnOn() {
-  _age = 0.0f;
-  _risen = 0.0f;
-}
+void RiseAndFade::OnTurnOn() { _age = 0.0f; }
 
 void RiseAndFade::Update() {
   _age += platform::GameTime::delta();
   float t = std::clamp(_age / _lifetime, 0.0f, 1.0f);
+  Client::Ui::WorldTweenLabel* number = _number.get();
 
-  // Fast at first, slowing toward the top.
-  float risen = _rise * (1.0f - (1.0f - t) * (1.0f - t));
-  platform::SceneObject* self = sceneObject();
-  self->setPosition(self->position() + glm::vec3(0.0f, risen - _risen, 0.0f));
-  _risen = risen;
+  // Fast at first, slowing toward the top; the number places itself from it.
+  if (number) number->rise = _rise * (1.0f - (1.0f - t) * (1.0f - t));
 
   float scale = 1.0f;
   if (_age < kPopTime)
     scale = 0.5f + (_popScale - 0.5f) * (_age / kPopTime);
   else if (_age < kPopTime + kSettleTime)
     scale = _popScale + (1.0f - _popScale) * ((_age - kPopTime) / kSettleTime);
-  self->setLocalScale(glm::vec3(scale));
+  if (number) scale *= number->sizeScale();
+  sceneObject()->setLocalScale(glm::vec3(scale));
 
   if (platform::WorldLabel* label = _label.get()) {
     float fade = t < kFadeFrom ? 1.0f : 1.0f - (t - kFadeFrom) / (1.0f - kFadeFrom);

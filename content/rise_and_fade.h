@@ -9,6 +9,7 @@ namespace content {
 class RiseAndFade : public platform::Component {
  public:
   platform::Ref<platform::WorldLabel> _label;
+  platform::Ref<Client::Ui::WorldTweenLabel> _number;  // takes the rise and the size
   float _lifetime = Client::Ui::WorldTweenLabel::kLifetime;  // seconds until fully faded, when the label goes
   float _rise = 0.5f;       // units risen over the lifetime: from the chest to the head
   float _popScale = 1.35f;  // scale at the top of the pop
@@ -19,7 +20,6 @@ class RiseAndFade : public platform::Component {
 
  private:
   float _age = 0.0f;
-  float _risen = 0.0f;
 };
 
 }  // namespace content

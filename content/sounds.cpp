@@ -9,6 +9,7 @@
 #include "platform/settings.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "ui/panels/sound_settings.h"
 
 namespace content {
 
@@ -155,8 +156,8 @@ void InstallSounds(platform::Audio& audio, std::vector<RenderedSound> rendered) 
   platform::ui::Button::SetClickSound(Sound::kClick);
   audio.SetMuted(platform::Settings::ReadInt(kMutedKey, 0) != 0);
   ApplyHapticsSwitch();
+  Client::Ui::SoundSettings::Apply(audio);
   if (!audio.active()) return;
-  audio.SetVolume(platform::AudioBus::Music, 0.6f);  // under the hits, with room for a busy moment
   if (rendered.empty()) rendered = RenderSounds();
   for (RenderedSound& sound : rendered) audio.AddSound(std::move(sound.name), std::move(sound.samples));
 }

@@ -16,7 +16,7 @@ namespace {
 using namespace platform::ui;
 using platform::SceneObject;
 
-constexpr int kCanvasOrder = 6;     // over the super-attack button, under the screens
+constexpr int kBannerCanvasOrder = 6;     // over the super-attack button, under the screens
 constexpr float kAcross = 1.15f;    // strip widths the ribbon starts and ends away
 const glm::vec4 kGold{1.0f, 0.82f, 0.2f, 1.0f};
 
@@ -67,7 +67,7 @@ void SuperAttackBanner::Place(float across) {
 
 SuperAttackBanner* AddSuperAttackBanner(Client::Characters::PlayerCharacter* hero) {
   Canvas* canvas = CreateCanvas("SuperAttackBannerCanvas");
-  canvas->drawOrder = kCanvasOrder;
+  canvas->drawOrder = kBannerCanvasOrder;
   // A strip across the whole width, high in the sky over the fighters and their names.
   SceneObject* strip = CreateRect("Banner", canvas->sceneObject(), {{0.0f, 0.9f}, {1.0f, 0.9f}, {0.5f, 0.5f}, {0, 0}, {0, 190}})
                            ->sceneObject();

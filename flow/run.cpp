@@ -27,6 +27,7 @@ void Run::OnCreate() {
 
 void Run::OnTurnOn() {
   _complete = false;
+  _gaveUp = false;
   if (auto* screen = _gameScreen.get()) screen->Show();
   if (_player) _player->BeginBattle();
   if (_enemy) _enemy->BeginBatttle();
@@ -49,7 +50,7 @@ void Run::Update() {
   }
   // Both tests run in the same frame, but a victory already set _complete.
   if (_complete) return;
-  if (platform::Input::KeyPressed(platform::Key::F2) || _player->IsDie()) {
+  if (platform::Input::KeyPressed(platform::Key::F2) || _player->IsDie() || _gaveUp) {
     _complete = true;
     sceneObject()->SetOn(false);
     SetOn(_failState, true);

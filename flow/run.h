@@ -30,6 +30,9 @@ class Run : public platform::Component {
 
   // The delayed call after victory.
   void ToWinState();
+  // The player gives the fight up (from the pause): at the next frame it is lost, through the
+  // same defeat as a hero beaten; a fight already decided stays as it is.
+  void GiveUp() { _gaveUp = true; }
   bool complete() const { return _complete; }
 
  protected:
@@ -44,6 +47,7 @@ class Run : public platform::Component {
   platform::SceneObject* _roomObject = nullptr;
   SceneAnalytics* _sceneAnalytics = nullptr;
   bool _complete = false;
+  bool _gaveUp = false;
 };
 
 }  // namespace Client::Game

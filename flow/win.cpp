@@ -111,6 +111,8 @@ void Win::ShowItemScreen(Controllers::UiItemScreen& screen) {
   const platform::Template* model = nullptr;
   if (_nextElement && _uiModels && _nextElement->GetPartConfig()) model = _uiModels(_nextElement->GetPartConfig()->uiModel());
   screen.Show(_progressFrom, _progressTo, kItemName, model);
+  if (const CharacterPartConfig* part = _nextElement ? _nextElement->GetPartConfig() : nullptr)
+    screen.ShowPart(_partNames ? _partNames(*part) : std::string(), part->healthBuff(), part->damageBuff());
 }
 
 void Win::ToWinScreenState() {

@@ -8,8 +8,10 @@
 // enemy's step and the reward (owed until its coins land). The screens then only show it, so
 // a stop anywhere on them loses nothing and replays nothing.
 #include <functional>
+#include <string>
 #include <string_view>
 
+#include "model/character_part_config.h"
 #include "platform/component.h"
 #include "platform/scene.h"
 #include "ui/flow/flow_screens.h"
@@ -53,6 +55,8 @@ class Win : public platform::Component {
   int _reward = 99;
   // The card model of an element's uiModel id (null when there is none).
   std::function<const platform::Template*(std::string_view)> _uiModels;
+  // The player's name for a part, which the element screen shows under its title (optional).
+  std::function<std::string(const Client::CharacterPartConfig&)> _partNames;
 
   // Leaderboard done.
   void OnLeaderboardComplete();

@@ -14,6 +14,8 @@ inline constexpr const char* kPlayerTop = "PlayerTop";                        //
 inline constexpr const char* kMuted = "audio.muted";                          // the sound toggle (content/sounds)
 inline constexpr const char* kScreenShake = "camera.screen-shake";            // 0: no camera shake (battle/presentation)
 inline constexpr const char* kHapticsOff = "haptics.off";                     // the vibration switch (content/sounds)
+inline constexpr const char* kMusicVolume = "audio.music-volume";             // percent, 100 when absent (SoundSettings)
+inline constexpr const char* kEffectsVolume = "audio.effects-volume";         // percent, 100 when absent (SoundSettings)
 
 enum class StoredKind { Int, Record };
 
@@ -34,6 +36,11 @@ inline constexpr StoredKey kFixed[] = {
     {kMuted, StoredKind::Int, "InstallSounds"},
     {kScreenShake, StoredKind::Int, "ScreenShake"},
     {kHapticsOff, StoredKind::Int, "InstallSounds"},
+    {kMusicVolume, StoredKind::Int, "SoundSettings"},
+    {kEffectsVolume, StoredKind::Int, "SoundSettings"},
 };
+
+// The device's own settings, which a reset of the player's progress keeps.
+inline constexpr const char* kDeviceSettings[] = {kMuted, kHapticsOff, kMusicVolume, kEffectsVolume, kScreenShake};
 
 }  // namespace Client::StoredKeys

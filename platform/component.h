@@ -100,4 +100,12 @@ class BackHandler {
   virtual bool OnBack() = 0;
 };
 
+// Asked when the back key found nothing to close, before the program quits: true when it asks
+// the player instead (a "Quit?" dialog), false lets it quit. Of several, the newest running one.
+class QuitGuard {
+ public:
+  virtual ~QuitGuard() = default;
+  virtual bool OnQuitAsked() = 0;
+};
+
 }  // namespace platform

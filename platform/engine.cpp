@@ -110,6 +110,7 @@ void KeepAcrossScenes(SceneObject* object) { Engine::Current().KeepAcrossScenes(
 void OpenScene(const std::string& name) { Engine::Current().OpenScene(name); }
 const std::string& DataDir() { return Engine::Current().dataDir(); }
 bool FramesDrawn() { return Engine::Current().config().framesDrawn; }
+bool CanQuit() { return Engine::Current().config().canQuit; }
 bool HasEngine() { return Engine::HasCurrent(); }
 Clock& EngineClock() { return Engine::Current().clock(); }
 RandomSource& EngineRandom() { return Engine::Current().random(); }
@@ -149,6 +150,15 @@ local_detail::Base& local_detail::Keep(size_t slot, std::unique_ptr<Base> value)
 
 // ---------------------------------------------------------------- the frame
 
+bool Engine::AskBeforeQuit() {
+  for (size_t i = _components.size(); i-- > 0;) {
+    Component* c = _components[i];
+    auto* guard = dynamic_cast<QuitGuard*>(c);
+    if (guard && c->isRunning() && guard->OnQuitAsked()) return true;
+  }
+  return false;
+}
+
 bool Engine::GoBack() {
   for (size_t i = _components.size(); i-- > 0;) {
     Component* c = _components[i];
@@ -174,11 +184,11 @@ void Engine::WalkRunning(RunList& list, const char* name, uint8_t emptyMoment, M
 
 void Engine::Step(float realDeltaTime) {
   ++_clock.frameCount;
-  _clock.deltaTime = _config.fixedStep ? _clock.fixedDeltaTime : realDeltaTime;
+  _clock.deltaTime = _clock.stopped ? 0.0f : _config.fixedStep ? _clock.fixedDeltaTime : realDeltaTime;
   _clock.time += _clock.deltaTime;
 
   _input->BeginFrame(_clock.frameCount, _clock.time);
-  if (_input->keyPressed(Key::Escape) && !GoBack()) Quit();
+  if (_input->keyPressed(Key::Escape) && !GoBack() && _config.canQuit && !AskBeforeQuit()) Quit();
 
   size_t startCount = _startQueue.size();
   for (size_t i = 0; i < startCount; ++i) {

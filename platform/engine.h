@@ -3,7 +3,8 @@
 //
 // One frame, in this order (tests depend on it):
 //   1. input: the input source takes this frame's events; the back key (Escape, a phone's
-//      back button) goes to the newest running BackHandler, and with none asks to quit
+//      back button) goes to the newest running BackHandler, and with none asks to quit (where
+//      the program can: a running QuitGuard may ask the player first)
 //   2. creation steps (OnCreate) of new components, then Start of components enabled since the
 //      last frame
 //   3. Update of every running component (active in the tree, enabled, and created: one
@@ -58,6 +59,8 @@ class Engine {
   // What the back key does: the newest running BackHandler that takes it closes what it
   // shows; true when one did. Without one the caller quits.
   bool GoBack();
+  // True when a QuitGuard asks the player instead of quitting.
+  bool AskBeforeQuit();
   bool quitRequested() const { return _quitRequested; }
   // Focus change of the application; every active component hears it.
   void SetFocus(bool hasFocus);

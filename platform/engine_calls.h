@@ -41,6 +41,8 @@ void Quit();
 const std::string& DataDir();
 // False in headless runs, where no frame is drawn: see EngineConfig::framesDrawn.
 bool FramesDrawn();
+// False where the program cannot close itself (the page): see EngineConfig::canQuit.
+bool CanQuit();
 
 // Whether an engine is running; the current one's clock, randomness, input and scenes, for
 // what needs one of them rather than the Engine.

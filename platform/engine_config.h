@@ -17,6 +17,9 @@ struct EngineConfig {
   // False when no frame is ever drawn (headless runs): work that only shapes the picture
   // may be left out, never anything the game's logic reads.
   bool framesDrawn = true;
+  // False in the page, which the program cannot close: there the back key only closes what
+  // is open, and nothing offers to quit.
+  bool canQuit = true;
 };
 
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/engine_calls.h"
+#include "platform/time.h"
 
 namespace platform {
 
@@ -97,6 +98,8 @@ void ScriptedInput::BeginFrame(int64_t frame, double time) {
 namespace Input {
 InputSource& Source() { return EngineInput(); }
 ScriptedInput* Scripted() { return EngineScriptedInput(); }
+bool PointerPressed() { return Source().pointer().pressed && !EngineClock().stopped; }
+bool KeyPressed(Key key) { return Source().keyPressed(key) && !EngineClock().stopped; }
 }  // namespace Input
 
 }  // namespace platform

@@ -102,11 +102,12 @@ InputSource& Source();
 // The scripted source of tests, the bot and replays; null while a person plays.
 ScriptedInput* Scripted();
 inline const PointerState& Pointer() { return Source().pointer(); }
-inline bool PointerPressed() { return Source().pointer().pressed; }
+// False while game time is stopped (GameTime::SetStopped), as KeyPressed is.
+bool PointerPressed();
 inline bool PointerDown() { return Source().pointer().down; }
 inline bool PointerReleased() { return Source().pointer().released; }
 inline glm::vec2 PointerPosition() { return Source().pointer().position; }
-inline bool KeyPressed(Key key) { return Source().keyPressed(key); }
+bool KeyPressed(Key key);
 inline bool KeyHeld(Key key) { return Source().keyHeld(key); }
 }  // namespace Input
 

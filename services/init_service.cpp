@@ -30,6 +30,7 @@ struct Bootstrap {
   std::vector<platform::Object*> saveObjects;  // the first instance's
   Vantel::Event<> beforeSave;
   int owedReward = 0;
+  bool resetPending = false;  // progress forgotten; the models reload with the next scene
 };
 
 Bootstrap& State() { return platform::Local<Bootstrap>(); }
@@ -42,6 +43,7 @@ Vantel::Event<>& InitService::onBeforeSave() { return State().beforeSave; }
 
 void InitService::OnTurnOn() {
   Bootstrap& state = State();
+  if (state.resetPending) FinishReset();
   if (state.isInit) return;
   state.isInit = true;
   state.saveObjects = _saveObjects;
@@ -117,7 +119,34 @@ void InitService::SaveProgress() {
   if (State().isInit) SaveAll(State().saveObjects);
 }
 
+void InitService::ResetProgress() {
+  Bootstrap& state = State();
+  if (!state.isInit) return;
+  std::vector<std::pair<const char*, int>> kept;
+  for (const char* key : StoredKeys::kDeviceSettings)
+    if (platform::Settings::Has(key)) kept.emplace_back(key, platform::Settings::ReadInt(key));
+  platform::Settings::Store().EraseAll();
+  for (const auto& [key, value] : kept) platform::Settings::WriteInt(key, value);
+  platform::Settings::Save();
+  if (state.money) state.money->setAmount(0);
+  state.resetPending = true;
+  if (Services::LevelLoopSystem* levels = state.levelSystem.get()) {
+    levels->ReadCounter();
+    levels->Reload();
+  }
+}
+
+void InitService::FinishReset() {
+  Bootstrap& state = State();
+  state.resetPending = false;
+  if (state.playerModel) state.playerModel->Load();
+  for (platform::Object* object : state.saveObjects)
+    if (auto* saveable = dynamic_cast<ISave*>(object)) saveable->Load();
+}
+
 void InitService::SaveAll(const std::vector<platform::Object*>& saveObjects) {
+  // Until the models have been loaded afresh they hold the progress just forgotten.
+  if (State().resetPending) return;
   State().beforeSave.Invoke();
   Money_Save();
   PlayerModel_Save();

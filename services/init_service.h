@@ -48,6 +48,11 @@ class InitService : public platform::Component {
   // The player's progress flushed now, as on focus loss: the level flow calls it when the
   // level counter advances.
   static void SaveProgress();
+  // Starts the player over: every stored value but the device's own settings (sound,
+  // volumes, vibration and the like) is forgotten and flushed at once, the wallet and the
+  // level counter go back to 0, and the first level loads, where the models are loaded afresh
+  // before anything looks them up (the cards of this scene still point at the old ones).
+  static void ResetProgress();
 
  protected:
   void OnTurnOn() override;
@@ -59,6 +64,7 @@ class InitService : public platform::Component {
   void LevelSystem_Init();
   void SaveObjects_Load();
   void Analytics_Init();
+  void FinishReset();
   static void SaveAll(const std::vector<platform::Object*>& saveObjects);
   static void Money_Save();
   static void PlayerModel_Save();

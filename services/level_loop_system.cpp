@@ -21,6 +21,16 @@ int LevelLoopSystem::ValidateLevel(int lvl, int count, int ignoreLoopLevelsCount
 }
 
 void LevelLoopSystem::OnTurnOn() {
+  ReadCounter();
+  int count = static_cast<int>(_levelsName.size());
+  if (count > 0 && _tutorialLevelsCount >= count) {
+    platform::Log::Warning("LevelLoopSystem.OnTurnOn(InvalidConfig, tutorial levels=" +
+                           std::to_string(_tutorialLevelsCount) + ", scenes=" + std::to_string(count) +
+                           "): looping over the whole list");
+  }
+}
+
+void LevelLoopSystem::ReadCounter() {
   _currentLevel = platform::Settings::ReadInt(kLevelKey, 0);
   if (_currentLevel < 0) {
     platform::Log::Warning("LevelLoopSystem.OnTurnOn(stored level " + std::to_string(_currentLevel) +
@@ -31,12 +41,6 @@ void LevelLoopSystem::OnTurnOn() {
     platform::Log::Warning("LevelLoopSystem.OnTurnOn(stored level " + std::to_string(_currentLevel) +
                            " is out of range; playing level " + std::to_string(kMaxLevel + 1) + ")");
     _currentLevel = kMaxLevel;
-  }
-  int count = static_cast<int>(_levelsName.size());
-  if (count > 0 && _tutorialLevelsCount >= count) {
-    platform::Log::Warning("LevelLoopSystem.OnTurnOn(InvalidConfig, tutorial levels=" +
-                           std::to_string(_tutorialLevelsCount) + ", scenes=" + std::to_string(count) +
-                           "): looping over the whole list");
   }
 }
 

@@ -34,6 +34,8 @@ class LevelLoopSystem : public platform::Component, public IGameLevel, public IL
   void LoadLevel(int id);
   // The current level is won: the stored counter names the next one already.
   void StoreNextLevel();
+  // Takes the stored counter (0 when absent), as at start-up.
+  void ReadCounter();
 
   // Scene index for counter `lvl` with `count` names of which `ignoreLoopLevelsCount` lead.
   // When the leading scenes are not fewer than all scenes, the whole list loops; -1 for no scenes.

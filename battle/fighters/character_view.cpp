@@ -19,6 +19,7 @@ void CharacterView::SetPart(const CharacterPartConfig& config) {
   if (slot >= _parts.size()) return;
   if (platform::SceneObject* shown = _parts[slot].get()) shown->SetOn(false);
   _parts[slot].reset();
+  _shownConfigs[slot] = &config;
 
   // An empty path would name the view itself, and a later swap would switch the whole model off.
   if (config.path().empty()) return;
@@ -34,6 +35,11 @@ void CharacterView::SetPartOutline(PartType partType, bool value) {
   platform::SceneObject* part = GetPart(partType);
   if (!part) return;
   SetMaterialBelow(*part, value ? _outlineMaterial : _defaultMaterial);
+}
+
+const CharacterPartConfig* CharacterView::shownConfig(PartType partType) const {
+  auto slot = static_cast<size_t>(partType);
+  return slot < _shownConfigs.size() ? _shownConfigs[slot] : nullptr;
 }
 
 platform::SceneObject* CharacterView::GetPart(PartType partType) const {

@@ -42,11 +42,14 @@ class CharacterView : public platform::Component {
 
   // The part object shown for the type, or null.
   platform::SceneObject* GetPart(PartType partType) const;
+  // The configuration last shown for the type, or null.
+  const CharacterPartConfig* shownConfig(PartType partType) const;
 
  private:
   // The object SetPart switched on per part type; there from construction, so a view can
   // be dressed before its creation step.
   std::array<platform::Ref<platform::SceneObject>, 8> _parts{};
+  std::array<const CharacterPartConfig*, 8> _shownConfigs{};
 };
 
 }  // namespace Client::Characters

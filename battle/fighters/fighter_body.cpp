@@ -53,7 +53,9 @@ void FighterBody::RefillHealth(int amount) {
 void FighterBody::TakeDamage(int amount) {
   int taken = _health->Take(amount);
   if (taken <= 0 || !_hitLabelTemplate) return;
-  Ui::WorldTweenLabel::ShowDamage(*_hitLabelTemplate, self().position(), taken, _numbersShown++);
+  if (!_numbers) _numbers = self().Get<Ui::DamageNumbers>();
+  if (!_numbers) _numbers = self().Attach<Ui::DamageNumbers>();
+  _numbers->Show(*_hitLabelTemplate, _target.get(), taken);
 }
 
 bool FighterBody::IsOpponentDown() const {

@@ -19,6 +19,9 @@
 namespace Client {
 class FxService;
 }
+namespace Client::Ui {
+class DamageNumbers;
+}
 
 namespace Client::Characters {
 
@@ -73,7 +76,7 @@ class FighterBody {
   mutable platform::Ref<platform::SceneObject> _lifeOf;
   mutable platform::Ref<platform::Component> _lifeHolder;
   mutable ILife* _life = nullptr;
-  int _numbersShown = 0;  // damage numbers so far, to give the next its lane
+  Ui::DamageNumbers* _numbers = nullptr;  // on the fighter's object, made at its first hit
   FxService* _fx = nullptr;
 };
 

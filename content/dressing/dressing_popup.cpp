@@ -68,6 +68,20 @@ void BuildCard(SceneObject& slot, UiCharacterPartSlotView& view) {
   AddBadge(badges, "Health", {0, 0.5f}, "badge-health", {0.16f, 0.55f, 0.3f, 1});
   AddBadge(badges, "Damage", {1, 0.5f}, "badge-damage", {0.72f, 0.2f, 0.2f, 1});
 
+  // The worn card: a tick in its corner; a hand's or leg's side in the other.
+  Image* tick = AddImage(card, "Worn", RectPlacement::At({0, 1}, {6, -6}, {54, 54}), "circle", {0.2f, 0.68f, 0.3f, 1});
+  tick->hittable = false;
+  Text* mark = AddLabel(tick->sceneObject(), "Tick", RectPlacement::Fill(), "✓", 40);
+  mark->shadow = true;
+  tick->sceneObject()->SetOn(false);
+  view._wornMark.reset(tick->sceneObject());
+  Image* sideBack = AddImage(card, "Side", RectPlacement::At({1, 1}, {-6, -6}, {54, 54}), "circle", {0.25f, 0.3f, 0.5f, 1});
+  sideBack->hittable = false;
+  Text* side = AddLabel(sideBack->sceneObject(), "Letter", RectPlacement::Fill(), "", 38);
+  side->shadow = true;
+  sideBack->sceneObject()->SetOn(false);
+  view._sideLabel.reset(side);
+
   view._unlockState.reset(card);
   view._modelParent.reset(model);
   view._nameLabel.reset(AddInkLabel(card, "Name", RectPlacement::At({0.5f, 0}, {0, 2}, {228, 38}), "", 36, kInk));
@@ -140,11 +154,11 @@ DressingView* BuildView(SceneObject* popup, const BattleSet& set) {
 Client::Ui::UiTapButton* AddTabButton(SceneObject* row, int index, int count, const std::string& caption) {
   float x = (static_cast<float>(index) - static_cast<float>(count - 1) * 0.5f) * (L::kTabButton.x + L::kCardGap);
   Image* image = AddImage(row, "TabButton" + std::to_string(index), RectPlacement::At({0.5f, 0.5f}, {x, 0}, L::kTabButton),
-                          "button", {1.0f, 0.62f, 0.18f, 1}, ImageType::Sliced);
+                          "tab-unselected", glm::vec4(1.0f), ImageType::Sliced);
   auto* button = image->sceneObject()->Attach<Client::Ui::UiTapButton>();
   const ArtKit& art = ArtKit::Get();
-  button->_activeSprite = &art.Get("button");
-  button->_unactiveSprite = &art.Get("panel");
+  button->_activeSprite = &art.Get("tab-selected");
+  button->_unactiveSprite = &art.Get("tab-unselected");
   button->_image.reset(image);
   AddLabel(image->sceneObject(), "Label", RectPlacement::Fill(), caption, 44)->shadow = true;
   return button;
@@ -175,8 +189,8 @@ DressingPopup BuildDressingPopup(SceneObject* parent, const BattleSet& set, Vant
                                                      {760, -(L::kWideHeroBottom + L::kWideHeroTop)}});
   popup.modelRect = zone->sceneObject();
   view->_zone.reset(zone->sceneObject()->Get<RectLayout>());
-  AddLabel(popup.modelRect, "Hint", RectPlacement::At({0.5f, 0}, {0, 10}, {740, 50}), "Drop a card on your hero", 36)
-      ->shadow = true;
+  Text* hint = AddLabel(popup.modelRect, "Hint", RectPlacement::At({0.5f, 0}, {0, 10}, {740, 50}), "Drop a card on your hero", 36);
+  hint->shadow = true;
 
   // Where the fight button stands, until the player has dressed the hero.
   Text* craft = AddLabel(bar, kCraftYourHeroLabelName, RectPlacement::At({0.5f, 0}, {0, 44}, {1000, 150}),
@@ -213,6 +227,7 @@ DressingPopup BuildDressingPopup(SceneObject* parent, const BattleSet& set, Vant
     tab->_cardTitle = [](const Client::CharacterPartConfig& part) {
       return Assets().HeroSet(part.superAttackType()).displayName;
     };
+    tab->_dropHint.reset(hint);
     SceneObject* content = CreateRect("Content", tabObject, RectPlacement::Fill())->sceneObject();
     auto* grid = content->Attach<Client::Ui::SlotGrid>();
     grid->cellSize = kCell;

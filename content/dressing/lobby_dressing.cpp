@@ -8,22 +8,21 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_layout.h"
 #include "ui/flow/flow_screens.h"
+#include "ui/tutorial/hand_on_screen.h"
 #include "ui/tutorial/tutorial1.h"
 #include "ui/tutorial/ui_help_pointer.h"
 #include "ui/widgets.h"
 
 namespace content {
 
-namespace {
-
 using namespace platform;
 using namespace platform::ui;
 
-// The hand's fingertip is its pivot. Its bounce stays between 0.88 and 1.12 of its size, so
-// the hand never turns inside out, and it walks the drag path in about a second and a half.
-Client::View::UiHelpPointer* BuildHelpPointer(SceneObject* canvas) {
-  Image* hand = Client::Ui::AddImage(canvas, kHelpPointerName, RectPlacement::At({0.5f, 0.5f}, {0, 0}, {150, 200}),
-                                     "hand-pointer", glm::vec4(1.0f));
+// The fingertip is the hand's pivot. Its bounce stays between 0.88 and 1.12 of its size, so
+// the hand never turns inside out, and it walks a path in about a second and a half.
+Client::View::UiHelpPointer* BuildPointingHand(SceneObject* parent, const char* name) {
+  Image* hand = Client::Ui::AddImage(parent, name, RectPlacement::At({0.5f, 0.5f}, {0, 0}, {150, 200}), "hand-pointer",
+                                     glm::vec4(1.0f));
   hand->hittable = false;
   hand->sceneObject()->Get<RectLayout>()->pivot = {0.38f, 0.98f};
   auto* pointer = hand->sceneObject()->Attach<Client::View::UiHelpPointer>();
@@ -31,18 +30,18 @@ Client::View::UiHelpPointer* BuildHelpPointer(SceneObject* canvas) {
   pointer->bounceScaleRange = 0.12f;
   pointer->bounceSpeed = 6.0f;
   pointer->tweenMoveSpeed = 0.7f;
+  hand->sceneObject()->Attach<Client::View::HandOnScreen>()->largestScale =
+      pointer->bounceScaleDefault + pointer->bounceScaleRange;
   hand->sceneObject()->SetOn(false);
   return pointer;
 }
-
-}  // namespace
 
 void AddLobbyDressing(SceneObject* root, SceneObject* canvas, SceneObject* lobbyScreen, const BattleSet& set,
                       Vantel::SceneLinkRegistrator& registrator) {
   BuildDressingPopup(lobbyScreen, set, registrator);
   BuildHeroGuide(lobbyScreen);
 
-  registrator._typeLinks.push_back(BuildHelpPointer(canvas));
+  registrator._typeLinks.push_back(BuildPointingHand(canvas, kHelpPointerName));
   registrator._typeLinks.push_back(canvas->Get<Canvas>());
   registrator._typeLinks.push_back(lobbyScreen->Get<Client::Ui::LobbyScreen>());
   SceneObject* tutorial = CreateObject(kTutorialName, root);

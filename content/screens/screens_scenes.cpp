@@ -1,6 +1,8 @@
 #include "content/screens/screens_scenes.h"
 
+#include "content/game_assets.h"
 #include "content/level_scene.h"
+#include "content/part_texts.h"
 #include "content/hero_parts.h"
 #include "framework/shared_object.h"
 #include "model/sprite_names.h"
@@ -112,6 +114,7 @@ void BuildRevealScene(Scene& scene) {
   AddServices(scene, "Screens", {0.20f, 0.32f, 0.52f, 1.0f});
   Canvas* canvas = AddCanvas();
   auto* choose = Client::Ui::BuildChooseElementScreen(canvas->sceneObject());
+  choose->_captionOf = SuperAttackCaption;
   auto* driver = canvas->sceneObject()->Attach<ShowDriver>();
   driver->repeat = 5.0f;
   driver->show = [choose] {
@@ -127,7 +130,11 @@ void BuildItemScene(Scene& scene) {
   auto* item = Client::Ui::BuildItemScreen(canvas->sceneObject());
   auto* driver = canvas->sceneObject()->Attach<ShowDriver>();
   driver->repeat = 3.0f;
-  driver->show = [item] { item->Show(0.2f, 0.6f, "NEW ITEM", CardModelTemplate("Cards/Hulk/Head")); };
+  driver->show = [item] {
+    const Client::CharacterPartConfig* part = Assets().FindPart("Hulk_Head");
+    item->Show(0.2f, 0.6f, "NEW ITEM", CardModelTemplate(part->uiModel()));
+    item->ShowPart(PartName(*part), part->healthBuff(), part->damageBuff());
+  };
 }
 
 }  // namespace

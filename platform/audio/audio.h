@@ -48,6 +48,7 @@ class Audio {
   void PlayMusic(std::string_view name, float fadeSeconds = 1.0f);
 
   void SetVolume(AudioBus bus, float volume);
+  float volume(AudioBus bus) const { return _mixer.volume(bus); }
   void SetMuted(bool muted);
   bool muted() const { return _muted; }
   // Focus loss pauses every sound; focus back resumes them.

@@ -110,16 +110,25 @@ TEST(PlayerCharacterTest, TakeDamageShowsWhatWasTakenAndNothingForNoDamage) {
   }
 }
 
+// "" when no two of the numbers showing overprint each other, else which do.
+std::string Overprints(const std::vector<WorldTweenLabel*>& labels) {
+  std::string out;
+  for (size_t a = 0; a < labels.size(); ++a)
+    for (size_t b = a + 1; b < labels.size(); ++b) {
+      glm::vec2 gap = glm::abs(labels[a]->placeOnFighter() - labels[b]->placeOnFighter()) -
+                      (labels[a]->boxSize() + labels[b]->boxSize()) * 0.5f;
+      if (gap.x < 0.0f && gap.y < 0.0f) out += labels[a]->_label->text + " over " + labels[b]->_label->text + "; ";
+    }
+  return out;
+}
+
 // A quick run of hits: each number starts in another lane, and none rises into the bar.
 TEST(PlayerCharacterTest, DamageNumbersTakeTurnsInLanesAndStayBelowTheHealthBar) {
   test::BattleFixture battle;
   for (int hit = 0; hit < 3; ++hit) battle.hero->TakeDamage(5);
   std::vector<WorldTweenLabel*> labels = battle.Labels();
   ASSERT_EQ(labels.size(), 3u);
-  for (size_t a = 0; a < labels.size(); ++a)
-    for (size_t b = a + 1; b < labels.size(); ++b)
-      EXPECT_GE(glm::distance(labels[a]->sceneObject()->position(), labels[b]->sceneObject()->position()),
-                WorldTweenLabel::kLaneWidth - 3.0f * WorldTweenLabel::kJitter);
+  EXPECT_EQ(Overprints(labels), "");
 
   platform::SceneObject* bar = battle.hero->sceneObject()->FindChild("HealthBar");
   ASSERT_NE(bar, nullptr);
@@ -137,6 +146,45 @@ TEST(PlayerCharacterTest, DamageNumbersTakeTurnsInLanesAndStayBelowTheHealthBar)
   }
   EXPECT_GT(highestTop, WorldTweenLabel::kStartHeight) << "the numbers rise";
   EXPECT_LT(highestTop, barBottom);
+}
+
+// A super attack's flurry: eight hits a fifth of a second apart while the enemy is knocked
+// back. Every hit keeps its own number, none overprints another at any frame, the quick
+// repeats are smaller, and each stays over the enemy, not the hero.
+TEST(PlayerCharacterTest, AFlurryOfNumbersNeverOverprintsAndFollowsTheFighterHit) {
+  test::BattleFixture battle;
+  battle.enemyHealth().Reset(1000, 1000);
+  SceneObject* enemy = battle.enemy->sceneObject();
+  SceneObject* hero = battle.hero->sceneObject();
+  glm::vec3 away = enemy->position() - hero->position();
+  away.y = 0.0f;
+  away = glm::normalize(away);
+  int hits = 0, shownMost = 0;
+  std::vector<std::string> texts;
+  for (int frame = 0; frame < 200; ++frame) {
+    if (frame % 12 == 0 && hits < 8) {
+      battle.enemy->TakeDamage(30 + hits);
+      ++hits;
+    }
+    if (frame < 100) enemy->setPosition(enemy->position() + away * 0.02f);
+    battle.engine.Step();
+    std::vector<WorldTweenLabel*> labels = battle.Labels();
+    shownMost = std::max(shownMost, static_cast<int>(labels.size()));
+    ASSERT_EQ(Overprints(labels), "") << "frame " << frame;
+    for (WorldTweenLabel* label : labels) {
+      glm::vec3 at = label->sceneObject()->position();
+      at.y = 0.0f;
+      glm::vec3 enemyAt = enemy->position(), heroAt = hero->position();
+      enemyAt.y = heroAt.y = 0.0f;
+      ASSERT_LT(glm::distance(at, enemyAt), glm::distance(at, heroAt)) << label->_label->text << " frame " << frame;
+      ASSERT_LT(glm::distance(at, enemyAt), WorldTweenLabel::kLaneWidth + 2.0f * WorldTweenLabel::kJitter);
+      if (std::find(texts.begin(), texts.end(), label->_label->text) == texts.end()) texts.push_back(label->_label->text);
+      bool first = label->_label->text == "-30";
+      EXPECT_FLOAT_EQ(label->sizeScale(), first ? 1.0f : WorldTweenLabel::kRepeatScale) << label->_label->text;
+    }
+  }
+  EXPECT_EQ(texts.size(), 8u) << "one number per hit";
+  EXPECT_GE(shownMost, 6) << "most of the flurry shows at once";
 }
 
 TEST(PlayerCharacterTest, BattleStartsOnlyFromIdleWithHealthFromTheWornParts) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tools/engine_host.h"
 #include "platform/input.h"
 
@@ -60,6 +62,38 @@ TEST(BackKey, ClosesTheNewestOpenPanelThenQuits) {
   engine.RunFrames(2);
   EXPECT_TRUE(off->open);
   EXPECT_TRUE(engine.quitRequested());
+}
+
+// Asks the player instead of letting the program quit, once.
+class Guard : public Component, public QuitGuard {
+ public:
+  int asked = 0;
+  bool OnQuitAsked() override { return ++asked == 1; }
+};
+
+// With nothing to close, a guard may ask first; where the program cannot quit (the page) the
+// key neither quits nor asks.
+TEST(BackKey, AQuitGuardAsksFirstAndThePageNeverQuits) {
+  struct Case {
+    bool canQuit;
+    bool guarded;
+    std::vector<bool> quitAfterEachPress;
+  };
+  for (const Case& c : std::vector<Case>{{true, false, {true}}, {true, true, {false, true}}, {false, true, {false, false}}}) {
+    EngineConfig config;
+    config.persistSettings = false;
+    config.canQuit = c.canQuit;
+    tools::EngineHost engine(config);
+    Guard* guard = c.guarded ? CreateObject("Guard")->Attach<Guard>() : nullptr;
+    for (size_t press = 0; press < c.quitAfterEachPress.size(); ++press) {
+      engine.scriptedInput()->KeyTapAt(engine.clock().frameCount + 1, Key::Escape);
+      engine.RunFrames(2);
+      EXPECT_EQ(engine.quitRequested(), c.quitAfterEachPress[press]) << c.canQuit << c.guarded << press;
+    }
+    if (guard && !c.canQuit) {
+      EXPECT_EQ(guard->asked, 0);
+    }
+  }
 }
 
 }  // namespace

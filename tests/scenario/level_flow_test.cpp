@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "content/part_texts.h"
+#include "platform/ui/text.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -68,6 +71,9 @@ TEST(LevelFlow, AWinClimbsTheLeaderboardFillsTheProgressAndPaysTheRewardCoinByCo
   ASSERT_TRUE(game.StepUntil([&] { return game.Shown(kWinLabel) != nullptr; }));
   EXPECT_EQ(Enemy().state(), EnemyCharacter::State::Die);
   game.engine.scriptedInput()->SetAutoTap(0, {});
+  // The element this win brings closer, before the win counts.
+  const Client::CharacterPartConfig* next = game.playerModel().GetNextOpenElement()->GetPartConfig();
+
   // The label stays two seconds before the win state takes over.
   game.Seconds(1.9f);
   EXPECT_EQ(game.Shown("RatingScreen"), nullptr);
@@ -81,7 +87,12 @@ TEST(LevelFlow, AWinClimbsTheLeaderboardFillsTheProgressAndPaysTheRewardCoinByCo
   int rank = platform::Settings::ReadInt("PlayerTop");
   EXPECT_GE(9777 - rank, 100);
   EXPECT_LE(9777 - rank, 149);
-  EXPECT_NE(game.Shown("ItemScreen"), nullptr) << "the progress toward the next element";
+  ASSERT_NE(game.Shown("ItemScreen"), nullptr) << "the progress toward the next element";
+  // It names that element and what it adds.
+  auto text = [&](const char* name) { return game.Shown(name)->Get<platform::ui::Text>()->text; };
+  EXPECT_EQ(text("PartName"), content::PartName(*next));
+  EXPECT_EQ(text("Health"), "+" + std::to_string(next->healthBuff()));
+  EXPECT_EQ(text("Damage"), "+" + std::to_string(next->damageBuff()));
   EXPECT_EQ(game.playerModel().openElementsExperience(), experience + 1);
   EXPECT_EQ(game.Shown(kWinScreen), nullptr);
 

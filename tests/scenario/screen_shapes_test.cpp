@@ -247,6 +247,14 @@ class ShapeWalk {
     }
   }
 
+  // A pointing hand, when one shows, is wholly on the screen.
+  void CheckHand(const std::string& screen, const char* name) {
+    SceneObject* hand = game.Shown(name);
+    if (!hand) return;
+    Canvas::UpdateAllLayouts();
+    if (!Inside(BoxOf(hand), ScreenBox())) Problem(screen, std::string(name) + " at " + Describe(BoxOf(hand)) + " leaves the screen");
+  }
+
   // SUPER! stands under its button, not over it.
   void CheckSuperCaption(const std::string& screen) {
     SceneObject* button = game.Shown(content::kSuperAttackButton);
@@ -316,8 +324,28 @@ void Walk(ShapeWalk& walk) {
   walk.Upright();
   ASSERT_TRUE(game.Click("TabButton3"));
   game.engine.RunFrames(5);
-  walk.Drag(game.Shown("Tab3")->Find("Content")->child(0), game.Shown(content::kModelRectName));
+  // The drag's hand starts on the first card and walks to the hero; then it points at the
+  // fight button, the whole hand on the screen.
+  SceneObject* firstCard = game.Shown("Tab3")->Find("Content")->child(0);
+  auto handTip = [&] {
+    return platform::ui::WindowPointFromInterface(game.Shown(content::kHelpPointerName)->Get<platform::ui::RectLayout>()->position());
+  };
+  if (!BoxOf(firstCard).Contains(handTip())) walk.Problem("lesson", "the drag's hand does not start on the first card");
+  game.Seconds(1.0f);
+  if (!(glm::distance(handTip(), BoxOf(game.Shown(content::kModelRectName)).centre()) <
+        glm::distance(BoxOf(firstCard).centre(), BoxOf(game.Shown(content::kModelRectName)).centre()) * 0.5f))
+    walk.Problem("lesson", "the drag's hand does not walk to the hero");
+  walk.Drag(firstCard, game.Shown(content::kModelRectName));
   ASSERT_TRUE(walk.Shows(kFightButton)) << "the lesson takes the dragged card";
+  for (int frame = 0; frame < 40; ++frame) {
+    game.engine.Step();
+    UiRect hand = BoxOf(game.Shown(content::kHelpPointerName));
+    if (!Inside(hand, walk.ScreenBox())) {
+      walk.Problem("lesson", "the hand on the fight button at " + Describe(hand) + " leaves the screen");
+      break;
+    }
+  }
+  game.engine.RunFrames(2);
 
   for (int tab = 0; tab < 4; ++tab) {
     ASSERT_TRUE(game.Click("TabButton" + std::to_string(tab)));
@@ -337,6 +365,31 @@ void Walk(ShapeWalk& walk) {
   game.Seconds(1.0f);
   walk.Check("guide, second page");
   ASSERT_TRUE(game.Click(content::kGuideCloseName));
+
+  // The settings and the dialogs behind them, and the question the back key asks.
+  auto dialog = [&](const char* open, const char* screen, const char* close) {
+    ASSERT_TRUE(game.Click(open));
+    walk.Check(screen);
+    walk.Turned();
+    walk.Check(std::string(screen) + " turned");
+    walk.Upright();
+    ASSERT_TRUE(game.Click(close));
+  };
+  ASSERT_TRUE(game.Click("SettingsButton"));
+  walk.Check("settings");
+  walk.Turned();
+  walk.Check("settings turned");
+  walk.Upright();
+  dialog("ResetButton", "reset question", "KeepButton");
+  dialog("CreditsButton", "credits", "CreditsBackButton");
+  ASSERT_TRUE(game.Click("CloseButton"));
+  game.TapKey(platform::Key::Escape);
+  ASSERT_NE(game.Shown("QuitDialog"), nullptr);
+  walk.Check("quit question");
+  walk.Turned();
+  walk.Check("quit question turned");
+  walk.Upright();
+  ASSERT_TRUE(game.Click("StayButton"));
 
   game.TapKey(platform::Key::F4);
   game.engine.RunFrames(2);
@@ -358,6 +411,8 @@ void Walk(ShapeWalk& walk) {
   walk.Check("fight");
   walk.CheckFighters("fight");
   walk.CheckSuperCaption("fight");
+  walk.CheckHand("fight", content::LevelNames::kFightHandName);
+  dialog("PauseButton", "pause", "ResumeButton");
   walk.Turned();
   game.Seconds(0.5f);
   walk.Check("fight turned");
@@ -370,6 +425,7 @@ void Walk(ShapeWalk& walk) {
   game.engine.scriptedInput()->SetAutoTap(0, middle);
   ASSERT_TRUE(ready && hero->isBattle()) << "the gauge fills before the fight ends";
   walk.Check("super attack ready");
+  walk.CheckHand("super attack ready", content::LevelNames::kFightHandName);
   ASSERT_TRUE(game.Click(content::kSuperAttackButton));
   game.engine.RunFrames(20);
   walk.Check("super attack");
@@ -414,7 +470,7 @@ TEST(ScreenShapes, EveryScreenFitsEveryShapeOfScreen) {
     SCOPED_TRACE(shape.name);
     ShapeWalk walk(shape);
     Walk(walk);
-    EXPECT_GE(walk.checked.size(), 20u) << "the walk reached only: " << walk.checked.back();
+    EXPECT_GE(walk.checked.size(), 30u) << "the walk reached only: " << walk.checked.back();
     std::string all;
     for (const std::string& problem : walk.problems) all += "\n  " + problem;
     EXPECT_TRUE(walk.problems.empty()) << shape.name << " " << shape.size.x << "x" << shape.size.y << ":" << all;

@@ -76,6 +76,8 @@ TEST_F(TutorialTest, ANewPlayerIsLedFromTheLegsTabThroughTheDragToTheFight) {
   game.Release();
   game.engine.RunFrames(2);
   EXPECT_EQ(wornLeg(), leg) << "slot 0 holds the worn leg: the drop puts it back on show";
+  EXPECT_NE(game.zone->Find("Hint")->Get<platform::ui::Text>()->text, Client::Controllers::UiCharacterPartsTab::kAlreadyWorn)
+      << "the hero's look changed";
   EXPECT_TRUE(fight->isOn());
   EXPECT_FALSE(game.tabs->sceneObject()->Find("CraftYourHeroLabel")->isOn());
   EXPECT_FALSE(stored()) << "stored only at the end";

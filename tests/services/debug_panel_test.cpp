@@ -77,9 +77,13 @@ TEST_F(DebugPanelTest, TheBackKeyClosesAnOpenPanelBeforeItQuits) {
   engine.RunFrames(2);
   EXPECT_FALSE(panel->isOn());
   EXPECT_FALSE(engine.quitRequested());
+  // Then the level asks before it quits.
   engine.scriptedInput()->KeyTapAt(engine.clock().frameCount + 1, Key::Escape);
   engine.RunFrames(2);
-  EXPECT_TRUE(engine.quitRequested());
+  EXPECT_FALSE(engine.quitRequested());
+  platform::SceneObject* asked = engine.activeScene()->Find("LevelCanvas/QuitDialog");
+  ASSERT_NE(asked, nullptr);
+  EXPECT_TRUE(asked->isOn());
 }
 
 TEST_F(DebugPanelTest, MoneyButtonsAddOrTakeAsTheSignButtonSays) {

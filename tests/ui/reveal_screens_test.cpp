@@ -76,7 +76,12 @@ TEST(UiChooseElementScreenTest, TheHighlightCyclesOverTheShownIconsAndStopsOnThe
     for (uint64_t seed = 1; seed <= 12; ++seed) {
       SlotMachine machine;
       machine.engine.random().Seed(seed);
-      machine.Show(Emblems(c.icons));
+      std::vector<const Sprite*> emblems = Emblems(c.icons);
+      machine.screen->_captionOf = [&emblems](const Sprite* icon) {
+        return "set " + std::to_string(std::find(emblems.begin(), emblems.end(), icon) - emblems.begin());
+      };
+      std::string captionAtTheEnd;
+      machine.Show(emblems);
       std::set<const Sprite*> shown;
       for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(machine.slot(i)->isOn(), i < c.icons) << "slot " << i;
@@ -88,6 +93,7 @@ TEST(UiChooseElementScreenTest, TheHighlightCyclesOverTheShownIconsAndStopsOnThe
         machine.engine.Step();
         int now = machine.litSlot();
         if (!machine.chosen.empty()) break;
+        captionAtTheEnd = machine.screen->_caption->text;
         if (now != last) {
           EXPECT_EQ(now, (last + 1) % c.cycle) << "left to right, wrapping";
           ++steps;
@@ -101,6 +107,8 @@ TEST(UiChooseElementScreenTest, TheHighlightCyclesOverTheShownIconsAndStopsOnThe
       EXPECT_EQ(maxLit, c.cycle - 1);
       EXPECT_EQ(machine.chosen[0], machine.icon((steps - 1) % c.cycle));
       EXPECT_TRUE(shown.count(machine.chosen[0])) << "only a shown icon can win";
+      EXPECT_EQ(captionAtTheEnd, "set " + std::to_string(std::find(emblems.begin(), emblems.end(), machine.chosen[0]) - emblems.begin()))
+          << "stopped, the caption names the chosen one";
       EXPECT_TRUE(machine.hiddenWhenReported);
       winners.insert(machine.chosen[0]);
     }

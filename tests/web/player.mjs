@@ -18,7 +18,9 @@ export const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 // Colours a player tells the screens by.
 export const green = 'r < 100 && g > 160 && b < 120';  // the buttons that go on
 export const gold = 'r > 220 && g > 170 && b < 90';    // a chosen card, the super attack ready
-export const orange = 'r > 200 && g > 120 && g < 180 && b < 80';  // the dressing tabs
+export const orange = 'r > 200 && g > 120 && g < 180 && b < 80';  // the dressing tab shown
+// The dressing tabs: the one shown orange, the others slate.
+export const tabColours = `(${orange}) || (r > 60 && r < 95 && g > 70 && g < 105 && b > 105 && b < 140)`;
 export const card = 'b > 240 && r > 215 && r < 245 && g > 225 && g < 250';  // an open part card
 
 export class Player {
@@ -120,10 +122,10 @@ export class Player {
   }
 
   // The box round a band of one colour that runs across at least `rowShare` of the canvas's
-  // width, small gaps and all (the row of tabs, not a coin or the hero's headband beside it), in
-  // page pixels; else null. `within` (page pixels) limits the search.
-  findBand(test, rowShare = 0.25, within = null) {
-    return this.page.evaluate(async (source, least, area) => {
+  // width, gaps of up to `gapShare` of it and all (the row of tabs, not a coin or the hero's
+  // headband beside it), in page pixels; else null. `within` (page pixels) limits the search.
+  findBand(test, rowShare = 0.25, within = null, gapShare = 0.02) {
+    return this.page.evaluate(async (source, least, area, gapOf) => {
       await new Promise((resolve) => requestAnimationFrame(resolve));  // as findColour
       const start = performance.now();
       const canvas = document.getElementById('canvas');
@@ -144,7 +146,7 @@ export class Player {
         to.y = Math.min(probe.height, Math.ceil((area.bottom - rect.top) / sy));
       }
       let left = probe.width, top = probe.height, right = 0, bottom = 0;
-      const gap = Math.max(2, Math.round(probe.width * 0.02));
+      const gap = Math.max(2, Math.round(probe.width * gapOf));
       for (let y = from.y; y < to.y; y++) {
         // The longest run of the colour in this row, across gaps of a few pixels.
         let first = -1, last = -1, runFirst = -1, runLast = -1;
@@ -165,7 +167,7 @@ export class Player {
       if (right <= left) return null;
       return {left: rect.left + left * sx, right: rect.left + right * sx, top: rect.top + top * sy,
               bottom: rect.top + bottom * sy};
-    }, test, rowShare, within);
+    }, test, rowShare, within, gapShare);
   }
 
   // The colour [r, g, b] of the canvas at a share of its width and height.
@@ -236,12 +238,13 @@ export class Player {
   }
 
   // A new player is first asked to dress the hero: the tab the hand bounces on (the last of
-  // the orange tabs), then the first card of that tab dragged onto the hero, who stands over the
+  // the tabs), then the first card of that tab dragged onto the hero, who stands over the
   // tabs on an upright screen and beside them on one turned on its side. Returns the green FIGHT
   // button.
   async dressIfAsked(screenshotFile) {
     if (!(await this.findColour(green))) {
-      const tabs = await this.findBand(orange);
+      // The tabs not shown are drawn smaller: wider gaps between them.
+      const tabs = await this.findBand(tabColours, 0.25, null, 0.045);
       if (!tabs) return null;
       const middle = {x: (tabs.left + tabs.right) / 2, y: (tabs.top + tabs.bottom) / 2};
       await this.tap({x: tabs.right - (tabs.right - tabs.left) / 8, y: middle.y});

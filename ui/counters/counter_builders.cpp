@@ -60,9 +60,16 @@ Controllers::UiPlayerParameter* BuildPlayerParameter(platform::SceneObject* pare
   RectPlacement labelPlace{{0, 0}, {1, 1}, {0.5f, 0.5f}, {height * 0.5f, 0}, {-height - 20, 0}};
   Text* label = AddLabel(root, "Value", labelPlace, "0", height * 0.55f);
   label->shadow = true;
+  // The difference a drop makes rises from above the badge.
+  Text* change = AddLabel(root, "Change", RectPlacement::At({0.5f, 1.0f}, {0, 10}, {placement.size.x, height * 0.8f}), "",
+                          height * 0.55f);
+  change->outlineWidth = 4.0f;
+  change->outlineColor = kOutline;
+  change->sceneObject()->SetOn(false);
   auto* shown = root->Attach<Controllers::UiPlayerParameter>();
   shown->_parameter = parameter;
   shown->_label.reset(label);
+  shown->_change.reset(change);
   return shown;
 }
 

@@ -1,6 +1,11 @@
 #include "ui/dressing/ui_character_part_slot_view.h"
 
+#include <cmath>
+
+#include <glm/gtc/quaternion.hpp>
+
 #include "platform/engine_calls.h"
+#include "platform/time.h"
 
 namespace Client::Ui {
 
@@ -54,6 +59,36 @@ void UiCharacterPartSlotView::UnlockState_SetDamageParameter(int value) { SetBad
 
 void UiCharacterPartSlotView::UnlockState_SetName(const std::string& name) {
   if (_nameLabel) _nameLabel->text = name;
+}
+
+void UiCharacterPartSlotView::UnlockState_SetWorn(bool worn) {
+  if (_wornMark) _wornMark->SetOn(worn);
+}
+
+void UiCharacterPartSlotView::UnlockState_SetSide(CharacterPartConfig::PartType type) {
+  platform::ui::Text* label = _sideLabel.get();
+  if (!label) return;
+  using PartType = CharacterPartConfig::PartType;
+  bool left = type == PartType::HandLeft || type == PartType::LegLeft;
+  bool right = type == PartType::HandRight || type == PartType::LegRight;
+  // Moved in whole: assigning the short literals trips a false alarm of the compiler's.
+  label->text = std::string(left ? "L" : right ? "R" : "");
+  // The label may sit on a backing of its own (its parent, under the card).
+  platform::SceneObject* shown = label->sceneObject();
+  if (shown->parent() && shown->parent() != card()) shown = shown->parent();
+  shown->SetOn(left || right);
+}
+
+void UiCharacterPartSlotView::Wiggle() { _wiggle = kWiggleSeconds; }
+
+// The shake turns the card rather than moving it: its place belongs to the dragger.
+void UiCharacterPartSlotView::Update() {
+  if (_wiggle <= 0.0f) return;
+  _wiggle = std::max(0.0f, _wiggle - platform::GameTime::delta());
+  float done = 1.0f - _wiggle / kWiggleSeconds;
+  float degrees = _wiggle > 0.0f ? 9.0f * (1.0f - done) * std::sin(done * 6.0f * glm::pi<float>()) : 0.0f;
+  if (platform::SceneObject* cardObject = card())
+    cardObject->setLocalRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 0.0f, 1.0f)));
 }
 
 void UiCharacterPartSlotView::LockWithLevelState_SetLevel(const std::string& text) {

@@ -7,6 +7,7 @@
 // health badge and the damage badge, each with its text label as child 0.
 #include <string>
 
+#include "model/character_part_config.h"
 #include "platform/component.h"
 #include "platform/scene.h"
 #include "platform/ui/button.h"
@@ -34,6 +35,12 @@ class UiCharacterPartSlotView : public platform::Component {
   platform::Ref<platform::SceneObject> _modelParent;
   platform::Ref<platform::ui::Text> _nameLabel;  // the set's name on the card, may be absent
   LockWithMoneySlot _lockWithMoneySlot;
+  // Shown on the card of the part the hero wears; may be absent.
+  platform::Ref<platform::SceneObject> _wornMark;
+  // Which side a hand or leg card fits, "L" or "R"; hidden for the others; may be absent.
+  platform::Ref<platform::ui::Text> _sideLabel;
+
+  static constexpr float kWiggleSeconds = 0.45f;
 
   void SetState(State state);
   State state() const { return _state; }
@@ -42,15 +49,24 @@ class UiCharacterPartSlotView : public platform::Component {
   void UnlockState_SetHealthParameter(int value);
   void UnlockState_SetDamageParameter(int value);
   void UnlockState_SetName(const std::string& name);
+  void UnlockState_SetWorn(bool worn);
+  void UnlockState_SetSide(CharacterPartConfig::PartType type);
+  // A short shake of the card: no, this one changes nothing.
+  void Wiggle();
+  bool wiggling() const { return _wiggle > 0.0f; }
   void LockWithLevelState_SetLevel(const std::string& text);
   LockWithMoneySlot& lockWithMoneySlot() { return _lockWithMoneySlot; }
 
   platform::SceneObject* card() const;
 
+ protected:
+  void Update() override;
+
  private:
   void SetBadge(int index, int value);
 
   State _state = State::Unlock;
+  float _wiggle = 0.0f;  // seconds of shake left
 };
 
 }  // namespace Client::Ui

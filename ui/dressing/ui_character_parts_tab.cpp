@@ -38,9 +38,43 @@ void UiCharacterPartsTab::OnCreate() {
 }
 
 void UiCharacterPartsTab::OnTurnOn() {
-  if (!_needFill) return;
-  _needFill = false;
-  Fill();
+  if (_playerModel) WhileOn(_playerModel->dressedParts().onUpdate.Listen(this, &UiCharacterPartsTab::ShowWorn));
+  if (_needFill) {
+    _needFill = false;
+    Fill();
+  }
+  ShowWorn();
+}
+
+void UiCharacterPartsTab::OnTurnOff() { RestoreDropHint(); }
+
+void UiCharacterPartsTab::ShowWorn() {
+  if (!_playerModel) return;
+  for (const auto& ref : _slotViews) {
+    UiCharacterPartSlotView* view = ref.get();
+    if (!view) continue;
+    platform::SceneObject* card = view->card();
+    auto* dragger = card ? card->Get<UiModelDragger>() : nullptr;
+    CharacterPartModel* element = dragger ? dragger->attachedObject() : nullptr;
+    const CharacterPartConfig* part = element ? element->GetPartConfig() : nullptr;
+    view->UnlockState_SetWorn(part && _playerModel->dressedParts().Get(part->partType()) == element);
+  }
+}
+
+void UiCharacterPartsTab::ShowAlreadyWorn(const UiModelDragger* modelDragger) {
+  for (const auto& ref : _slotViews)
+    if (UiCharacterPartSlotView* view = ref.get(); view && view->card() == modelDragger->sceneObject()) view->Wiggle();
+  platform::ui::Text* hint = _dropHint.get();
+  if (!hint) return;
+  if (hint->text != kAlreadyWorn) _dropHintText = hint->text;
+  hint->text = kAlreadyWorn;
+  CancelCallLater("RestoreDropHint");
+  CallLater("RestoreDropHint", kAlreadyWornSeconds, [this] { RestoreDropHint(); });
+}
+
+void UiCharacterPartsTab::RestoreDropHint() {
+  platform::ui::Text* hint = _dropHint.get();
+  if (hint && hint->text == kAlreadyWorn) hint->text = _dropHintText;
 }
 
 std::vector<CharacterPartModel*> UiCharacterPartsTab::CreatePartsList() const {
@@ -121,6 +155,7 @@ void UiCharacterPartsTab::SlotsUiUpdate() {
       if (part->damageBuff() > 0) view->UnlockState_SetDamageParameter(part->damageBuff());
       if (part->healthBuff() > 0) view->UnlockState_SetHealthParameter(part->healthBuff());
       if (_cardTitle) view->UnlockState_SetName(_cardTitle(*part));
+      view->UnlockState_SetSide(part->partType());
     } else if (slot.unlockMoney <= 0) {
       view->SetState(UiCharacterPartSlotView::State::LockWithLevel);
       view->LockWithLevelState_SetLevel(std::to_string(slot.unlockLevel) + " LVL");
@@ -143,6 +178,7 @@ void UiCharacterPartsTab::OnSlotMoneyButtonClick(int id) {
   // The coins paid and the slot they bought reach the disk together, at once.
   InitService::SaveProgress();
   SlotsUiUpdate();
+  ShowWorn();
 }
 
 CharacterPartModel* UiCharacterPartsTab::WearableElement(const UiModelDragger* modelDragger) const {
@@ -167,7 +203,13 @@ void UiCharacterPartsTab::OnModelRectExit(UiModelDragger* modelDragger) { SetOut
 void UiCharacterPartsTab::OnDrop(UiModelDragger* modelDragger) {
   CharacterPartModel* element = WearableElement(modelDragger);
   if (!element || !_player) return;
+  // Worn and shown already: the drop changes nothing the player could see.
+  const CharacterPartConfig* part = element->GetPartConfig();
+  Characters::CharacterView* look = _player->GetCharacterView();
+  bool unchanged = _playerModel && _playerModel->dressedParts().Get(part->partType()) == element &&
+                   (!look || look->shownConfig(part->partType()) == part);
   _player->SetPart(element);
+  if (unchanged) ShowAlreadyWorn(modelDragger);
 }
 
 }  // namespace Client::Controllers

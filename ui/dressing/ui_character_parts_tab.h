@@ -11,6 +11,7 @@
 #include "model/character_part_config.h"
 #include "platform/component.h"
 #include "platform/scene.h"
+#include "platform/ui/text.h"
 #include "ui/dressing/i_ui_model_dragged_drop_handler.h"
 
 namespace Client {
@@ -46,6 +47,10 @@ class UiCharacterPartsTab : public platform::Component, public IUiModelDraggedDr
   // The card model of a part's uiModel id (null: none), and the name a card shows.
   std::function<const platform::Template*(std::string_view uiModel)> _cardModels;
   std::function<std::string(const CharacterPartConfig&)> _cardTitle;
+  // The drop zone's hint, which says why a drop changed nothing (optional).
+  platform::Ref<platform::ui::Text> _dropHint;
+  static constexpr const char* kAlreadyWorn = "Already worn";
+  static constexpr float kAlreadyWornSeconds = 1.4f;
 
   // The scene object of slot i, or null.
   platform::SceneObject* GetSlot(int i) const;
@@ -65,10 +70,15 @@ class UiCharacterPartsTab : public platform::Component, public IUiModelDraggedDr
  protected:
   void OnCreate() override;
   void OnTurnOn() override;
+  void OnTurnOff() override;
 
  private:
   void Fill();
   void SlotsUiUpdate();
+  // Marks the card of each part the hero wears.
+  void ShowWorn();
+  void ShowAlreadyWorn(const UiModelDragger* modelDragger);
+  void RestoreDropHint();
   void OnPriceButton(const platform::Ref<Ui::UiCharacterPartSlotView>& view);
   // The dragged element, when it is one the player may wear now.
   Players::CharacterPartModel* WearableElement(const UiModelDragger* modelDragger) const;
@@ -81,6 +91,7 @@ class UiCharacterPartsTab : public platform::Component, public IUiModelDraggedDr
   bool _needFill = true;
   std::vector<Players::CharacterPartModel*> _partModels;
   std::vector<platform::Ref<Ui::UiCharacterPartSlotView>> _slotViews;
+  std::string _dropHintText;  // what the hint says when it is not explaining a drop
 };
 
 }  // namespace Client::Controllers

@@ -21,6 +21,8 @@ constexpr glm::vec4 kCard{0.90f, 0.92f, 1.0f, 1.0f};
 constexpr glm::vec4 kBarBack{0.08f, 0.08f, 0.12f, 1.0f};
 constexpr glm::vec4 kBarFill{0.35f, 0.85f, 0.40f, 1.0f};
 constexpr int kSlotCount = 5;
+// The fight behind shows through: the hero in fighting stance while the machine spins.
+constexpr float kRevealShade = 0.55f;
 constexpr float kSlotSize = 180.0f;
 constexpr float kSlotGap = 24.0f;
 
@@ -36,6 +38,11 @@ void AddSlot(platform::SceneObject* row, int index) {
   Image* icon = AddImage(slot, "Icon", RectPlacement::Fill(22), "white", glm::vec4(1.0f));
   icon->preserveAspect = true;
   icon->hittable = false;
+}
+
+// The screen's shade a little lighter than a backdrop's.
+void Dim(platform::SceneObject* screen, float alpha) {
+  if (auto* shade = screen->FindComponentDownward<Image>()) shade->color.a = alpha;
 }
 
 }  // namespace
@@ -57,6 +64,12 @@ Controllers::UiChooseElementScreen* BuildChooseElementScreen(platform::SceneObje
   screen->_slotParent.reset(row);
   screen->_speedCurve = SlotSpeedCurve();
   screen->_tickSound = Sounds::kTick;
+  Text* caption = AddLabel(root, "Caption", RectPlacement::At({0.5f, 0.5f}, {0, -250}, {1000, 260}), "", 56);
+  caption->wrap = true;
+  caption->shadow = true;
+  caption->outlineWidth = 3.0f;
+  screen->_caption.reset(caption);
+  Dim(root, kRevealShade);
   root->SetOn(false);
   return screen;
 }
@@ -69,7 +82,12 @@ Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
   screen->_itemNameLabel.reset(AddTitle(root, "", 560));
   PlaceInLandscape(screen->_itemNameLabel->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {-320, 430}, {1000, 140}));
 
-  Image* card = AddImage(root, "Card", RectPlacement::At({0.5f, 0.5f}, {0, 60}, {560, 640}), "panel", kCard,
+  Text* name = AddLabel(root, "PartName", RectPlacement::At({0.5f, 0.5f}, {0, 445}, {1000, 90}), "", 64);
+  name->shadow = true;
+  name->outlineWidth = 3.0f;
+  PlaceInLandscape(name->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {400, 250}, {760, 90}));
+  screen->_partLabel.reset(name);
+  Image* card = AddImage(root, "Card", RectPlacement::At({0.5f, 0.5f}, {0, 100}, {560, 560}), "panel", kCard,
                          ImageType::Sliced);
   card->hittable = false;
   PlaceInLandscape(card->sceneObject(), RectPlacement::At({0.5f, 0.5f}, {-320, -30}, {560, 640}));
@@ -77,6 +95,22 @@ Controllers::UiItemScreen* BuildItemScreen(platform::SceneObject* parent) {
       CreateRect("Model", card->sceneObject(), RectPlacement::Fill(30))->sceneObject();
   model->Attach<ModelImage>()->view.yawDegrees = 25.0f;
   screen->_modelParent.reset(model);
+
+  // The health and damage the part adds, as the cards show them.
+  platform::SceneObject* figures =
+      CreateRect("Figures", root, RectPlacement::At({0.5f, 0.5f}, {0, -235}, {560, 80}))->sceneObject();
+  PlaceInLandscape(figures, RectPlacement::At({0.5f, 0.5f}, {400, 140}, {560, 80}));
+  auto figure = [&](const char* label, float x, const char* icon) {
+    AddImage(figures, std::string(label) + "Icon", RectPlacement::At({0.5f, 0.5f}, {x - 70, 0}, {72, 72}), icon,
+             glm::vec4(1.0f))
+        ->hittable = false;
+    Text* value = AddLabel(figures, label, RectPlacement::At({0.5f, 0.5f}, {x + 40, 0}, {150, 80}), "", 56,
+                           Alignment::MiddleLeft);
+    value->shadow = true;
+    return value;
+  };
+  screen->_healthLabel.reset(figure("Health", -130, "badge-health"));
+  screen->_damageLabel.reset(figure("Damage", 150, "badge-damage"));
 
   Image* bar = AddImage(root, "Bar", RectPlacement::At({0.5f, 0.5f}, {0, -380}, {760, 70}), "bar", kBarBack,
                         ImageType::Sliced);

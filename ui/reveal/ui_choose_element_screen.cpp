@@ -31,6 +31,8 @@ void UiChooseElementScreen::Show(const std::vector<const platform::Sprite*>& spr
   _onComplete = std::move(onComplete);
   _sprites = sprites;
   Vantel::ListExtension::Shuffle(_sprites);
+  _captioned = -1;
+  if (platform::ui::Text* caption = _caption.get()) caption->text.clear();
 
   platform::SceneObject* slots = _slotParent.get();
   int slotCount = slots ? slots->childCount() : 0;
@@ -78,6 +80,18 @@ void UiChooseElementScreen::Highlight(platform::SceneObject* slotParent, int slo
     platform::SceneObject* slot = slotParent->child(j);
     SetChildActive(slot, kPlainFrame, j != slotId);
     SetChildActive(slot, kHighlightedFrame, j == slotId);
+  }
+}
+
+void UiChooseElementScreen::AfterUpdate() {
+  platform::SceneObject* slots = _slotParent.get();
+  platform::ui::Text* caption = _caption.get();
+  if (!slots || !caption || !_captionOf) return;
+  for (int j = 0; j < slots->childCount() && j < static_cast<int>(_sprites.size()); ++j) {
+    platform::SceneObject* slot = slots->child(j);
+    if (j == _captioned || slot->childCount() <= kHighlightedFrame || !slot->child(kHighlightedFrame)->isOn()) continue;
+    _captioned = j;
+    caption->text = _captionOf(_sprites[static_cast<size_t>(j)]);
   }
 }
 

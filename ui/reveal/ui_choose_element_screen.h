@@ -11,13 +11,18 @@
 // With a single icon it is highlighted at once and reported after 1.5 s. With no icon or no
 // slot there is nothing to spin: an error is logged and the first icon (or null) is reported
 // at once, so the lobby never sticks here.
+//
+// Under the slots a caption names the icon the highlight is on, so when the machine stops it
+// names the super attack it chose.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/component.h"
 #include "platform/render/sprite.h"
 #include "platform/routine.h"
 #include "platform/ui/curve.h"
+#include "platform/ui/text.h"
 
 namespace Client::Controllers {
 
@@ -31,6 +36,9 @@ class UiChooseElementScreen : public platform::Component {
   std::vector<const platform::Sprite*> _sprites;  // this run's icons, shuffled
   Completion _onComplete;
   std::string _tickSound;  // heard at every highlight step
+  // The caption and what it says of an icon (both optional).
+  platform::Ref<platform::ui::Text> _caption;
+  std::function<std::string(const platform::Sprite*)> _captionOf;
 
   static constexpr float kSingleIconSeconds = 1.5f;
   static constexpr float kFinalPause = 0.4f;
@@ -45,8 +53,13 @@ class UiChooseElementScreen : public platform::Component {
   // Plain frame on every slot but `slotId`, highlighted frame on it.
   static void Highlight(platform::SceneObject* slotParent, int slotsCount, int slotId);
 
+ protected:
+  // After the frame's routines, which move the highlight.
+  void AfterUpdate() override;
+
  private:
   void Finish(int slotId);
+  int _captioned = -1;  // the slot the caption names
 };
 
 }  // namespace Client::Controllers

@@ -20,6 +20,12 @@ void UiItemScreen::Show(float start, float end, const std::string& itemName, con
   CallLater("OnClick", kShowSeconds, [this] { OnClick(); });
 }
 
+void UiItemScreen::ShowPart(const std::string& name, int health, int damage) {
+  if (_partLabel) _partLabel->text = name;
+  if (_healthLabel) _healthLabel->text = "+" + std::to_string(health);
+  if (_damageLabel) _damageLabel->text = "+" + std::to_string(damage);
+}
+
 void UiItemScreen::OnClick() {
   if (!sceneObject()->isOn()) return;
   sceneObject()->SetOn(false);  // also drops the pending "OnClick"

@@ -23,6 +23,10 @@ class UiItemScreen : public platform::Component {
   platform::Ref<platform::ui::Text> _progressLabel;
   std::vector<platform::Ref<platform::ui::Image>> _progressImages;  // each filled to the progress
   platform::Ref<platform::SceneObject> _modelParent;
+  // What the next element is: its name and the health and damage it adds (all optional).
+  platform::Ref<platform::ui::Text> _partLabel;
+  platform::Ref<platform::ui::Text> _healthLabel;
+  platform::Ref<platform::ui::Text> _damageLabel;
 
   static constexpr float kBarSeconds = 1.5f;
   static constexpr float kShowSeconds = 2.0f;
@@ -31,6 +35,8 @@ class UiItemScreen : public platform::Component {
 
   // `model` may be null (nothing is shown in the model's place).
   void Show(float start, float end, const std::string& itemName, const platform::Template* model);
+  // Names the element shown and its figures, after Show.
+  void ShowPart(const std::string& name, int health, int damage);
   // Hides the screen and raises onComplete; does nothing while the screen is hidden.
   void OnClick();
 

@@ -88,17 +88,21 @@ void Tutorial1::PointAt(SceneObject* at, SceneObject* to) {
   _pointedAt.reset(at);
   _pointedTo.reset(to);
   _pointedFor = platform::ui::ScreenSize();
+  _pointedFrom = CanvasPointOf(at);
   if (to)
-    _uiHelpPointer->SetTweenPointsOfWorld({CanvasPointOf(at), CanvasPointOf(to)}, false);
+    _uiHelpPointer->SetTweenPointsOfWorld({_pointedFrom, CanvasPointOf(to)}, false);
   else
-    _uiHelpPointer->SetPositionOfCanvas(CanvasPointOf(at));
+    _uiHelpPointer->SetPositionOfCanvas(_pointedFrom);
 }
 
 void Tutorial1::KeepPointing() {
-  if (!_pointedAt || platform::ui::ScreenSize() == _pointedFor) return;
-  // The objects take their places for the new shape when their canvas lays out again.
-  platform::ui::Canvas::UpdateStaleLayouts();
-  PointAt(_pointedAt.get(), _pointedTo.get());
+  if (!_pointedAt) return;
+  // The objects take their places for a new shape when their canvas lays out again.
+  if (platform::ui::ScreenSize() != _pointedFor) platform::ui::Canvas::UpdateStaleLayouts();
+  // A card made this frame takes its place in its grid after the frame's updates: the path
+  // follows it there.
+  if (platform::ui::ScreenSize() != _pointedFor || CanvasPointOf(_pointedAt.get()) != _pointedFrom)
+    PointAt(_pointedAt.get(), _pointedTo.get());
 }
 
 platform::Routine Tutorial1::Run() {

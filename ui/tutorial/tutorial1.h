@@ -3,6 +3,7 @@
 // then fight. Everything else is blocked meanwhile, and a floating hand shows where to touch.
 // Done once per installation ("tutorial1.is-complete").
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include "platform/component.h"
 #include "platform/routine.h"
@@ -62,7 +63,8 @@ class Tutorial1 : public platform::Component {
   static platform::ui::InputGroup* AddGroup(platform::SceneObject* object, bool blocksTouches, bool ignoreOuterGroups);
   static void RemoveGroup(platform::SceneObject* object);
   // The hand bounces on `at`, or walks from `at` to `to`; where they stand is looked up again
-  // whenever the screen turns or changes size, so the hand keeps pointing at them.
+  // whenever they move (a card just made takes its place in its grid) or the screen turns or
+  // changes size, so the hand keeps pointing at them.
   void PointAt(platform::SceneObject* at, platform::SceneObject* to = nullptr);
   void KeepPointing();
 
@@ -79,6 +81,7 @@ class Tutorial1 : public platform::Component {
   platform::Ref<platform::SceneObject> _pointedAt;
   platform::Ref<platform::SceneObject> _pointedTo;
   glm::vec2 _pointedFor{0.0f};  // the screen size the hand was placed for
+  glm::vec3 _pointedFrom{0.0f};  // where `_pointedAt` stood then
 };
 
 }  // namespace Client::Tutorials

@@ -84,13 +84,14 @@ TEST(SoundScenario, AFightIsHeardFromItsFirstStrikeAndMutedIsSilent) {
   EXPECT_EQ(Peak(quiet.samples, 0, quiet.samples.size()), 0);
 }
 
-// The lobby's sound button and the M key toggle mute, store it at once, and the next start
-// honours what was stored.
+// The sound button of the lobby's settings and the M key toggle mute, store it at once, and
+// the next start honours what was stored.
 TEST(SoundScenario, MuteFromTheLobbyIsStoredAndHonouredAtTheNextStart) {
   test::LevelFixture level(1);
   Audio& audio = Audio::Get();
   content::InstallSounds(audio);
   ASSERT_FALSE(audio.muted());
+  ASSERT_TRUE(level.Click("SettingsButton"));
   ASSERT_TRUE(level.Click("SoundButton"));
   level.Seconds(0.1f);
   EXPECT_TRUE(audio.muted());
