@@ -35,7 +35,10 @@ inline double Percentile(std::vector<double> values, double p) {
 }
 
 struct WindowedGame {
-  explicit WindowedGame(const std::string& scene, float renderScale = 1.0f) : engine(Config()) {
+  // `dataDir`: where the game keeps its saves, written as a player's are; none keeps them in
+  // memory.
+  explicit WindowedGame(const std::string& scene, float renderScale = 1.0f, const std::string& dataDir = "")
+      : engine(Config(dataDir)) {
     platform::Log::SetPrintLevel(platform::LogLevel::Warning);
     content::RegisterScenes(engine);
     platform::Window::PrepareDriver();  // before the painting thread, as the game does
@@ -53,9 +56,10 @@ struct WindowedGame {
     platform::Screen::SetSize(size);
     engine.OpenSceneNow(scene);
   }
-  static platform::EngineConfig Config() {
+  static platform::EngineConfig Config(const std::string& dataDir = "") {
     platform::EngineConfig config;
-    config.persistSettings = false;
+    config.persistSettings = !dataDir.empty();
+    config.dataDir = dataDir;
     config.seed = 1;
     return config;
   }
@@ -75,6 +79,17 @@ struct WindowedGame {
     double drawn = Milliseconds(start);
     window->Present();
     return drawn;
+  }
+
+  // One whole frame as a player waits for it: stepped, drawn, finished and shown; returns
+  // its milliseconds.
+  double ShownFrame() {
+    auto start = Clock::now();
+    engine.Step();
+    renderer->RenderFrame(engine, size);
+    renderer->Finish();
+    window->Present();
+    return Milliseconds(start);
   }
 
   // One drawn frame timed per iteration, after `settleFrames` untimed ones: the median and

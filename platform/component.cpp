@@ -6,6 +6,13 @@ namespace platform {
 
 Component::~Component() = default;
 
+void Component::RestUpdate(bool resting) {
+  if (_restingUpdate == resting) return;
+  _restingUpdate = resting;
+  // Not yet running: starting to run looks at the flag.
+  if (_started && _callbacksOn) Engine::Current().UpdateRestingChanged(this);
+}
+
 void Component::setEnabled(bool enabled) {
   if (_enabled == enabled) return;
   _enabled = enabled;

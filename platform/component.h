@@ -54,6 +54,9 @@ class Component : public Object {
   // The empty Update and AfterUpdate note that a component has none, so the frame walks
   // stop calling them: an override never calls these.
   virtual void Update() { _emptyMoments |= kEmptyUpdate; }
+  // A component whose Update has nothing to do for a while (an effect between plays) rests:
+  // the frames' Update walk passes it by until it stops resting. Its other moments go on.
+  void RestUpdate(bool resting);
   virtual void AfterUpdate() { _emptyMoments |= kEmptyAfterUpdate; }
   virtual void OnTurnOff() {}
   virtual void OnTeardown() {}
@@ -80,9 +83,11 @@ class Component : public Object {
   bool _destroyPending = false;
   bool _failed = false;  // its creation step threw: no further moments but OnTeardown
   uint64_t _attachOrder = 0;  // the frame walks visit running components in attach order
+  size_t _slot = 0;           // where the engine's list of every attached component holds it
   static constexpr uint8_t kEmptyUpdate = 1;
   static constexpr uint8_t kEmptyAfterUpdate = 2;
   uint8_t _emptyMoments = 0;
+  bool _restingUpdate = false;
   std::vector<Subscription> _whileOn;
 };
 

@@ -66,7 +66,6 @@ Engine::Engine(EngineConfig config)
   _destroyingComponents.reserve(kDestroyRoom);
   _destroyingObjects.reserve(kDestroyRoom);
   _subtreeScratch.reserve(kDestroyRoom);
-  _dyingScratch.reserve(kDestroyRoom);
 }
 
 Engine::~Engine() {
@@ -168,6 +167,7 @@ bool Engine::AskBeforeQuit() {
 bool Engine::GoBack() {
   for (size_t i = _components.size(); i-- > 0;) {
     Component* c = _components[i];
+    if (!c) continue;
     auto* handler = dynamic_cast<BackHandler*>(c);
     if (handler && c->isRunning() && handler->OnBack()) return true;
   }
@@ -233,7 +233,7 @@ void Engine::SetFocus(bool hasFocus) {
   size_t count = _components.size();
   for (size_t i = 0; i < count && i < _components.size(); ++i) {
     Component* c = _components[i];
-    if (c->_callbacksOn) GuardedMoment(*c, "OnFocusChanged", [&] { c->OnFocusChanged(hasFocus); });
+    if (c && c->_callbacksOn) GuardedMoment(*c, "OnFocusChanged", [&] { c->OnFocusChanged(hasFocus); });
   }
 }
 
@@ -395,7 +395,7 @@ void Engine::ProcessDestroys() {
       DisableComponent(c);
       if (c->_created) GuardedMoment(*c, "OnTeardown", [&] { c->OnTeardown(); });
       _scheduler.StopRoutinesOf(c);
-      std::erase(_components, c);
+      ForgetComponent(c);
       std::erase_if(_startQueue, [c](const Ref<Component>& r) { return r.get() == c; });
       auto& owned = c->_owner->_components;
       std::erase_if(owned, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
@@ -413,11 +413,9 @@ void Engine::ProcessDestroys() {
 }
 
 void Engine::DestroyNow(SceneObject* object) {
-  // Kept buffers, taken out while in use (a nested call simply makes its own).
+  // A kept buffer, taken out while in use (a nested call simply makes its own).
   std::vector<SceneObject*> subtree = std::move(_subtreeScratch);
-  std::vector<Component*> dying = std::move(_dyingScratch);
   subtree.clear();
-  dying.clear();
   object->CollectSubtree(subtree);
   for (SceneObject* o : subtree) {
     o->_destroyPending = true;
@@ -428,21 +426,29 @@ void Engine::DestroyNow(SceneObject* object) {
       Component* c = owned.get();
       if (c->_created) GuardedMoment(*c, "OnTeardown", [&] { c->OnTeardown(); });
       _scheduler.StopRoutinesOf(c);
-      dying.push_back(c);
+      ForgetComponent(c);
     }
   }
-  std::sort(dying.begin(), dying.end());
-  std::erase_if(_components, [&](Component* c) { return std::binary_search(dying.begin(), dying.end(), c); });
   std::unique_ptr<SceneObject> owned = object->DetachFromParent();
   owned.reset();
   _subtreeScratch = std::move(subtree);
-  _dyingScratch = std::move(dying);
+}
+
+void Engine::ForgetComponent(Component* component) {
+  size_t slot = component->_slot;
+  if (slot >= _components.size() || _components[slot] != component) return;
+  _components[slot] = nullptr;
+  if (++_forgottenComponents * 2 <= _components.size()) return;
+  std::erase(_components, nullptr);
+  for (size_t i = 0; i < _components.size(); ++i) _components[i]->_slot = i;
+  _forgottenComponents = 0;
 }
 
 // ---------------------------------------------------------------- component moments
 
 void Engine::OnComponentAttached(Component* component) {
   component->_attachOrder = _attachCount++;
+  component->_slot = _components.size();
   _components.push_back(component);
   // Any attached component may come to start and run, a parked one woken mid-fight too: the
   // lists that hold them keep room for all, so switching objects on never allocates.
@@ -561,13 +567,22 @@ void Engine::DisableComponent(Component* c) {
 }
 
 void Engine::StartRunning(Component* c) {
-  if (!(c->_emptyMoments & Component::kEmptyUpdate)) _updating.Add(c);
+  if (!(c->_emptyMoments & Component::kEmptyUpdate) && !c->_restingUpdate) _updating.Add(c);
   if (!(c->_emptyMoments & Component::kEmptyAfterUpdate)) _afterUpdating.Add(c);
 }
 
 void Engine::StopRunning(Component* c) {
   _updating.Remove(c);
   _afterUpdating.Remove(c);
+}
+
+// The walk keeps attach order whenever a component leaves or joins it, so resting changes
+// nothing but the calls it saves.
+void Engine::UpdateRestingChanged(Component* c) {
+  if (c->_restingUpdate)
+    _updating.Remove(c);
+  else if (!(c->_emptyMoments & Component::kEmptyUpdate))
+    _updating.Add(c);
 }
 
 namespace {

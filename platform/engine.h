@@ -142,9 +142,13 @@ class Engine {
   };
   void StartRunning(Component* component);
   void StopRunning(Component* component);
+  void UpdateRestingChanged(Component* component);
   template <class Moment>
   void WalkRunning(RunList& list, const char* name, uint8_t emptyMoment, Moment moment);
   void DestroyNow(SceneObject* object);
+  // Takes a component off the list of every attached one, in constant time: its place is
+  // left empty, and the list closes up once half of it is empty.
+  void ForgetComponent(Component* component);
   void ProcessDestroys();
   void ProcessSceneLoad();
   void ReplaceScene(const std::string& name);
@@ -168,7 +172,8 @@ class Engine {
   int _buildDepth = 0;
   std::vector<Ref<Component>> _pendingCreation;
   std::vector<std::function<void()>> _afterBuild;
-  std::vector<Component*> _components;  // every attached component, in attach order
+  std::vector<Component*> _components;  // every attached component, in attach order; null: gone
+  size_t _forgottenComponents = 0;      // the nulls in it
   uint64_t _attachCount = 0;
   RunList _updating;       // running, with an Update
   RunList _afterUpdating;  // running, with an AfterUpdate
@@ -178,8 +183,7 @@ class Engine {
   std::vector<TimedDestroy> _timedDestroys;
   std::vector<Ref<Component>> _destroyingComponents;  // kept buffers of ProcessDestroys
   std::vector<Ref<SceneObject>> _destroyingObjects;
-  std::vector<SceneObject*> _subtreeScratch;  // kept buffers of DestroyNow
-  std::vector<Component*> _dyingScratch;
+  std::vector<SceneObject*> _subtreeScratch;  // kept buffer of DestroyNow
   std::vector<SceneObject*> _activationSubtree;  // kept buffers of (de)activating a subtree
   std::vector<Component*> _activationComponents;
   std::vector<Ref<Component>> _creationRefs;

@@ -34,11 +34,8 @@ void AnimEventRouter::OnAnimAttack() {
 void AnimEventRouter::OnRootMotion(const glm::vec3& deltaPosition, const glm::quat& deltaRotation) {
   platform::SceneObject* receiver = Receiver();
   if (!receiver) return;
-  for (int i = 0; i < receiver->componentCount(); ++i) {
-    platform::Component* c = receiver->component(i);
-    auto* listener = platform::FastCast<platform::IRootMotionListener>(c);
-    if (listener && c->isRunning()) listener->OnRootMotion(deltaPosition, deltaRotation);
-  }
+  for (const auto& listener : _listeners.Of(*receiver))
+    if (listener.component->isRunning()) listener.as->OnRootMotion(deltaPosition, deltaRotation);
 }
 
 }  // namespace Client::Characters

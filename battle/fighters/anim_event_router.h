@@ -7,6 +7,7 @@
 #include "framework/event.h"
 #include "platform/animation/animator.h"
 #include "platform/component.h"
+#include "platform/implementers.h"
 
 namespace Client::Characters {
 
@@ -44,6 +45,7 @@ class AnimEventRouter : public platform::Component, public platform::IRootMotion
 
  private:
   platform::SceneObject* Receiver() const;
+  platform::Implementers<platform::IRootMotionListener> _listeners;
 };
 
 }  // namespace Client::Characters

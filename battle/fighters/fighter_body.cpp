@@ -59,9 +59,21 @@ void FighterBody::TakeDamage(int amount) {
 }
 
 bool FighterBody::IsOpponentDown() const {
-  platform::SceneObject* target = _target.get();
-  ILife* life = target ? target->Get<ILife>() : nullptr;
+  ILife* life = OpponentLife();
   return life && !life->isAlive();
+}
+
+ILife* FighterBody::OpponentLife() const {
+  platform::SceneObject* target = _target.get();
+  if (!target) return nullptr;
+  if (_lifeOf.get() == target && _lifeHolder) return _life;
+  _life = target->Get<ILife>();
+  // Kept once its holder has been created: only a creation step can fail and hide it.
+  auto* holder = _life ? dynamic_cast<platform::Component*>(_life) : nullptr;
+  bool keep = holder && holder->isRunning();
+  _lifeOf.reset(keep ? target : nullptr);
+  _lifeHolder.reset(keep ? holder : nullptr);
+  return _life;
 }
 
 void FighterBody::ApplyRootMotion(const glm::vec3& deltaPosition, const glm::quat& deltaRotation) {

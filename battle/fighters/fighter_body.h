@@ -67,8 +67,15 @@ class FighterBody {
  private:
   platform::SceneObject& self() const { return *_fighter->sceneObject(); }
 
+  // The opponent's life, looked up again only when the opponent or the component that holds
+  // it changes: a look-up by interface asks the type records every time it finds one.
+  ILife* OpponentLife() const;
+
   platform::Component* _fighter = nullptr;
   Health* _health = nullptr;
+  mutable platform::Ref<platform::SceneObject> _lifeOf;
+  mutable platform::Ref<platform::Component> _lifeHolder;
+  mutable ILife* _life = nullptr;
   Ui::DamageNumbers* _numbers = nullptr;  // on the fighter's object, made at its first hit
   FxService* _fx = nullptr;
 };

@@ -440,11 +440,9 @@ void Animator::SnapshotPose() {
 void Animator::HandOutRootMotion(const RootDelta& delta) {
   SceneObject* self = sceneObject();
   glm::vec3 worldDelta = self->rotation() * (self->worldScale() * delta.position);
-  for (int i = 0; i < self->componentCount(); ++i) {
-    Component* c = self->component(i);
-    auto* listener = FastCast<IRootMotionListener>(c);
-    if (!listener || !c->isRunning()) continue;
-    GuardedMoment(*c, "OnRootMotion", [&] { listener->OnRootMotion(worldDelta, delta.rotation); });
+  for (const auto& listener : _rootMotionListeners.Of(*self)) {
+    if (!listener.component->isRunning()) continue;
+    GuardedMoment(*listener.component, "OnRootMotion", [&] { listener.as->OnRootMotion(worldDelta, delta.rotation); });
   }
 }
 

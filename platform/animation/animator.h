@@ -14,6 +14,7 @@
 #include "platform/animation/animation_controller.h"
 #include "platform/animation/state_hook.h"
 #include "platform/component.h"
+#include "platform/implementers.h"
 
 namespace platform {
 
@@ -164,6 +165,7 @@ class Animator : public Component {
   std::vector<glm::quat> _rotationsA, _rotationsB;
   std::vector<glm::vec3> _positionsA, _positionsB;
   std::vector<const std::string*> _pendingEvents;
+  Implementers<IRootMotionListener> _rootMotionListeners;
 
   AnimationSystem* _system = nullptr;
 };

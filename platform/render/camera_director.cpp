@@ -43,7 +43,7 @@ void CameraDirector::Step(FramePhase phase) {
   if (phase != FramePhase::Render) return;
   VirtualCamera* live = VirtualCamera::Live();
   if (!live) return;
-  Camera* camera = sceneObject()->Get<Camera>();
+  Camera* camera = this->camera();
   if (live != _active.get()) {
     // The first camera ever cuts in; later changes blend from where the camera is now.
     if (_hadCamera && camera && defaultBlend > 0.0f) {
@@ -62,18 +62,19 @@ void CameraDirector::Step(FramePhase phase) {
     _blendTime += GameTime::delta();
     target = Blend(_blendFrom, target, std::clamp(_blendTime / _blendDuration, 0.0f, 1.0f), _blendFromFocus, Focus(live));
   }
-  SceneObject* self = sceneObject();
-  for (int i = 0; i < self->componentCount(); ++i) {
-    Component* c = self->component(i);
-    auto* offset = FastCast<ICameraOffset>(c);
-    if (offset && c->isRunning()) offset->Offset(target);
-  }
+  for (const auto& offset : _offsets.Of(*sceneObject()))
+    if (offset.component->isRunning()) offset.as->Offset(target);
   Apply(target);
 }
 
 void CameraDirector::Apply(const CameraPose& pose) {
   sceneObject()->SetPose(pose.position, pose.rotation);
-  if (Camera* camera = sceneObject()->Get<Camera>()) camera->fieldOfView = pose.fieldOfView;
+  if (Camera* camera = this->camera()) camera->fieldOfView = pose.fieldOfView;
+}
+
+Camera* CameraDirector::camera() {
+  if (!_camera) _camera.reset(sceneObject()->Get<Camera>());
+  return _camera.get();
 }
 
 }  // namespace platform

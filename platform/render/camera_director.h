@@ -12,6 +12,7 @@
 
 #include "platform/component.h"
 #include "platform/frame_system.h"
+#include "platform/implementers.h"
 #include "platform/render/camera.h"
 
 namespace platform {
@@ -42,8 +43,12 @@ class CameraDirector : public Component, public FrameSystem {
 
  private:
   void Apply(const CameraPose& pose);
+  // The camera on this object, looked up once while it lasts.
+  Camera* camera();
 
   Ref<VirtualCamera> _active;
+  Ref<Camera> _camera;
+  Implementers<ICameraOffset> _offsets;
   CameraPose _blendFrom;
   std::optional<glm::vec3> _blendFromFocus;  // what the camera left looked at, if it looked at a point
   float _blendTime = 0.0f;

@@ -17,6 +17,7 @@ void ParticleSystem::Play() {
   ++_playCount;
   _random.Seed((static_cast<uint64_t>(seed) << 32) ^ static_cast<uint64_t>(_playCount) * 0x9E3779B97F4A7C15ull);
   _playing = true;
+  RestUpdate(false);
   _time = 0.0f;
   _cycleTime = 0.0f;
   _emitDebt = 0.0f;
@@ -30,6 +31,7 @@ void ParticleSystem::Play(const glm::vec3& worldPosition) {
 
 void ParticleSystem::Stop() {
   _playing = false;
+  RestUpdate(true);
   _particles.clear();
 }
 
@@ -75,7 +77,10 @@ void ParticleSystem::Simulate(float dt) {
     _cycleTime -= duration;
     Emit(burstCount);
   }
-  if (!looping && _time >= duration && _particles.empty()) _playing = false;
+  if (!looping && _time >= duration && _particles.empty()) {
+    _playing = false;
+    RestUpdate(true);
+  }
 }
 
 glm::vec4 ParticleSystem::ColorOf(const Particle& p) const {

@@ -27,6 +27,7 @@ struct Particle {
 
 class ParticleSystem : public Component {
  public:
+  ParticleSystem() { RestUpdate(true); }  // until it plays
   float duration = 1.0f;      // seconds of emission per cycle
   bool looping = false;       // start a new cycle (and burst) every `duration`
   bool playOnTurnOn = false;

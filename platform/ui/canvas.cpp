@@ -126,16 +126,15 @@ void Canvas::UpdateLayout() {
   Scope scope{PushGroups(*owner, -1), -1};
   AddGraphics(*owner, root, scope);
   if (const RectMask* mask = owner->Get<RectMask>(); mask && mask->enabled()) scope.clip = PushClip(root, -1);
-  Visit(*owner, root, scope);
+  Visit(*owner, owner->Get<RowLayout>(), root, scope);
   // From the first layout on, and whenever the list had to grow, it keeps room for as many
   // graphics again and a few: those lighting up later in play (touch rings on an empty canvas,
   // a button coming ready) then take no heap.
   if (room == 0 || _entries.capacity() != room) _entries.reserve(_entries.size() * 2 + 8);
 }
 
-void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
+void Canvas::Visit(SceneObject& object, const RowLayout* row, const Frame& frame, Scope scope) {
   // A row's slots go to a list kept for its depth, so laying rows out allocates nothing.
-  const auto* row = object.Get<RowLayout>();
   bool arranged = row && row->enabled();
   size_t rowList = _rowDepth;
   if (arranged) {
@@ -149,26 +148,31 @@ void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
   for (int i = 0; i < object.childCount(); ++i) {
     SceneObject* child = object.child(i);
     if (!child->isOn()) continue;
-    // One walk over the child's components sorts out what the layout needs of them.
+    // One walk over the child's components sorts out what the layout needs of them. The
+    // types are told apart by their type records' addresses: one program has one record per
+    // type, and comparing records by their names costs a string comparison per miss.
     RectLayout* rt = nullptr;
+    const RowLayout* childRow = nullptr;
     LandscapePlacement* shaped = nullptr;
     bool masks = false;
     Scope own = scope;
     size_t firstGraphic = _scratch.size();
     for (int k = 0; k < child->componentCount(); ++k) {
       Component* c = child->component(k);
-      const std::type_info& type = typeid(*c);
-      if (type == typeid(RectLayout)) {
+      const std::type_info* type = &typeid(*c);
+      if (type == &typeid(RectLayout)) {
         rt = static_cast<RectLayout*>(c);
-      } else if (type == typeid(InputGroup)) {
+      } else if (type == &typeid(InputGroup)) {
         _groups.push_back({Ref<InputGroup>(static_cast<InputGroup*>(c)), own.groupNode});
         own.groupNode = static_cast<int>(_groups.size()) - 1;
-      } else if (type == typeid(RectMask)) {
+      } else if (type == &typeid(RectMask)) {
         masks = c->enabled();
-      } else if (type == typeid(LandscapePlacement)) {
+      } else if (type == &typeid(LandscapePlacement)) {
         shaped = static_cast<LandscapePlacement*>(c);
-      } else if (type != typeid(RowLayout)) {
-        if (auto* graphic = FastCast<Graphic>(c)) _scratch.push_back(graphic);
+      } else if (type == &typeid(RowLayout)) {
+        if (!childRow) childRow = static_cast<const RowLayout*>(c);
+      } else if (auto* graphic = FastCast<Graphic>(c)) {
+        _scratch.push_back(graphic);
       }
     }
 
@@ -183,7 +187,9 @@ void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
       RectLayout::Placement p = rt->PlaceIn(AnchorArea(frame, *rt));
       placed = {p.rect, p.localPosition};
     } else {
-      placed = PlaceChild(frame, *child);
+      // As PlaceChild places a child with no rectangle of its own.
+      glm::vec2 p(child->localPosition());
+      placed = {Rect{frame.rect.min - p, frame.rect.size}, p};
     }
     if (rt) child->setLocalPosition({placed.localPosition.x, placed.localPosition.y, child->localPosition().z});
     Frame childFrame = ChildFrame(frame, *child, placed.rect, placed.localPosition);
@@ -191,7 +197,7 @@ void Canvas::Visit(SceneObject& object, const Frame& frame, Scope scope) {
     for (size_t g = firstGraphic; g < _scratch.size(); ++g) AddGraphic(_scratch[g], childFrame, own);
     _scratch.resize(firstGraphic);
     if (masks) own.clip = PushClip(childFrame, own.clip);
-    Visit(*child, childFrame, own);
+    Visit(*child, childRow, childFrame, own);
   }
   if (arranged) --_rowDepth;
 }

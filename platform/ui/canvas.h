@@ -101,7 +101,8 @@ class Canvas : public Component, public UiOverlayProvider {
     int clip = -1;
   };
 
-  void Visit(SceneObject& object, const Frame& frame, Scope scope);
+  // Lays out the children of `object`, which `row` arranges when it has one.
+  void Visit(SceneObject& object, const RowLayout* row, const Frame& frame, Scope scope);
   void AddGraphics(SceneObject& object, const Frame& frame, Scope scope);
   void AddGraphic(Graphic* graphic, const Frame& frame, Scope scope);
   int PushGroups(const SceneObject& object, int groupNode);

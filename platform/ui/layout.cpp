@@ -14,8 +14,12 @@ namespace platform::ui {
 Frame ScreenFrame() { return {Rect{glm::vec2(0.0f), ScreenSize()}, Affine2{}}; }
 
 Affine2 LocalLinear(const SceneObject& object) {
-  glm::mat3 m = glm::mat3_cast(object.localRotation());
   glm::vec3 s = object.localScale();
+  // Most interface objects are not turned: the matrix of no turn is exactly the identity.
+  const glm::quat& turn = object.localRotation();
+  if (turn.w == 1.0f && turn.x == 0.0f && turn.y == 0.0f && turn.z == 0.0f)
+    return {glm::vec2(1.0f, 0.0f) * s.x, glm::vec2(0.0f, 1.0f) * s.y, glm::vec2(0.0f)};
+  glm::mat3 m = glm::mat3_cast(turn);
   return {glm::vec2(m[0].x, m[0].y) * s.x, glm::vec2(m[1].x, m[1].y) * s.y, glm::vec2(0.0f)};
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/ui_draw_list.h"
+#include "platform/engine_calls.h"
 #include "platform/ui/graphic.h"
 
 namespace platform {
@@ -23,8 +24,11 @@ class ModelImage : public Graphic {
   void Draw(UiDrawList& list) const override;
 
  protected:
-  // Models placed under it during the frame leave the world's layer before the frame is drawn.
-  void AfterUpdate() override { KeepOnInterfaceLayer(); }
+  // Models placed under it during the frame leave the world's layer before the frame is drawn;
+  // with no frames drawn the layer tells nothing.
+  void AfterUpdate() override {
+    if (FramesDrawn()) KeepOnInterfaceLayer();
+  }
 
  private:
   bool KeepOnInterfaceLayer() const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/engine.h"
+#include "platform/implementers.h"
 #include "platform/log.h"
 #include "platform/ui/ui_event.h"
 #include "test_support.h"
@@ -226,6 +227,56 @@ TEST_F(EngineTest, EachFrameWalkVisitsTheComponentsWithItsMoment) {
   }
 }
 
+// Rests when told to; wakes the components it is given in its own Update.
+class Rester : public UpdateOnly {
+ public:
+  void Rest(bool resting) { RestUpdate(resting); }
+  std::vector<Rester*> wakes;
+
+ protected:
+  void Update() override {
+    UpdateOnly::Update();
+    for (Rester* r : wakes) r->Rest(false);
+    wakes.clear();
+  }
+};
+
+// A resting component is passed by until it wakes, and then has its place in attach order
+// again: woken by one before it in the walk, it runs in the same frame; by one after it, from
+// the next. Switching it off and on leaves it resting.
+TEST_F(EngineTest, ARestingComponentSitsOutTheUpdateWalkUntilItWakes) {
+  SceneObject* o = CreateObject("o");
+  auto* a = o->Attach<Rester>();
+  auto* b = o->Attach<Rester>();
+  auto* c = o->Attach<Rester>();
+  a->tag = "a";
+  b->tag = "b";
+  c->tag = "c";
+  engine.Step();
+  b->Rest(true);
+  c->Rest(true);
+  trace.clear();
+  engine.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.Update"}));
+  o->SetOn(false);
+  o->SetOn(true);
+  trace.clear();
+  engine.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.Update"})) << "still resting after a switch";
+  a->wakes = {b};
+  trace.clear();
+  engine.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.Update", "b.Update"}));
+  b->wakes = {a};
+  a->Rest(true);
+  trace.clear();
+  engine.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"b.Update"}));
+  trace.clear();
+  engine.Step();
+  EXPECT_EQ(trace, (std::vector<std::string>{"a.Update", "b.Update"}));
+}
+
 // An interface that is not a component's first base: a look-up must land on its part.
 class Listener {
  public:
@@ -251,6 +302,39 @@ TEST_F(EngineTest, LookUpsByInterfaceFindTheRightComponentEveryTime) {
     EXPECT_EQ(none->Get<Listener>(), nullptr) << pass;
     EXPECT_EQ(o->Get<Hears>(), hears) << pass;
   }
+}
+
+// The implementers kept for an object follow its components: one added, one gone, and one
+// gone with another kind in its place (as many components as before) are all seen at the next
+// look.
+TEST_F(EngineTest, ImplementersOfAnInterfaceFollowTheObjectsComponents) {
+  SceneObject* o = CreateObject("o");
+  auto* first = o->Attach<Hears>();
+  o->Attach<Deaf>();
+  Implementers<Listener> listeners;
+  auto found = [&] {
+    std::vector<Component*> components;
+    for (const auto& f : listeners.Of(*o)) {
+      EXPECT_EQ(f.as->heard(), 7);
+      components.push_back(f.component);
+    }
+    return components;
+  };
+  EXPECT_EQ(found(), (std::vector<Component*>{first}));
+  EXPECT_EQ(found(), (std::vector<Component*>{first})) << "from memory";
+  auto* second = o->Attach<Hears>();
+  EXPECT_EQ(found(), (std::vector<Component*>{first, second}));
+  Destroy(first);
+  engine.Step();
+  EXPECT_EQ(found(), (std::vector<Component*>{second}));
+  Destroy(second);
+  engine.Step();
+  o->Attach<Deaf>();
+  EXPECT_TRUE(found().empty()) << "another component where the listener was";
+  auto* third = o->Attach<Hears>();
+  EXPECT_EQ(found(), (std::vector<Component*>{third}));
+  SceneObject* other = CreateObject("other");
+  EXPECT_TRUE(listeners.Of(*other).empty());
 }
 
 TEST_F(EngineTest, ComponentsOfInactiveObjectsAwakeWhenFirstActivated) {

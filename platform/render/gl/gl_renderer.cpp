@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numeric>
 
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -79,11 +80,42 @@ class SceneTarget {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   }
 
-  // Stretches what was drawn over the whole of `framebuffer`, `size` pixels.
-  void Resolve(GLuint framebuffer, glm::ivec2 size) const {
+  // Stretches what was drawn over `framebuffer` (`size` pixels), only where the scene drew
+  // (`coveredMin` to `coveredMax`, normalised device coordinates), and clears the rest to
+  // `background`: there the target holds the background alone, and stretching costs about as
+  // much as shading the window's every pixel once. The window's depth is cleared too.
+  void Resolve(GLuint framebuffer, glm::ivec2 size, glm::vec4 background, glm::vec2 coveredMin,
+               glm::vec2 coveredMax) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glViewport(0, 0, size.x, size.y);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    if (coveredMin.x > coveredMax.x || coveredMin.y > coveredMax.y) {
+      glClear(GL_COLOR_BUFFER_BIT);
+      return;
+    }
+    // In texels, two more each side (the linear filter reaches one further), on a grid whose
+    // corners land on whole window pixels: the part stretches exactly like the whole would.
+    glm::ivec2 step = _size / glm::ivec2(std::gcd(_size.x, size.x), std::gcd(_size.y, size.y));
+    glm::vec2 lo = (coveredMin * 0.5f + 0.5f) * glm::vec2(_size) - 2.0f;
+    glm::vec2 hi = (coveredMax * 0.5f + 0.5f) * glm::vec2(_size) + 2.0f;
+    glm::ivec2 from = glm::max(glm::ivec2(glm::floor(lo / glm::vec2(step))) * step, glm::ivec2(0));
+    glm::ivec2 to = glm::min(glm::ivec2(glm::ceil(hi / glm::vec2(step))) * step, _size);
+    glm::ivec2 windowFrom = from * size / _size, windowTo = to * size / _size;
+    // The bands below, above, left and right of the stretched part.
+    glEnable(GL_SCISSOR_TEST);
+    for (glm::ivec4 band : {glm::ivec4(0, 0, size.x, windowFrom.y), glm::ivec4(0, windowTo.y, size.x, size.y),
+                            glm::ivec4(0, windowFrom.y, windowFrom.x, windowTo.y),
+                            glm::ivec4(windowTo.x, windowFrom.y, size.x, windowTo.y)}) {
+      if (band.z <= band.x || band.w <= band.y) continue;
+      glScissor(band.x, band.y, band.z - band.x, band.w - band.y);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, _size.x, _size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, windowFrom.x, windowFrom.y, windowTo.x, windowTo.y,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   }
 
@@ -145,12 +177,8 @@ class GlRenderer : public Renderer {
       view.renderers = registry.meshes;
       view.cullingMask = camera->cullingMask;
       _scene.Draw(view, _textures, _stats);
-      if (scaled) {
-        // The interface stays sharp: only the scene is drawn at the lower resolution.
-        _sceneTarget.Resolve(static_cast<GLuint>(window), size);
-        glViewport(0, 0, size.x, size.y);
-        glClear(GL_DEPTH_BUFFER_BIT);
-      }
+      // The interface stays sharp: only the scene is drawn at the lower resolution.
+      if (scaled) _sceneTarget.Resolve(static_cast<GLuint>(window), size, c, _scene.coveredMin(), _scene.coveredMax());
       _worldOverlays.Clear();
       BuildWorldOverlays(view.camera, screen, _worldOverlays);
       _ui.Draw(_worldOverlays, size, _textures, drawModel, _stats);

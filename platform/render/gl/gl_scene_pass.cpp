@@ -153,6 +153,47 @@ void ScenePass::AddStreamItem(Stage stage, const Material* material, BlendMode b
 }
 
 namespace {
+// Nearer to the eye's plane than this (in clip space), a point can land anywhere on screen.
+constexpr float kNearestShown = 1e-3f;
+}  // namespace
+
+void ScenePass::CoverClipPoint(const glm::vec4& clip) {
+  glm::vec2 ndc = glm::vec2(clip) / clip.w;
+  _coveredMin = glm::clamp(glm::min(_coveredMin, ndc), -1.0f, 1.0f);
+  _coveredMax = glm::clamp(glm::max(_coveredMax, ndc), -1.0f, 1.0f);
+}
+
+void ScenePass::Cover(std::span<const glm::vec3> points) {
+  for (const glm::vec3& point : points) {
+    glm::vec4 clip = _viewUniforms.viewProj * glm::vec4(point, 1.0f);
+    if (clip.w < kNearestShown) {
+      _coveredMin = glm::vec2(-1.0f);
+      _coveredMax = glm::vec2(1.0f);
+      return;
+    }
+    CoverClipPoint(clip);
+  }
+}
+
+void ScenePass::CoverBox(glm::vec3 lo, glm::vec3 hi) {
+  // Only the part of the box in front of the eye shows: where an edge passes behind it, the
+  // point where it does stands in for the corner behind.
+  glm::vec4 clip[8];
+  for (int i = 0; i < 8; ++i)
+    clip[i] = _viewUniforms.viewProj * glm::vec4(i & 1 ? hi.x : lo.x, i & 2 ? hi.y : lo.y, i & 4 ? hi.z : lo.z, 1.0f);
+  for (int i = 0; i < 8; ++i) {
+    bool shown = clip[i].w >= kNearestShown;
+    if (shown) CoverClipPoint(clip[i]);
+    for (int axis = 1; axis < 8; axis <<= 1) {
+      int j = i | axis;
+      if (j == i || shown == (clip[j].w >= kNearestShown)) continue;
+      float t = (kNearestShown - clip[i].w) / (clip[j].w - clip[i].w);
+      CoverClipPoint(clip[i] + (clip[j] - clip[i]) * t);
+    }
+  }
+}
+
+namespace {
 // How far the batch reaches from the eye: its farthest bounds corner.
 float FarthestReach(const MeshBatch& batch, const glm::vec3& eye) {
   return glm::length(glm::max(glm::abs(batch.boundsMin - eye), glm::abs(batch.boundsMax - eye)));
@@ -175,6 +216,9 @@ void ScenePass::AddBatches(const SceneView& view, RenderStats& stats) {
   for (const MeshBatch* each : ordered) {
     const MeshBatch& batch = *each;
     ++stats.meshBatches;
+    // Outline shells stand out of the bounds by their width.
+    float grow = batch.material->kind == MaterialKind::Outline ? batch.material->outlineWidth : 0.0f;
+    CoverBox(batch.boundsMin - grow, batch.boundsMax + grow);
     if (batch.material->transparent()) {
       transparent.push_back(&batch);
       continue;
@@ -229,6 +273,7 @@ void ScenePass::AddShadows() {
     glm::vec3 c(p.x, shadow->groundHeight + 0.005f, p.z);
     glm::vec3 corners[4] = {c + glm::vec3(-r, 0, r), c + glm::vec3(r, 0, r), c + glm::vec3(r, 0, -r), c + glm::vec3(-r, 0, -r)};
     PushQuad(_vertices, _indices, corners, uvs, {0, 1, 0}, MeshBatcher::PackColor({1, 1, 1, opacity}));
+    Cover(corners);
   }
   AddStreamItem(Stage::Shadow, nullptr, BlendMode::Alpha, first);
 }
@@ -253,6 +298,7 @@ void ScenePass::AddParticles(const SceneView& view) {
       glm::vec3 corners[4] = {p.position + (-right + up) * h, p.position + (right + up) * h, p.position + (right - up) * h,
                               p.position + (-right - up) * h};
       PushQuad(_vertices, _indices, corners, uvs, facing, MeshBatcher::PackColor(system->ColorOf(p)));
+      Cover(corners);
     }
   }
   if (previous) AddStreamItem(Stage::Particle, nullptr, previous->blend, first);
@@ -291,6 +337,13 @@ void ScenePass::Draw(const SceneView& view, TextureCache& textures, RenderStats&
   if (_nextStream == _streams.size()) _streams.push_back(MakeBuffers());
   _stream = &_streams[_nextStream++];
   for (auto& [material, entry] : _static) entry.used = false;
+  _viewUniforms.light = DirectionalLight::Current();
+  _viewUniforms.viewProj =
+      CameraMath::Projection(view.camera.fieldOfView, view.viewportSize, view.nearPlane, view.farPlane) *
+      CameraMath::View(view.camera);
+  _viewUniforms.cameraPosition = view.camera.position;
+  _coveredMin = glm::vec2(1.0f);
+  _coveredMax = glm::vec2(-1.0f);
 
   AddBatches(view, stats);
   if (view.effects) {
@@ -319,11 +372,6 @@ void ScenePass::Draw(const SceneView& view, TextureCache& textures, RenderStats&
 
   ++_drawStamp;
   _current = nullptr;
-  _viewUniforms.light = DirectionalLight::Current();
-  _viewUniforms.viewProj =
-      CameraMath::Projection(view.camera.fieldOfView, view.viewportSize, view.nearPlane, view.farPlane) *
-      CameraMath::View(view.camera);
-  _viewUniforms.cameraPosition = view.camera.position;
 
   // Triangles are counter-clockwise in right-handed terms; seen through a left-handed camera
   // that is clockwise on screen.

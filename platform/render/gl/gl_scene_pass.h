@@ -45,6 +45,10 @@ class ScenePass {
   void BeginFrame() { _nextStream = 0; }
   // Draws into the current viewport; depth must be cleared by the caller.
   void Draw(const SceneView& view, TextureCache& textures, RenderStats& stats);
+  // The part of the viewport the last Draw may have touched, in normalised device
+  // coordinates (-1 to 1, y up); empty (min above max) when it drew nothing.
+  glm::vec2 coveredMin() const { return _coveredMin; }
+  glm::vec2 coveredMax() const { return _coveredMax; }
 
  private:
   struct Buffers {
@@ -72,6 +76,10 @@ class ScenePass {
   void AddShadows();
   void AddParticles(const SceneView& view);
   void AddStreamItem(Stage stage, const Material* material, BlendMode blend, size_t firstIndex);
+  // Widens the covered part of the viewport by where these world points land on it.
+  void Cover(std::span<const glm::vec3> points);
+  void CoverBox(glm::vec3 lo, glm::vec3 hi);
+  void CoverClipPoint(const glm::vec4& clip);
   // The uniforms every program of a Draw shares.
   struct ViewUniforms {
     glm::mat4 viewProj{1.0f};
@@ -104,6 +112,7 @@ class ScenePass {
   std::vector<uint32_t> _indices;
   std::vector<Item> _items;
   std::map<const Material*, StaticEntry> _static;
+  glm::vec2 _coveredMin{1.0f}, _coveredMax{-1.0f};
 };
 
 }  // namespace platform::gl
