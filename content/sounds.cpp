@@ -168,6 +168,10 @@ void SoundOnTurnOn::OnTurnOn() {
   if (!music.empty()) audio.PlayMusic(music, 1.0f);
 }
 
+// Every scene reads the vibration switch as it is built, so the first strike of a fight finds
+// it set (and made) instead of making it then.
+void SoundDirector::OnCreate() { ApplyHapticsSwitch(); }
+
 void SoundDirector::Start() {
   if (!music.empty()) platform::Audio::Get().PlayMusic(music, 1.0f);
 }

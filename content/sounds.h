@@ -47,6 +47,7 @@ class SoundDirector : public platform::Component {
  public:
   std::string music;
 
+  void OnCreate() override;
   void Start() override;
   void Update() override;
   void OnFocusChanged(bool hasFocus) override;

@@ -489,8 +489,14 @@ void Engine::AfterBuild(std::function<void()> call) {
 void Engine::RunCreationSteps(std::span<Component*> components) {
   // Most components share the default priority: sorting then changes nothing.
   auto byPriority = [](Component* a, Component* b) { return a->creationPriority() < b->creationPriority(); };
-  if (!std::is_sorted(components.begin(), components.end(), byPriority))
-    std::stable_sort(components.begin(), components.end(), byPriority);
+  // Stable and in place (std::stable_sort takes a heap buffer): an object woken in play must
+  // cost no heap, and the few components of another priority move only past their neighbours.
+  for (size_t i = 1; i < components.size(); ++i) {
+    Component* c = components[i];
+    size_t j = i;
+    for (; j > 0 && byPriority(c, components[j - 1]); --j) components[j] = components[j - 1];
+    components[j] = c;
+  }
   // A kept buffer, taken out while in use (a nested call simply makes its own).
   std::vector<Ref<Component>> refs = std::move(_creationRefs);
   refs.assign(components.begin(), components.end());

@@ -26,6 +26,9 @@ void FighterBody::Bind(platform::Component& fighter, IInjector& injector) {
   _health = injector.GetInternalLink<Health>();
   _fx = injector.GetExternalLink<FxService>();
   _ai.Bind(injector);
+  // Made with the fighter rather than at its first hit, so no frame of a fight takes heap.
+  _numbers = self().Get<Ui::DamageNumbers>();
+  if (!_numbers) _numbers = self().Attach<Ui::DamageNumbers>();
 }
 
 platform::Animator* FighterBody::animator() const {
@@ -53,8 +56,6 @@ void FighterBody::RefillHealth(int amount) {
 void FighterBody::TakeDamage(int amount) {
   int taken = _health->Take(amount);
   if (taken <= 0 || !_hitLabelTemplate) return;
-  if (!_numbers) _numbers = self().Get<Ui::DamageNumbers>();
-  if (!_numbers) _numbers = self().Attach<Ui::DamageNumbers>();
   _numbers->Show(*_hitLabelTemplate, _target.get(), taken);
 }
 

@@ -76,7 +76,7 @@ class FighterBody {
   mutable platform::Ref<platform::SceneObject> _lifeOf;
   mutable platform::Ref<platform::Component> _lifeHolder;
   mutable ILife* _life = nullptr;
-  Ui::DamageNumbers* _numbers = nullptr;  // on the fighter's object, made at its first hit
+  Ui::DamageNumbers* _numbers = nullptr;  // on the fighter's object, made with it
   FxService* _fx = nullptr;
 };
 

@@ -116,6 +116,7 @@ void Canvas::UpdateLayout() {
   _groups.clear();
   _clips.clear();
   size_t room = _entries.capacity();
+  size_t scratchRoom = _scratch.capacity();
   SceneObject* owner = sceneObject();
   Frame root = frame();
   float scale = scaleFactor();
@@ -131,6 +132,8 @@ void Canvas::UpdateLayout() {
   // graphics again and a few: those lighting up later in play (touch rings on an empty canvas,
   // a button coming ready) then take no heap.
   if (room == 0 || _entries.capacity() != room) _entries.reserve(_entries.size() * 2 + 8);
+  // The same for the graphics gathered while a level of the tree is visited.
+  if (scratchRoom == 0 || _scratch.capacity() != scratchRoom) _scratch.reserve(_scratch.capacity() * 2 + 8);
 }
 
 void Canvas::Visit(SceneObject& object, const RowLayout* row, const Frame& frame, Scope scope) {
