@@ -42,7 +42,11 @@ struct Game {
     window->PumpEvents(engine, input);
     platform::Screen::SetSize(window->drawableSize());
     platform::Screen::SetSafeInsets(window->safeInsets());
+    const platform::Scene* shown = engine.activeScene();
     engine.Step(window->TakeRealDelta());
+    // A step that built a new scene has done its share of the page's time: the scene is drawn
+    // by the next one, so neither task holds the page up long. The old picture stays meanwhile.
+    if (engine.activeScene() != shown && frames > 0) return;
     renderer->RenderFrame(engine, window->drawableSize());
     window->Present();
     // The browser test waits for this title to know the game is drawing.

@@ -5,7 +5,8 @@
 //              emulated fast 4G (9 Mbps, 150 ms), and from the service worker's cache
 //   tasks      the longest main-thread task after the first frame under a 4x CPU slowdown
 //              (DevTools' throttling, the page's long-task records), through three levels played
-//              by touch; the benchmark's own looks at the canvas are left out
+//              by touch; the benchmark's own looks at the canvas are left out. The records stop
+//              at 50 ms: the longest frame callbacks tell what is left below
 //   fight      frame time of a fight: every frame callback of the page timed from the outside
 //              while a finger taps (the game's own work on the main thread), and the time between
 //              frames (what the player sees, the browser's drawing included)
@@ -128,7 +129,7 @@ async function reportTasks(server) {
   const player = await Player.open(chromium);
   const {page, log} = player;
   try {
-    await page.send('Page.addScriptToEvaluateOnNewDocument', {source: `(${recordLongTasks})();`});
+    await page.send('Page.addScriptToEvaluateOnNewDocument', {source: `(${recordLongTasks})(); (${timeFrames})();`});
     await page.send('Emulation.setCPUThrottlingRate', {rate: 4});
     await player.goto(server.url);
     const first = await firstFrame(player, 0);
@@ -154,7 +155,8 @@ async function reportTasks(server) {
       }
     }
     await sleep(2000);
-    const {tasks, probes} = await page.evaluate(() => ({tasks: window.longTasks, probes: window.kitbashProbes}));
+    const {tasks, probes, frames} = await page.evaluate(() => ({tasks: window.longTasks, probes: window.kitbashProbes,
+                                                                  frames: window.frameTimes}));
     const ours = (start, length) => probes.some(([from, to]) => from < start + length && to > start);
     const after = tasks.filter(([start, length]) => start >= first && !ours(start, length));
     const before = tasks.filter(([start]) => start < first);
@@ -168,9 +170,13 @@ async function reportTasks(server) {
       const scene = scenes.filter((entry) => entry.stamp - origin <= start + 2000).at(-1);
       return scene ? `${scene.text.match(/Scene "(.*)"/)[1]} +${(start - (scene.stamp - origin)).toFixed(0)} ms` : '';
     };
+    const listed = (spans) => spans.sort((a, b) => b[1] - a[1]).slice(0, 8)
+        .map(([start, length]) => `${length.toFixed(0)} ms at ${(start / 1000).toFixed(1)} s (${near(start)})`).join('; ');
     console.log(`web_tasks: after the first frame ${after.length} tasks over 50 ms, the longest ${longest.toFixed(0)} ms` +
-                (after.length ? `: ${after.sort((a, b) => b[1] - a[1]).slice(0, 8)
-                    .map(([start, length]) => `${length.toFixed(0)} ms at ${(start / 1000).toFixed(1)} s (${near(start)})`).join('; ')}` : ''));
+                (after.length ? `: ${listed(after)}` : ''));
+    // The long-task records stop at 50 ms; the game's own frame callbacks tell what is left below.
+    const callbacks = frames.starts.map((start, i) => [start, frames.costs[i]]).filter(([start]) => start > first);
+    console.log(`web_tasks: the longest frame callbacks after the first frame: ${listed(callbacks)}`);
   } finally {
     await player.close();
   }

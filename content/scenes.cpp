@@ -1,4 +1,5 @@
 #include "content/battle_set.h"
+#include "content/build_ahead.h"
 #include "content/debug_tools.h"
 #include "content/dressing/dressing_scene.h"
 #include "content/heroes/heroes_scene.h"
@@ -41,6 +42,7 @@ void BuildInitScene(platform::Scene& scene) {
   root->Attach<SharedObject>();
   AddInitService(root);
   root->Attach<Client::AppInitStartup>();
+  root->Attach<BuildAhead>();
   // The title and version fill the second before the first level is up.
   platform::SceneObject* canvas = platform::ui::CreateCanvas("StartupCanvas")->sceneObject();
   Client::Ui::AddTitle(canvas, "KITBASH HEROES", 80.0f);

@@ -3,6 +3,11 @@
 #include <cstdio>
 #include <fstream>
 #include <mutex>
+#include <string>
+
+#ifdef KITBASH_WEB
+#include <emscripten/console.h>
+#endif
 
 namespace platform {
 
@@ -23,6 +28,23 @@ const char* LevelName(LogLevel level) {
   }
   return "";
 }
+
+void Print(LogLevel level, const char* prefix, std::string_view text) {
+#ifdef KITBASH_WEB
+  // The page's standard error goes to its console a character at a time; a line in one call
+  // costs a level's load milliseconds less, and the console shows its level.
+  std::string line = prefix + std::string(text);
+  if (level >= LogLevel::Error)
+    emscripten_console_error(line.c_str());
+  else if (level >= LogLevel::Warning)
+    emscripten_console_warn(line.c_str());
+  else
+    emscripten_console_log(line.c_str());
+#else
+  (void)level;
+  std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+#endif
+}
 }  // namespace
 
 namespace Log {
@@ -37,7 +59,7 @@ void Write(LogLevel level, std::string_view text) {
     std::snprintf(prefix, sizeof prefix, "[frame %lld] %s: ", g_frameSource(), LevelName(level));
   else
     std::snprintf(prefix, sizeof prefix, "%s: ", LevelName(level));
-  if (printed) std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(text.size()), text.data());
+  if (printed) Print(level, prefix, text);
   if (g_file.is_open()) {
     g_file << prefix << text << '\n';
     g_file.flush();

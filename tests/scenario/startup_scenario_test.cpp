@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "content/build_ahead.h"
 #include "content/game_content.h"
 #include "tools/engine_host.h"
 #include "platform/log.h"
@@ -17,13 +18,14 @@ namespace {
 
 // Runs the game in-process from its first scene, as `kitbash --headless` does.
 struct Game {
-  explicit Game(const test::TempDir& dir) : engine(Config(dir)) {
+  explicit Game(const test::TempDir& dir, bool framesDrawn = true) : engine(Config(dir, framesDrawn)) {
     content::RegisterScenes(engine);
     engine.OpenSceneNow(content::kFirstScene);
   }
-  static EngineConfig Config(const test::TempDir& dir) {
+  static EngineConfig Config(const test::TempDir& dir, bool framesDrawn = true) {
     EngineConfig config;
     config.dataDir = dir.str();
+    config.framesDrawn = framesDrawn;
     return config;
   }
   std::string scene() const { return engine.activeScene()->name(); }
@@ -50,6 +52,22 @@ TEST(StartupScenario, FirstSceneThenTheStoredLevelOneSecondAfterTheFirstFrame) {
   EXPECT_EQ(again.scene(), "Level4") << "counter 6 of five scenes after two tutorial levels";
   ASSERT_NE(Client::InitService::money(), nullptr);
   EXPECT_EQ(Client::InitService::money()->amount(), 40);
+}
+
+// What the title builds ahead is all built before it gives way to the first level, and
+// nothing where no frame is drawn.
+TEST(StartupScenario, TheTitleBuildsAheadOnlyWhereFramesAreDrawn) {
+  for (bool framesDrawn : {true, false}) {
+    SCOPED_TRACE(framesDrawn ? "drawn" : "headless");
+    test::TempDir dir;
+    Game game(dir, framesDrawn);
+    game.engine.RunFrames(60);
+    ASSERT_EQ(game.scene(), "Init");
+    SceneObject* startup = game.engine.activeScene()->Find("Startup");
+    auto* ahead = startup ? startup->Get<content::BuildAhead>() : nullptr;
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(ahead->done(), framesDrawn);
+  }
 }
 
 TEST(StartupScenario, UnwritableDataDirectoryKeepsTheGameRunning) {

@@ -11,6 +11,7 @@
 #include "platform/log.h"
 #include "platform/render/art_kit.h"
 #include "platform/render/camera.h"
+#include "platform/render/font.h"
 #include "platform/render/gl/gl_scene_pass.h"
 #include "platform/render/gl/gl_textures.h"
 #include "platform/render/gl/gl_ui_pass.h"
@@ -157,8 +158,7 @@ class GlRenderer : public Renderer {
     glClearColor(c.r, c.g, c.b, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     if (!_ready) return;
-    // After the first frame, which is not held up by them.
-    if (++_framesDrawn == 2) _scene.StartEveryProgram();
+    ReadyAhead();
     _scene.BeginFrame();
     _ui.BeginFrame();
     // Sprites point at the atlas before it has pixels; paint it here too, so an interface with
@@ -208,6 +208,34 @@ class GlRenderer : public Renderer {
   const RenderStats& stats() const override { return _stats; }
 
  private:
+  // After the first frame, which is not held up by it, a piece a frame of what the first
+  // level's frame would otherwise wait for: every program handed to the driver, the default
+  // font's printable glyphs rasterised while it compiles them, the art kit's atlas uploaded,
+  // then each program's answer taken.
+  void ReadyAhead() {
+    if (_readied || ++_framesDrawn < 2) return;
+    if (_framesDrawn == 2) {
+      _scene.StartEveryProgram();
+      return;
+    }
+    if (RasteriseGlyphs()) return;
+    if (!_atlasUploaded) {
+      _textures.Bind(&ArtKit::Get().texture(), 0);
+      _atlasUploaded = true;
+      return;
+    }
+    _readied = !_scene.FinishNextProgram();
+  }
+
+  // A few more of the default font's glyphs; false once they all are.
+  bool RasteriseGlyphs() {
+    constexpr int kGlyphsPerFrame = 4;
+    Font* font = Fonts::Default();
+    if (!font || _nextGlyph > '~') return false;
+    for (int i = 0; i < kGlyphsPerFrame && _nextGlyph <= '~'; ++i) font->Bitmap(_nextGlyph++);
+    return true;
+  }
+
   void DrawModel(const UiCommand& command, const std::optional<UiRect>& clip) {
     SceneObject* root = command.model.get();
     if (!root || !root->activeInTree()) return;
@@ -251,6 +279,9 @@ class GlRenderer : public Renderer {
   gl::TextureCache _textures;
   gl::ScenePass _scene;
   int _framesDrawn = 0;
+  bool _readied = false;
+  bool _atlasUploaded = false;
+  uint32_t _nextGlyph = '!';
   gl::UiPass _ui;
   UiDrawList _worldOverlays;
   UiDrawList _interface;

@@ -114,15 +114,28 @@ void ScenePass::StartEveryProgram() {
   }
 }
 
+void ScenePass::FinishVariant(Variant& variant) {
+  variant.finished = true;
+  if (variant.program.Finish()) {
+    variant.program.Use();
+    glUniform1i(variant.program.Uniform("uTexture"), 0);
+  }
+}
+
+bool ScenePass::FinishNextProgram() {
+  for (Variant& variant : _variants) {
+    if (!variant.started || variant.finished) continue;
+    FinishVariant(variant);
+    return true;
+  }
+  return false;
+}
+
 Program* ScenePass::UseProgram(int mode, bool textured) {
   Variant& variant = _variants[static_cast<size_t>(mode * 2 + (textured ? 1 : 0))];
   if (!variant.finished) {
     StartVariant(mode, textured);
-    variant.finished = true;
-    if (variant.program.Finish()) {
-      variant.program.Use();
-      glUniform1i(variant.program.Uniform("uTexture"), 0);
-    }
+    FinishVariant(variant);
   }
   if (!variant.program.id()) return nullptr;
   Program& program = variant.program;

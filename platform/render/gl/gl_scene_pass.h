@@ -41,6 +41,9 @@ class ScenePass {
   // Hands every program to the driver, which may compile them while the first frames show, so
   // that no material's first use waits for a compile.
   void StartEveryProgram();
+  // Takes the driver's answer for one started program, so that its first use asks nothing
+  // (asking waits for the driver to catch up); false once none is left.
+  bool FinishNextProgram();
   // Called once per frame before the first Draw: stream buffers are reused from here on.
   void BeginFrame() { _nextStream = 0; }
   // Draws into the current viewport; depth must be cleared by the caller.
@@ -93,6 +96,7 @@ class ScenePass {
     int drawStamp = -1;     // the Draw whose view uniforms it holds
   };
   void StartVariant(int mode, bool textured);
+  void FinishVariant(Variant& variant);
   // The program of a mode, built on first use and made current with this Draw's view
   // uniforms; null if it does not compile.
   Program* UseProgram(int mode, bool textured);
