@@ -56,7 +56,7 @@ const vec4 kRingColour{0xb8 / 255.0f, 0x47 / 255.0f, 0x3a / 255.0f, 1};
 // The arena's planes are cut into squares about this wide: their highlight, worked out per
 // vertex like the fighters', then follows them as closely as per pixel. Far off, a few will do.
 constexpr float kLitCellSize = 3.0f;
-constexpr int kMostLitCells = 6;
+constexpr int kMostLitCells = 3;
 
 
 platform::MeshView* StaticMesh(SceneObject* object, platform::MeshPtr mesh, platform::MaterialPtr material) {
