@@ -46,7 +46,7 @@ constexpr float kHillsRadius = 30.0f;
 constexpr float kGroundSize = 40.0f;
 constexpr glm::vec2 kMatSize{6.5f, 7.5f};
 constexpr float kCoveredInset = 0.1f;  // the mat overlaps the hidden ground by this much
-constexpr float kCircleSize = 1.3f;    // the painted square in the mat's middle
+constexpr float kCircleSize = 1.3f;    // the mat's middle cell, round the painted star
 constexpr float kRingRadius = 1.45f;   // the red ring round it, where the fighters stand
 constexpr float kRingWidth = 0.16f;
 // Low enough that the fighters' shadows (5 mm up) still lie on what is painted on the mat.
@@ -56,7 +56,7 @@ const vec4 kRingColour{0xb8 / 255.0f, 0x47 / 255.0f, 0x3a / 255.0f, 1};
 // The arena's planes are cut into squares about this wide: their highlight, worked out per
 // vertex like the fighters', then follows them as closely as per pixel. Far off, a few will do.
 constexpr float kLitCellSize = 3.0f;
-constexpr int kMostLitCells = 6;
+constexpr int kMostLitCells = 3;
 
 
 platform::MeshView* StaticMesh(SceneObject* object, platform::MeshPtr mesh, platform::MaterialPtr material) {
@@ -181,35 +181,55 @@ SceneObject* BuildGround(const ArenaColours& look, const platform::MaterialPtr& 
   return covered;
 }
 
-// A flat ring on the xz plane, facing up.
-platform::MeshPtr Annulus(float inner, float outer, const vec4& colour) {
+// A flat ring on the xz plane, facing up, added to `mesh`.
+void AddAnnulus(Mesh& mesh, float inner, float outer, const vec4& colour) {
   constexpr int kSegments = 32;  // within half a pixel of a circle where the fight's camera sees it
-  auto mesh = std::make_shared<Mesh>();
+  auto base = static_cast<uint32_t>(mesh.vertices.size());
   for (int i = 0; i <= kSegments; ++i) {
     float a = kTau * static_cast<float>(i) / kSegments;
     vec3 out(std::cos(a), 0.0f, std::sin(a));
     for (float r : {inner, outer}) {
       MeshVertex v;
       v.position = out * r;
+      v.normal = {0, 1, 0};
       v.color = colour;
-      mesh->vertices.push_back(v);
+      mesh.vertices.push_back(v);
     }
   }
   for (uint32_t i = 0; i < kSegments; ++i) {
-    uint32_t a = i * 2;
-    mesh->indices.insert(mesh->indices.end(), {a, a + 2, a + 1, a + 2, a + 3, a + 1});
+    uint32_t a = base + i * 2;
+    mesh.indices.insert(mesh.indices.end(), {a, a + 2, a + 1, a + 2, a + 3, a + 1});
   }
-  mesh->RecalculateBounds();
-  mesh->MarkChanged();
-  return mesh;
 }
 
-// The mat as five by five cells, none wider than a lit cell: a blue band round the edge, canvas
-// inside it and a hole in the middle for the painted square. Cells meet corner to corner on shared
-// cuts, so no pixel between them is left undrawn and none is drawn twice.
+// A five-pointed star flat on the mat, one point towards -z: a fan of flat triangles.
+void AddStar(Mesh& mesh, float outer, float inner, const vec4& colour) {
+  constexpr int kPoints = 5;
+  auto middle = static_cast<uint32_t>(mesh.vertices.size());
+  MeshVertex v;
+  v.normal = {0, 1, 0};
+  v.color = colour;
+  mesh.vertices.push_back(v);
+  for (int i = 0; i < 2 * kPoints; ++i) {
+    float a = std::numbers::pi_v<float> * static_cast<float>(i) / kPoints;
+    float r = i % 2 == 0 ? outer : inner;
+    v.position = vec3(std::sin(a), 0.0f, -std::cos(a)) * r;
+    mesh.vertices.push_back(v);
+  }
+  for (uint32_t i = 0; i < 2 * kPoints; ++i)
+    mesh.indices.insert(mesh.indices.end(), {middle, middle + 1 + (i + 1) % (2 * kPoints), middle + 1 + i});
+}
+
+// The mat as five by five cells, none wider than a lit cell: a blue band round the edge and
+// canvas inside it. Over the canvas, in the order drawn: the red ring where the fighters stand,
+// then the thin circle and the star in its middle, all in vertex colours (the paint's
+// see-through strokes mixed with the canvas beforehand): no texture to sample per pixel.
 platform::MeshPtr MatMesh() {
   constexpr float kBand = 0.42f;
   const vec4 band{0.19f, 0.31f, 0.56f, 1};
+  const vec4 line = glm::mix(kCanvas, vec4(0xf4 / 255.0f, 0xef / 255.0f, 0xe2 / 255.0f, 1), 0.8f);
+  const vec4 star = glm::mix(kCanvas, kRingColour, 0.55f);
+  constexpr float kCircleRadius = 0.58f, kLine = 0.026f;
   auto cuts = [](float size) {
     return std::array<float, 6>{-size * 0.5f, -size * 0.5f + kBand, -kCircleSize * 0.5f, kCircleSize * 0.5f, size * 0.5f - kBand, size * 0.5f};
   };
@@ -217,7 +237,6 @@ platform::MeshPtr MatMesh() {
   auto mesh = std::make_shared<Mesh>();
   for (uint32_t i = 0; i < 5; ++i)
     for (uint32_t j = 0; j < 5; ++j) {
-      if (i == 2 && j == 2) continue;
       bool edge = i == 0 || i == 4 || j == 0 || j == 4;
       auto base = static_cast<uint32_t>(mesh->vertices.size());
       for (vec3 corner : {vec3(xs[i], 0, zs[j + 1]), vec3(xs[i + 1], 0, zs[j + 1]), vec3(xs[i + 1], 0, zs[j]), vec3(xs[i], 0, zs[j])}) {
@@ -229,6 +248,9 @@ platform::MeshPtr MatMesh() {
       }
       mesh->indices.insert(mesh->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
+  AddAnnulus(*mesh, kRingRadius - kRingWidth, kRingRadius, kRingColour);
+  AddAnnulus(*mesh, kCircleRadius - kLine * 0.5f, kCircleRadius + kLine * 0.5f, line);
+  AddStar(*mesh, kCircleRadius * 0.85f, kCircleRadius * 0.36f, star);
   mesh->RecalculateBounds();
   mesh->MarkChanged();
   return mesh;
@@ -249,38 +271,13 @@ class CoveredGround : public platform::Component {
   }
 };
 
-// The mat's painted face. Only where frames are drawn: headless runs never paint the atlas.
-class PaintedMat : public platform::Component {
- public:
-  platform::MaterialPtr material;
-
- protected:
-  void OnTurnOn() override {
-    if (!material || material->texture || !platform::FramesDrawn()) return;
-    const platform::ArtKit& kit = platform::ArtKit::Get();
-    material->SetSprite(kit.Get(Client::Sprites::kArenaMat), kit.sharedTexture());
-  }
-};
-
 // The room: the mat with a blue band round its edge, a red ring and the painted star in its
 // middle, four corner posts and two ropes between them.
 SceneObject* BuildRoom(SceneObject* coveredGround, const platform::MaterialPtr& floor, Arena& arena) {
   SceneObject* room = platform::CreateObject("BattleRoom", {0, 0, 0});
   room->Attach<CoveredGround>()->ground.reset(coveredGround);
-  auto painted = platform::Material::LitPerVertex();
-  painted->backdrop = true;
-  arena.materials.push_back(painted);
-  // The floor is drawn without the depth test, each piece over the ones before: the mat round
-  // the star, the ring on it, then the star in the mat's hole.
+  // The floor is drawn without the depth test, each piece over the ones before.
   StaticMesh(platform::CreateObject("Mat", {0, kMatHeight, 0}, room), MatMesh(), floor);
-  StaticMesh(platform::CreateObject("MatRing", {0, kMatHeight, 0}, room), Annulus(kRingRadius - kRingWidth, kRingRadius, kRingColour), floor);
-  SceneObject* circle = platform::CreateObject("MatCircle", {0, kMatHeight, 0}, room);
-  auto square = platform::Meshes::Plane({kCircleSize, kCircleSize}, vec4(1.0f));
-  // Sampled a little inside the sprite, so its neighbours in the atlas never bleed in.
-  for (MeshVertex& v : square->vertices) v.uv = glm::mix(glm::vec2(0.03f), glm::vec2(0.97f), v.uv);
-  square->MarkChanged();
-  StaticMesh(circle, square, painted);
-  circle->Attach<PaintedMat>()->material = painted;
 
   constexpr float kX = 3.0f, kZ = 3.5f;
   const vec4 post{0.92f, 0.92f, 0.95f, 1}, pad{0.85f, 0.18f, 0.16f, 1}, rope{0.95f, 0.95f, 0.96f, 1};

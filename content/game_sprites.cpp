@@ -188,34 +188,6 @@ void PaintTab(Painter& paint, bool selected) {
   }
 }
 
-// ---------------------------------------------------------------- the arena's mat
-
-// A value in [0, 1) for a pixel, the same on every run.
-float Grain(int x, int y) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u;
-  h = (h ^ (h >> 13)) * 1274126177u;
-  return static_cast<float>((h ^ (h >> 16)) & 0xffffu) / 65536.0f;
-}
-
-// The mat's middle: woven canvas that fades to plain canvas at the edges (where it meets
-// the unpainted mat), a thin circle and a star.
-void PaintMat(Painter& paint) {
-  vec2 size = paint.size(), c = paint.centre();
-  auto all = [&](vec2 p) { return RoundedBox(p, c, size * 0.5f + 4.0f, 0.0f); };
-  const vec4 canvas = Hex(0xc9b28a), line = Hex(0xf4efe2), ring = Hex(0xb8473a);
-  paint.FillWith(all, [&](vec2 p) {
-    int x = static_cast<int>(p.x), y = static_cast<int>(p.y);
-    vec2 fromEdge = glm::min(p, size - p);
-    float fade = std::clamp(std::min(fromEdge.x, fromEdge.y) / (size.x * 0.18f), 0.0f, 1.0f);
-    float weave = ((x / 2 + y / 2) % 2 == 0 ? 0.025f : -0.025f) + 0.06f * (Grain(x, y) - 0.5f);
-    return vec4(glm::vec3(canvas) * (1.0f + weave * fade), 1.0f);
-  });
-  float r = size.x * 0.42f;
-  paint.Fill([&](vec2 p) { return std::fabs(Circle(p, c, r)) - 1.5f; }, vec4(glm::vec3(line), 0.8f));
-  auto star = StarPolygon(c, r * 0.85f, r * 0.36f, 5, 0.0f);
-  paint.Fill([&](vec2 p) { return Polygon(p, star); }, vec4(glm::vec3(ring), 0.55f));
-}
-
 std::vector<SpriteRecipe> GameSprites() {
   std::vector<SpriteRecipe> list;
   for (const Client::Characters::HeroSetName& set : Client::Characters::kHeroSets) {
@@ -232,7 +204,6 @@ std::vector<SpriteRecipe> GameSprites() {
   // Small: sliced, they stretch to any tab, and the atlas has little room left.
   list.push_back({"tab-selected", {48, 48}, {17, 17, 17, 17}, [](Painter& p) { PaintTab(p, true); }});
   list.push_back({"tab-unselected", {48, 48}, {17, 17, 17, 17}, [](Painter& p) { PaintTab(p, false); }});
-  list.push_back({Client::Sprites::kArenaMat, {160, 160}, {}, PaintMat});
   return list;
 }
 

@@ -5,7 +5,6 @@
 namespace Client::Sprites {
 
 inline constexpr int kFlagCount = 12;  // invented flags
-inline constexpr const char* kArenaMat = "arena-mat";  // the battle room's floor
 
 // One emblem per hero set, by its SuperAttackType value (a part's heroSprite).
 inline std::string EmblemName(int heroSet) { return "emblem-" + std::to_string(heroSet); }
