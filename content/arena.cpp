@@ -42,18 +42,15 @@ constexpr std::array<ArenaColours, kArenaLooks> kLooks{{
 
 // The hills stand just past the ground's corners and low, the sky's glow just above them: what
 // the fight's camera sees of the sky costs no more pixels than it must.
-constexpr float kSkyRadius = 95.0f;
-constexpr float kFarHills = 34.0f;
-constexpr float kNearHills = 30.0f;
+constexpr float kHillsRadius = 30.0f;
 constexpr float kGroundSize = 40.0f;
 constexpr glm::vec2 kMatSize{6.5f, 7.5f};
-constexpr float kCoveredInset = 0.5f;  // the mat overlaps the hidden ground by this much
+constexpr float kCoveredInset = 0.1f;  // the mat overlaps the hidden ground by this much
 constexpr float kCircleSize = 1.3f;    // the painted square in the mat's middle
 constexpr float kRingRadius = 1.45f;   // the red ring round it, where the fighters stand
 constexpr float kRingWidth = 0.16f;
 // Low enough that the fighters' shadows (5 mm up) still lie on what is painted on the mat.
 constexpr float kMatHeight = 0.002f;
-constexpr float kOnMat = 0.004f;
 const vec4 kCanvas{0xc9 / 255.0f, 0xb2 / 255.0f, 0x8a / 255.0f, 1};  // the mat, as painted round the star
 const vec4 kRingColour{0xb8 / 255.0f, 0x47 / 255.0f, 0x3a / 255.0f, 1};
 // The arena's planes are cut into squares about this wide: their highlight, worked out per
@@ -68,58 +65,62 @@ platform::MeshView* StaticMesh(SceneObject* object, platform::MeshPtr mesh, plat
   return renderer;
 }
 
-int LitCells(glm::vec2 size) {
-  return std::clamp(static_cast<int>(std::ceil(std::max(size.x, size.y) / kLitCellSize)), 1, kMostLitCells);
+glm::ivec2 LitCells(glm::vec2 size) {
+  return glm::clamp(glm::ivec2(glm::ceil(size / kLitCellSize)), 1, kMostLitCells);
 }
 
-// A band round the middle seen from inside it: `height(angle)` metres tall at each angle
-// round, from `bottom` up.
-void AddBand(Mesh& mesh, float radius, float bottom, int segments, float (*height)(float)) {
-  auto base = static_cast<uint32_t>(mesh.vertices.size());
-  for (int i = 0; i <= segments; ++i) {
-    float angle = kTau * static_cast<float>(i) / static_cast<float>(segments);
-    vec3 out(std::cos(angle), 0.0f, std::sin(angle));
-    MeshVertex foot, top;
-    foot.position = out * radius + vec3(0, bottom, 0);
-    top.position = out * radius + vec3(0, height(angle), 0);
-    foot.normal = top.normal = -out;
-    mesh.vertices.push_back(foot);
-    mesh.vertices.push_back(top);
-  }
-  for (int i = 0; i < segments; ++i) {
-    uint32_t a = base + static_cast<uint32_t>(i) * 2;
-    // Facing the middle.
-    mesh.indices.insert(mesh.indices.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
-  }
-}
-
-float FarHeight(float a) { return 2.6f + 1.0f * std::sin(3.0f * a + 0.7f) + 0.6f * std::sin(7.0f * a + 2.0f) + 0.3f * std::sin(13.0f * a); }
+float FarHeight(float a) { return 2.64f + 0.9f * std::sin(3.0f * a + 0.7f) + 0.54f * std::sin(7.0f * a + 2.0f) + 0.27f * std::sin(13.0f * a); }
 float NearHeight(float a) { return 1.0f + 0.7f * std::sin(5.0f * a + 1.9f) * std::sin(2.0f * a + 0.4f) + 0.25f * std::sin(11.0f * a + 1.0f); }
 
-// The sky's glow over the horizon, fading into the plain sky overhead (the clear colour) a few
-// degrees up; below, the hills hide it.
-void AddSkyGlow(Mesh& mesh, const ArenaColours& look) {
-  constexpr int kAround = 24;
-  const float rings[] = {-1.5f, 0.0f, 1.2f, 2.6f};  // degrees up
-  const float toOverhead[] = {0.0f, 0.0f, 0.55f, 1.0f};
+// Round the middle, seen from inside: the near hills from below the ground's edge, the far hills
+// over them and the sky's glow over those, fading into the plain sky overhead (the clear colour).
+// All on one circle, each starts where the one before ends at every step round: no pixel is drawn
+// twice, and the nearer always hide the farther. Where the far hills dip below the near ones they
+// are hidden, and where they rise above the glow so is it.
+void AddPanorama(Mesh& mesh, const ArenaColours& look) {
+  constexpr int kSegments = 72;
+  constexpr float kFoot = -1.0f;
+  // The glow's rows: how high up the circle, and how far into the sky overhead.
+  constexpr float kGlowHeights[] = {0.0f, 1.9f, 2.6f, 3.5f};
+  constexpr float kGlowToOverhead[] = {0.0f, 0.0f, 0.55f, 1.0f};
+  const vec4 nearColour = glm::mix(look.nearHills, look.horizon, 0.08f);
+  const vec4 farColour = glm::mix(look.farHills, look.horizon, 0.28f);
+  auto glowAt = [&](float y) {
+    size_t row = 1;
+    while (row + 1 < std::size(kGlowHeights) && y > kGlowHeights[row]) ++row;
+    float t = std::clamp((y - kGlowHeights[row - 1]) / (kGlowHeights[row] - kGlowHeights[row - 1]), 0.0f, 1.0f);
+    return glm::mix(look.horizon, look.zenith, glm::mix(kGlowToOverhead[row - 1], kGlowToOverhead[row], t));
+  };
+  // Each step round: the near hills' foot and top, the far hills' foot and top, the glow's rows.
+  constexpr uint32_t kColumn = 4 + std::size(kGlowHeights);
   auto base = static_cast<uint32_t>(mesh.vertices.size());
-  for (size_t r = 0; r < std::size(rings); ++r) {
-    vec4 colour = glm::mix(look.horizon, look.zenith, toOverhead[r]);
-    float e = glm::radians(rings[r]);
-    for (int i = 0; i <= kAround; ++i) {
-      float angle = kTau * static_cast<float>(i) / kAround;
+  for (int i = 0; i <= kSegments; ++i) {
+    float angle = kTau * static_cast<float>(i) / kSegments;
+    vec3 out(std::cos(angle), 0.0f, std::sin(angle));
+    float near = NearHeight(angle), far = std::max(FarHeight(angle), near);
+    auto add = [&](float y, const vec4& colour) {
       MeshVertex v;
-      v.position = kSkyRadius * vec3(std::cos(e) * std::cos(angle), std::sin(e), std::cos(e) * std::sin(angle));
-      v.normal = -glm::normalize(v.position);
+      v.position = out * kHillsRadius + vec3(0, y, 0);
+      v.normal = -out;
       v.color = colour;
       mesh.vertices.push_back(v);
+    };
+    add(kFoot, nearColour);
+    add(near, nearColour);
+    add(near, farColour);
+    add(far, farColour);
+    for (float glow : kGlowHeights) {
+      float y = std::max(glow, far);
+      add(y, glowAt(y));
     }
   }
-  constexpr auto kColumns = static_cast<uint32_t>(kAround + 1);
-  for (uint32_t r = 0; r + 1 < std::size(rings); ++r)
-    for (uint32_t i = 0; i < kAround; ++i) {
-      uint32_t a = base + r * kColumns + i, b = a + kColumns;
-      mesh.indices.insert(mesh.indices.end(), {a, a + 1, b, b, a + 1, b + 1});
+  // Quads between the pairs (foot, near), (near, far) and the glow's rows, facing the middle;
+  // where a pair meets the quad has no area and draws nothing.
+  const uint32_t bottoms[] = {0, 2, 4, 5, 6};
+  for (uint32_t i = 0; i < kSegments; ++i)
+    for (uint32_t bottom : bottoms) {
+      uint32_t a = base + i * kColumn + bottom, b = a + kColumn;
+      mesh.indices.insert(mesh.indices.end(), {a, b, a + 1, a + 1, b, b + 1});
     }
 }
 
@@ -182,7 +183,7 @@ SceneObject* BuildGround(const ArenaColours& look, const platform::MaterialPtr& 
 
 // A flat ring on the xz plane, facing up.
 platform::MeshPtr Annulus(float inner, float outer, const vec4& colour) {
-  constexpr int kSegments = 48;
+  constexpr int kSegments = 32;  // within half a pixel of a circle where the fight's camera sees it
   auto mesh = std::make_shared<Mesh>();
   for (int i = 0; i <= kSegments; ++i) {
     float a = kTau * static_cast<float>(i) / kSegments;
@@ -203,9 +204,38 @@ platform::MeshPtr Annulus(float inner, float outer, const vec4& colour) {
   return mesh;
 }
 
-// Hides the ground under the room while the room is shown: drawn last, that ground would
-// only fail the depth test, and a software rasteriser spends as much on those pixels as on lit
-// ones.
+// The mat as five by five cells, none wider than a lit cell: a blue band round the edge, canvas
+// inside it and a hole in the middle for the painted square. Cells meet corner to corner on shared
+// cuts, so no pixel between them is left undrawn and none is drawn twice.
+platform::MeshPtr MatMesh() {
+  constexpr float kBand = 0.42f;
+  const vec4 band{0.19f, 0.31f, 0.56f, 1};
+  auto cuts = [](float size) {
+    return std::array<float, 6>{-size * 0.5f, -size * 0.5f + kBand, -kCircleSize * 0.5f, kCircleSize * 0.5f, size * 0.5f - kBand, size * 0.5f};
+  };
+  const std::array<float, 6> xs = cuts(kMatSize.x), zs = cuts(kMatSize.y);
+  auto mesh = std::make_shared<Mesh>();
+  for (uint32_t i = 0; i < 5; ++i)
+    for (uint32_t j = 0; j < 5; ++j) {
+      if (i == 2 && j == 2) continue;
+      bool edge = i == 0 || i == 4 || j == 0 || j == 4;
+      auto base = static_cast<uint32_t>(mesh->vertices.size());
+      for (vec3 corner : {vec3(xs[i], 0, zs[j + 1]), vec3(xs[i + 1], 0, zs[j + 1]), vec3(xs[i + 1], 0, zs[j]), vec3(xs[i], 0, zs[j])}) {
+        MeshVertex v;
+        v.position = corner;
+        v.normal = {0, 1, 0};
+        v.color = edge ? band : kCanvas;
+        mesh->vertices.push_back(v);
+      }
+      mesh->indices.insert(mesh->indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    }
+  mesh->RecalculateBounds();
+  mesh->MarkChanged();
+  return mesh;
+}
+
+// Hides the ground under the room while the room is shown: the mat would only be drawn over
+// it, and a software rasteriser pays for every pixel drawn twice.
 class CoveredGround : public platform::Component {
  public:
   platform::Ref<SceneObject> ground;
@@ -234,33 +264,23 @@ class PaintedMat : public platform::Component {
 
 // The room: the mat with a blue band round its edge, a red ring and the painted star in its
 // middle, four corner posts and two ropes between them.
-SceneObject* BuildRoom(SceneObject* coveredGround, Arena& arena) {
+SceneObject* BuildRoom(SceneObject* coveredGround, const platform::MaterialPtr& floor, Arena& arena) {
   SceneObject* room = platform::CreateObject("BattleRoom", {0, 0, 0});
   room->Attach<CoveredGround>()->ground.reset(coveredGround);
-  auto lit = platform::Material::LitPerVertex();
   auto painted = platform::Material::LitPerVertex();
-  arena.materials.insert(arena.materials.end(), {lit, painted});
-  // The painted star where the fighters meet, in a ring; the mat under them is hidden by them,
-  // unshaded. Painted pixels cost more to draw than plain ones: the ring is plain.
-  StaticMesh(platform::CreateObject("MatRing", {0, kOnMat, 0}, room), Annulus(kRingRadius - kRingWidth, kRingRadius, kRingColour), lit);
-  SceneObject* circle = platform::CreateObject("MatCircle", {0, kOnMat, 0}, room);
+  painted->backdrop = true;
+  arena.materials.push_back(painted);
+  // The floor is drawn without the depth test, each piece over the ones before: the mat round
+  // the star, the ring on it, then the star in the mat's hole.
+  StaticMesh(platform::CreateObject("Mat", {0, kMatHeight, 0}, room), MatMesh(), floor);
+  StaticMesh(platform::CreateObject("MatRing", {0, kMatHeight, 0}, room), Annulus(kRingRadius - kRingWidth, kRingRadius, kRingColour), floor);
+  SceneObject* circle = platform::CreateObject("MatCircle", {0, kMatHeight, 0}, room);
   auto square = platform::Meshes::Plane({kCircleSize, kCircleSize}, vec4(1.0f));
   // Sampled a little inside the sprite, so its neighbours in the atlas never bleed in.
   for (MeshVertex& v : square->vertices) v.uv = glm::mix(glm::vec2(0.03f), glm::vec2(0.97f), v.uv);
   square->MarkChanged();
   StaticMesh(circle, square, painted);
   circle->Attach<PaintedMat>()->material = painted;
-  // The band first: drawn before the mat it lies on, the mat's pixels under it are not shaded.
-  constexpr float kBand = 0.42f;
-  const vec4 band{0.19f, 0.31f, 0.56f, 1};
-  for (int i = 0; i < 4; ++i) {
-    bool alongX = i < 2;
-    float side = i % 2 == 0 ? -1.0f : 1.0f;
-    glm::vec2 size = alongX ? glm::vec2(kMatSize.x, kBand) : glm::vec2(kBand, kMatSize.y - 2 * kBand);
-    vec3 at = alongX ? vec3(0, kOnMat, side * (kMatSize.y - kBand) * 0.5f) : vec3(side * (kMatSize.x - kBand) * 0.5f, kOnMat, 0);
-    StaticMesh(platform::CreateObject("MatBand", at, room), platform::Meshes::Plane(size, band, LitCells(size)), lit);
-  }
-  StaticMesh(platform::CreateObject("Mat", {0, kMatHeight, 0}, room), platform::Meshes::Plane(kMatSize, kCanvas, LitCells(kMatSize)), lit);
 
   constexpr float kX = 3.0f, kZ = 3.5f;
   const vec4 post{0.92f, 0.92f, 0.95f, 1}, pad{0.85f, 0.18f, 0.16f, 1}, rope{0.95f, 0.95f, 0.96f, 1};
@@ -282,7 +302,10 @@ SceneObject* BuildRoom(SceneObject* coveredGround, Arena& arena) {
     frame.Append(*ropeZ, glm::translate(glm::mat4(1.0f), vec3(-kX, y, 0)), ropes[level]);
   }
   frame.RecalculateBounds();
-  StaticMesh(platform::CreateObject("Ring", {0, 0, 0}, room), std::make_shared<Mesh>(std::move(frame)), lit);
+  // Depth tested, unlike the floor: a fighter knocked against the ropes may stand behind them.
+  auto posts = platform::Material::LitPerVertex();
+  arena.materials.push_back(posts);
+  StaticMesh(platform::CreateObject("Ring", {0, 0, 0}, room), std::make_shared<Mesh>(std::move(frame)), posts);
   room->SetOn(false);
   return room;
 }
@@ -297,27 +320,23 @@ Arena BuildArena(int look) {
   sun->setRotation(platform::LookAlong(vec3(0.45f, -0.8f, 0.35f)));
   sun->Attach<platform::DirectionalLight>();
 
-  auto grass = platform::Material::LitPerVertex();
-  arena.materials.push_back(grass);
-  arena.room = BuildRoom(BuildGround(colours, grass), arena);
-
-  // Nearest first, so what they hide of the farther fails the depth test unshaded. The hills
-  // and clouds are one colour each, the cheapest pixels to draw; only the glow is shaded.
-  auto backdrop = [&](const char* name, Mesh mesh, platform::MaterialPtr material) {
-    mesh.RecalculateBounds();
-    mesh.MarkChanged();
-    arena.materials.push_back(material);
-    StaticMesh(platform::CreateObject(name, {0, 0, 0}), std::make_shared<Mesh>(std::move(mesh)), std::move(material));
-  };
-  Mesh clouds, near, far, glow;
+  // Behind everything, drawn first: the clouds, then the hills and the glow that may hide a
+  // cloud's foot, then the ground and the room's floor (which share their material: one draw).
+  Mesh backdrop, clouds;
   AddClouds(clouds);
-  AddBand(near, kNearHills, -1.0f, 72, NearHeight);
-  AddBand(far, kFarHills, -1.0f, 72, FarHeight);
-  AddSkyGlow(glow, colours);
-  backdrop("Clouds", std::move(clouds), platform::Material::Flat(glm::mix(colours.horizon, vec4(1.0f), 0.85f)));
-  backdrop("NearHills", std::move(near), platform::Material::Flat(glm::mix(colours.nearHills, colours.horizon, 0.08f)));
-  backdrop("FarHills", std::move(far), platform::Material::Flat(glm::mix(colours.farHills, colours.horizon, 0.28f)));
-  backdrop("SkyGlow", std::move(glow), platform::Material::Unlit());
+  backdrop.Append(clouds, glm::mat4(1.0f), glm::mix(colours.horizon, vec4(1.0f), 0.85f));
+  AddPanorama(backdrop, colours);
+  backdrop.RecalculateBounds();
+  backdrop.MarkChanged();
+  auto sky = platform::Material::Unlit();
+  sky->backdrop = true;
+  arena.materials.push_back(sky);
+  StaticMesh(platform::CreateObject("Backdrop", {0, 0, 0}), std::make_shared<Mesh>(std::move(backdrop)), sky);
+
+  auto floor = platform::Material::LitPerVertex();
+  floor->backdrop = true;
+  arena.materials.push_back(floor);
+  arena.room = BuildRoom(BuildGround(colours, floor), floor, arena);
   return arena;
 }
 

@@ -149,7 +149,9 @@ class ShownWhileFighting : public platform::Component {
 void AddRing(SceneObject& root, const glm::vec4& colour) {
   SceneObject* ring = platform::CreateObject("Ring", &root);
   ring->setLocalPosition({0.0f, 0.022f, 0.0f});
-  ring->Attach<platform::MeshView>(RingMesh(0.56f, 0.68f), platform::Material::Unlit(colour));
+  // One material for both fighters, each ring tinted its colour: the two draw as one batch.
+  auto* view = ring->Attach<platform::MeshView>(RingMesh(0.56f, 0.68f), RingMaterial());
+  view->tint = colour;
   ring->SetOn(false);
   root.Attach<ShownWhileFighting>()->_shown.reset(ring);
 }

@@ -20,6 +20,7 @@ using platform::Hex;
 
 struct PropMeshes {
   platform::MeshPtr shield, laser, burst, ring;
+  platform::MaterialPtr ringMaterial;
   std::vector<platform::MeshPtr> rocks;
 };
 
@@ -30,7 +31,9 @@ PropMeshes& PropCache() { return platform::Local<PropMeshes>(); }
 platform::MeshPtr RingMesh(float inner, float outer) {
   PropMeshes& cache = PropCache();
   if (cache.ring) return cache.ring;
-  constexpr int kSegments = 48;
+  // A fighter's ring spans a few hundred pixels at most: at 24 steps its edge stays within half
+  // a pixel of a circle, and thin triangles are what software rasterisers pay most for.
+  constexpr int kSegments = 24;
   auto mesh = std::make_shared<platform::Mesh>();
   for (int i = 0; i <= kSegments; ++i) {
     float a = glm::two_pi<float>() * static_cast<float>(i) / kSegments;
@@ -48,6 +51,12 @@ platform::MeshPtr RingMesh(float inner, float outer) {
   mesh->RecalculateBounds();
   cache.ring = mesh;
   return mesh;
+}
+
+platform::MaterialPtr RingMaterial() {
+  PropMeshes& cache = PropCache();
+  if (!cache.ringMaterial) cache.ringMaterial = platform::Material::Unlit();
+  return cache.ringMaterial;
 }
 
 platform::MeshPtr ShieldMesh() {

@@ -3,6 +3,7 @@
 // rocks of a ground strike and the burst of hit flashes. Built once per engine on first use.
 #include <vector>
 
+#include "platform/render/material.h"
 #include "platform/render/mesh.h"
 
 namespace content {
@@ -15,6 +16,8 @@ platform::MeshPtr LaserMesh();
 const std::vector<platform::MeshPtr>& RockMeshes();
 // A flat ring on y = 0 between the two radii, facing up: what marks a fighter on the ground.
 platform::MeshPtr RingMesh(float inner, float outer);
+// Unlit white, for rings tinted per fighter.
+platform::MaterialPtr RingMaterial();
 // A star-shaped burst of spikes around the origin for hit flashes; drawn additive.
 platform::MeshPtr BurstMesh();
 

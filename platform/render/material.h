@@ -40,6 +40,11 @@ class Material : public Object {
   // lie a few pixels apart, and the arena, cut into small squares. A software renderer is
   // spared the work for every pixel, and a scene lit only so builds one lit shader, not two.
   bool highlightPerVertex = false;
+  // Opaque scenery that everything else stands in front of or on (the sky's hills, the floor):
+  // drawn first, without the depth test, in the order its meshes were turned on and each mesh's
+  // triangles in order, so each covers what came before. A software renderer then neither reads
+  // nor writes depth for its pixels. Nothing may reach below or behind it.
+  bool backdrop = false;
 
   bool transparent() const { return blend != BlendMode::Opaque; }
   // Shows one sprite of its atlas over the mesh's 0..1 uvs.

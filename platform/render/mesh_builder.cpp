@@ -211,24 +211,28 @@ std::shared_ptr<Mesh> Cone(float radius, float height, const glm::vec4& color, i
   return Finish(mesh, color);
 }
 
-std::shared_ptr<Mesh> Plane(const glm::vec2& size, const glm::vec4& color, int subdivisions) {
+std::shared_ptr<Mesh> Plane(const glm::vec2& size, const glm::vec4& color, glm::ivec2 cells) {
   auto mesh = std::make_shared<Mesh>();
-  int n = std::max(subdivisions, 1);
-  for (int z = 0; z <= n; ++z)
-    for (int x = 0; x <= n; ++x) {
+  glm::ivec2 n = glm::max(cells, glm::ivec2(1));
+  for (int z = 0; z <= n.y; ++z)
+    for (int x = 0; x <= n.x; ++x) {
       MeshVertex v;
-      float s = static_cast<float>(x) / n, t = static_cast<float>(z) / n;
+      float s = static_cast<float>(x) / n.x, t = static_cast<float>(z) / n.y;
       v.position = {(s - 0.5f) * size.x, 0.0f, (0.5f - t) * size.y};
       v.normal = {0, 1, 0};
       v.uv = {s, t};
       mesh->vertices.push_back(v);
     }
-  for (int z = 0; z < n; ++z)
-    for (int x = 0; x < n; ++x) {
-      auto a = static_cast<uint32_t>(z * (n + 1) + x);
-      AddQuad(*mesh, a, a + 1, a + 2 + n, a + 1 + n);
+  for (int z = 0; z < n.y; ++z)
+    for (int x = 0; x < n.x; ++x) {
+      auto a = static_cast<uint32_t>(z * (n.x + 1) + x);
+      AddQuad(*mesh, a, a + 1, a + 2 + n.x, a + 1 + n.x);
     }
   return Finish(mesh, color);
+}
+
+std::shared_ptr<Mesh> Plane(const glm::vec2& size, const glm::vec4& color, int subdivisions) {
+  return Plane(size, color, glm::ivec2(subdivisions));
 }
 
 std::shared_ptr<Mesh> Quad(const glm::vec2& size, const glm::vec4& color) {

@@ -21,7 +21,8 @@ std::shared_ptr<Mesh> Capsule(float radius, float height, const glm::vec4& color
 std::shared_ptr<Mesh> Cylinder(float radius, float height, const glm::vec4& color = glm::vec4(1.0f), int segments = 20);
 // Base at y = -height/2, tip at +height/2.
 std::shared_ptr<Mesh> Cone(float radius, float height, const glm::vec4& color = glm::vec4(1.0f), int segments = 24);
-// Flat on the xz plane, facing +y.
+// Flat on the xz plane, facing +y, cut into `cells` squares along x and z (or as many each way).
+std::shared_ptr<Mesh> Plane(const glm::vec2& size, const glm::vec4& color, glm::ivec2 cells);
 std::shared_ptr<Mesh> Plane(const glm::vec2& size, const glm::vec4& color = glm::vec4(1.0f), int subdivisions = 1);
 // A quad on the xy plane facing -z (towards a camera that looks along +z), uvs 0..1 with v down.
 std::shared_ptr<Mesh> Quad(const glm::vec2& size, const glm::vec4& color = glm::vec4(1.0f));

@@ -217,12 +217,13 @@ void ScenePass::AddBatches(const SceneView& view, RenderStats& stats) {
   ViewScale scale{view.camera.position,
                   view.viewportSize.y / (2.0f * std::tan(glm::radians(view.camera.fieldOfView) * 0.5f))};
   std::vector<MeshBatch> batches = MeshBatcher::Group(view.renderers, view.cullingMask, scale);
-  // Opaque batches that end near the eye first, the ground and backdrop last: what they hide
-  // fails the depth test before it is shaded.
+  // Backdrops first, in the order their meshes were turned on (each covers the ones before); then
+  // opaque batches that end near the eye first: what they hide fails the depth test unshaded.
   glm::vec3 eye = view.camera.position;
   std::vector<const MeshBatch*> ordered;
   for (const MeshBatch& batch : batches) ordered.push_back(&batch);
   std::stable_sort(ordered.begin(), ordered.end(), [&](const MeshBatch* a, const MeshBatch* b) {
+    if (a->material->backdrop || b->material->backdrop) return a->material->backdrop && !b->material->backdrop;
     return FarthestReach(*a, eye) < FarthestReach(*b, eye);
   });
   std::vector<const MeshBatch*> transparent;
@@ -236,6 +237,7 @@ void ScenePass::AddBatches(const SceneView& view, RenderStats& stats) {
       transparent.push_back(&batch);
       continue;
     }
+    Stage stage = batch.material->backdrop ? Stage::Backdrop : Stage::Opaque;
     if (view.staticCache && batch.isStatic) {
       StaticEntry& entry = _static[batch.material];
       if (!entry.buffers.vao) entry.buffers = MakeBuffers();
@@ -255,12 +257,12 @@ void ScenePass::AddBatches(const SceneView& view, RenderStats& stats) {
         ++stats.staticBatchesReused;
       }
       entry.used = true;
-      _items.push_back({Stage::Opaque, batch.material, BlendMode::Opaque, &entry.buffers, 0, entry.indexCount});
+      _items.push_back({stage, batch.material, BlendMode::Opaque, &entry.buffers, 0, entry.indexCount});
       continue;
     }
     size_t first = _indices.size();
     MeshBatcher::Fill(batch, _vertices, _indices);
-    AddStreamItem(Stage::Opaque, batch.material, BlendMode::Opaque, first);
+    AddStreamItem(stage, batch.material, BlendMode::Opaque, first);
   }
   // Far to near, so nearer see-through surfaces blend over farther ones.
   std::stable_sort(transparent.begin(), transparent.end(), [&](const MeshBatch* a, const MeshBatch* b) {
@@ -395,6 +397,10 @@ void ScenePass::Draw(const SceneView& view, TextureCache& textures, RenderStats&
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   SetBlend(BlendMode::Opaque);
+  glDisable(GL_DEPTH_TEST);
+  for (const Item& item : _items)
+    if (item.stage == Stage::Backdrop && SetMaterial(item.material, textures)) DrawItem(item, stats);
+  glEnable(GL_DEPTH_TEST);
   for (const Item& item : _items) {
     if (item.stage != Stage::Opaque) continue;
     if (SetMaterial(item.material, textures)) DrawItem(item, stats);

@@ -63,7 +63,7 @@ class ScenePass {
     int indexCount = 0;
     bool used = false;
   };
-  enum class Stage { Opaque, Shadow, Transparent, Particle };
+  enum class Stage { Backdrop, Opaque, Shadow, Transparent, Particle };
   struct Item {
     Stage stage;
     const Material* material;  // null: the unlit atlas material of shadows and particles

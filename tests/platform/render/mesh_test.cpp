@@ -30,6 +30,7 @@ const Kind kKinds[] = {
     {"cylinder", [] { return Meshes::Cylinder(0.5f, 1.0f); }, {0.5f, 0.5f, 0.5f}, true},
     {"cone", [] { return Meshes::Cone(0.5f, 1.0f); }, {0.5f, 0.5f, 0.5f}, true},
     {"plane", [] { return Meshes::Plane({2, 4}, glm::vec4(1), 3); }, {1, 0, 2}, false},
+    {"plane cut 1 by 4", [] { return Meshes::Plane({2, 4}, glm::vec4(1), glm::ivec2(1, 4)); }, {1, 0, 2}, false},
 };
 
 TEST(Meshes, EveryKindHasItsSizeUnitNormalsAndTrianglesFacingOut) {
