@@ -17,7 +17,10 @@ void EventInput::BeginFrame(int64_t frame, double) {
     switch (e.kind) {
       case InputEvent::Kind::PointerDown:
         _pointer.position = e.position;
-        if (!_pointer.down) _pointer.pressed = true;
+        if (!_pointer.down) {
+          _pointer.pressed = true;
+          _pointer.pressPosition = e.position;
+        }
         _pointer.down = true;
         break;
       case InputEvent::Kind::PointerUp:

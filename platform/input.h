@@ -18,6 +18,9 @@ struct PointerState {
   bool released = false;  // went up this frame
   glm::vec2 position{0.0f};
   glm::vec2 delta{0.0f};  // movement since the previous frame
+  // Where the latest press of this frame went down: a long frame may hold the press and then
+  // moves or the release, and the press belongs where the finger touched, not where it ended.
+  glm::vec2 pressPosition{0.0f};
 };
 
 struct InputEvent;

@@ -48,14 +48,16 @@ void PointerRouter::Update() {
   }
   Canvas::UpdateAllLayouts();
   glm::vec2 position = InterfacePointFromWindow(pointer.position);
+  glm::vec2 pressedAt = InterfacePointFromWindow(pointer.pressPosition);
 
   // Released and pressed again within one frame: finish the old press first.
   if (pointer.pressed && pointer.released && pointer.down) {
     if (_tracking) Release(position);
-    Press(position);
+    Press(pressedAt);
+    if (pressedAt != position) Move(position);
     return;
   }
-  if (pointer.pressed) Press(position);
+  if (pointer.pressed) Press(pressedAt);
   if (!_tracking) return;
   if (pointer.released)
     Release(position);

@@ -4,7 +4,8 @@
 // progress is forgotten.
 //
 // Per frame: the canvases are laid out, then
-//   press:   PointerDown to the nearest down handler above the front-most hit; the press object
+//   press:   where the pointer went down (moves or the release may follow within the frame),
+//            PointerDown to the nearest down handler above the front-most hit; the press object
 //            is that one, else the nearest click handler; the drag object (nearest drag handler)
 //            is chosen now.
 //   move:    once the pointer is `dragDistance` pixels from where it went down, BeginDrag to the

@@ -70,6 +70,7 @@ struct DragCase {
   const char* name;
   std::vector<PointerStep> steps;
   Trace expected;
+  bool oneFrame = false;  // every step within one long frame, else a frame each
 };
 
 TEST_F(DragFixture, PointerSequencesGiveTheEventsInOrderWithScreenDeltas) {
@@ -92,6 +93,10 @@ TEST_F(DragFixture, PointerSequencesGiveTheEventsInOrderWithScreenDeltas) {
        {{PointerStep::Press, {0, 0}}, {PointerStep::Release, {250, 0}}},
        {"Card.down", "Card.beginDrag", "Card.drag 250,0", "Card.up", "Zone.drop from Card", "Card.endDrag"}},
       {"press on nothing, release on the card", {{PointerStep::Press, {0, 300}}, {PointerStep::Release, {0, 0}}}, {}},
+      {"drag onto the zone within one frame",
+       {{PointerStep::Press, {0, 0}}, {PointerStep::Move, {30, -10}}, {PointerStep::Release, {250, 0}}},
+       {"Card.down", "Card.beginDrag", "Card.drag 250,0", "Card.up", "Zone.drop from Card", "Card.endDrag"},
+       true},
   };
   glm::vec2 origin = scene.WindowPointOf(card);
   for (const DragCase& c : cases) {
@@ -102,7 +107,7 @@ TEST_F(DragFixture, PointerSequencesGiveTheEventsInOrderWithScreenDeltas) {
       if (step.kind == PointerStep::Press) scene.input().PressAt(frame, at);
       if (step.kind == PointerStep::Move) scene.input().MoveAt(frame, at);
       if (step.kind == PointerStep::Release) scene.input().ReleaseAt(frame, at);
-      ++frame;
+      if (!c.oneFrame) ++frame;
     }
     scene.engine.RunFrames(static_cast<int>(c.steps.size()) + 1);
     EXPECT_EQ(trace, c.expected) << c.name;

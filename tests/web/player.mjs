@@ -170,6 +170,16 @@ export class Player {
     }, test, rowShare, within, gapShare);
   }
 
+  // The middle of the widest button of one colour: the box round its rows that run across
+  // `rowShare` of the canvas. The middle of every pixel of the colour (findColour, the fallback)
+  // is pulled off it by the colour's small marks elsewhere (the cards' ticks and hearts) and by
+  // what covers its middle (the lesson's hand), up to the edge of a button that pulses.
+  async findButton(test, rowShare = 0.25) {
+    const box = await this.findBand(test, rowShare);
+    if (!box) return this.findColour(test);
+    return {x: (box.left + box.right) / 2, y: (box.top + box.bottom) / 2};
+  }
+
   // The colour [r, g, b] of the canvas at a share of its width and height.
   pixel(u, v) {
     return this.page.evaluate(async (x, y) => {
@@ -239,8 +249,8 @@ export class Player {
 
   // A new player is first asked to dress the hero: the tab the hand bounces on (the last of
   // the tabs), then the first card of that tab dragged onto the hero, who stands over the
-  // tabs on an upright screen and beside them on one turned on its side. Returns the green FIGHT
-  // button.
+  // tabs on an upright screen and beside them on one turned on its side. Returns the middle of
+  // the green FIGHT button.
   async dressIfAsked(screenshotFile) {
     if (!(await this.findColour(green))) {
       // The tabs not shown are drawn smaller: wider gaps between them.
@@ -259,7 +269,7 @@ export class Player {
       await sleep(1500);
       if (screenshotFile) await this.page.screenshot(screenshotFile);
     }
-    return this.findColour(green);
+    return this.findButton(green);
   }
 
   // Presses FIGHT, then taps in the middle (and on the gold super button when it shines) until
